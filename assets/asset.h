@@ -1,0 +1,60 @@
+// One row of the asset table: a file of the stage and how it is made.
+#pragma once
+
+#include <QColor>
+#include <QSize>
+#include <QString>
+
+#include <vector>
+
+class QPainter;
+
+namespace assets {
+
+// Paints a picture into a transparent image of the given size (antialiasing on).
+using DrawFn = void (*)(QPainter &, QSize);
+
+enum class Make { Drawing, Emoji, Text, Copy };
+
+// The programs choose between a high-colour and a low-colour picture by extension.
+// A row with a set writes "<stem>.<high>" and "<stem>.<low>" from one drawing.
+struct PictureSet {
+  const char *high = nullptr;
+  const char *low = nullptr;
+  bool both() const { return high != nullptr; }
+};
+
+inline constexpr PictureSet Single{};
+inline constexpr PictureSet Set2{"b2h", "b2l"};
+
+enum class Tone { Full, Low };
+
+struct Output {
+  QString path; // relative to the stage
+  Tone tone;
+};
+
+struct Asset {
+  QString path; // relative to the stage; the stem when the row has a picture set
+  Make make = Make::Copy;
+  QSize size;               // pixels; pictures only
+  DrawFn draw = nullptr;    // Make::Drawing
+  QString content;          // the emoji, the text, or the source (relative to assets/) of a copy
+  QColor ink = Qt::black;   // Make::Text
+  PictureSet set = Single;
+
+  bool isPicture() const { return make != Make::Copy; }
+  std::vector<Output> outputs() const;
+};
+
+// Row makers: one line per file in the table.
+Asset drawn(const QString &path, int w, int h, DrawFn fn, PictureSet set = Single);
+Asset emoji(const QString &path, int w, int h, const QString &glyph, PictureSet set = Single);
+Asset text(const QString &path, int w, int h, const QString &words, QColor ink = Qt::black,
+           PictureSet set = Single);
+Asset copied(const QString &path, const QString &source);
+
+// Every file of the suite (table.cpp).
+const std::vector<Asset> &assetTable();
+
+} // namespace assets

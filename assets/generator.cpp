@@ -1,0 +1,321 @@
+#include "generator.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFont>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QHash>
+#include <QPainter>
+#include <QSaveFile>
+#include <QSet>
+
+#include <algorithm>
+#include <cmath>
+
+namespace assets {
+
+namespace {
+
+const QString kEmojiFamily = QStringLiteral("Noto Color Emoji");
+const QString kTextFamily = QStringLiteral("Arial");
+// Data and help sources are compiled in under this prefix (see CMakeLists.txt).
+const QString kSourceRoot = QStringLiteral(":/assetsrc/");
+
+QImage blank(QSize s) {
+  QImage img(s, QImage::Format_ARGB32_Premultiplied);
+  img.fill(Qt::transparent);
+  return img;
+}
+
+void prepare(QPainter &p) {
+  p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
+                   QPainter::SmoothPixmapTransform);
+}
+
+QRect opaqueBounds(const QImage &img) {
+  int left = img.width(), top = img.height(), right = -1, bottom = -1;
+  for (int y = 0; y < img.height(); ++y) {
+    const auto *line = reinterpret_cast<const QRgb *>(img.constScanLine(y));
+    for (int x = 0; x < img.width(); ++x) {
+      if (qAlpha(line[x]) == 0)
+        continue;
+      left = std::min(left, x);
+      right = std::max(right, x);
+      top = std::min(top, y);
+      bottom = std::max(bottom, y);
+    }
+  }
+  return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+bool isJoiner(char32_t c) {
+  return c == 0x200D || (c >= 0xFE00 && c <= 0xFE0F);
+}
+
+QImage renderEmoji(const Asset &row, QString *error) {
+  QFont font(kEmojiFamily);
+  // 109 px is the font's own bitmap size: the glyph is scaled once, at the end.
+  font.setPixelSize(109);
+  if (QFontInfo(font).family() != kEmojiFamily) {
+    *error = QStringLiteral("font \"%1\" is not installed").arg(kEmojiFamily);
+    return {};
+  }
+  // Qt would quietly draw a missing emoji from another font, in black and white.
+  const QFontMetrics metrics(font);
+  for (char32_t c : row.content.toStdU32String()) {
+    if (!isJoiner(c) && !metrics.inFontUcs4(c)) {
+      *error = QStringLiteral("\"%1\" has no glyph U+%2")
+                   .arg(kEmojiFamily)
+                   .arg(uint(c), 4, 16, QLatin1Char('0'));
+      return {};
+    }
+  }
+  QImage big = blank(QSize(256, 256));
+  {
+    QPainter p(&big);
+    prepare(p);
+    p.setFont(font);
+    p.drawText(big.rect(), Qt::AlignCenter, row.content);
+  }
+  const QRect box = opaqueBounds(big);
+  if (box.isEmpty()) {
+    *error = QStringLiteral("the emoji came out empty");
+    return {};
+  }
+  const QImage glyph =
+      big.copy(box).scaled(row.size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+  QImage out = blank(row.size);
+  QPainter p(&out);
+  p.drawImage((row.size.width() - glyph.width()) / 2, (row.size.height() - glyph.height()) / 2,
+              glyph);
+  return out;
+}
+
+QImage renderText(const Asset &row) {
+  QFont font(kTextFamily);
+  font.setBold(true);
+  // The largest size whose line fits with a small margin all round.
+  const int maxW = row.size.width() * 9 / 10, maxH = row.size.height() * 9 / 10;
+  int px = std::max(1, maxH);
+  for (; px > 1; --px) {
+    font.setPixelSize(px);
+    const QFontMetrics m(font);
+    if (m.height() <= maxH && m.horizontalAdvance(row.content) <= maxW)
+      break;
+  }
+  font.setPixelSize(px);
+  QImage out = blank(row.size);
+  QPainter p(&out);
+  prepare(p);
+  p.setFont(font);
+  p.setPen(row.ink);
+  p.drawText(out.rect(), Qt::AlignCenter, row.content);
+  return out;
+}
+
+QString outputError(const QString &path, const QString &why) {
+  return QStringLiteral("%1: %2").arg(path, why);
+}
+
+bool writeFile(const QString &target, const QByteArray &bytes, QString *error) {
+  if (!QDir().mkpath(QFileInfo(target).absolutePath())) {
+    *error = QStringLiteral("cannot make its folder");
+    return false;
+  }
+  // Written whole or not at all: a program started from the stage never sees half a file.
+  QSaveFile file(target);
+  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+    *error = file.errorString();
+    return false;
+  }
+  return true;
+}
+
+QByteArray png(const QImage &img) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  img.save(&buffer, "PNG");
+  return bytes;
+}
+
+// Qt's own reduction maps onto a fixed colour cube and dithers: flat drawings turn
+// grainy and gradients band. A palette cut from the picture's own colours (median
+// cut over RGBA) keeps them clean.
+QList<QRgb> paletteOf(const QImage &argb) {
+  struct Entry {
+    QRgb colour;
+    qint64 count;
+  };
+  QHash<QRgb, qint64> histogram;
+  bool transparent = false;
+  for (int y = 0; y < argb.height(); ++y) {
+    const auto *line = reinterpret_cast<const QRgb *>(argb.constScanLine(y));
+    for (int x = 0; x < argb.width(); ++x) {
+      if (qAlpha(line[x]) == 0)
+        transparent = true;
+      else
+        ++histogram[line[x]];
+    }
+  }
+  QList<QRgb> table;
+  if (transparent)
+    table << qRgba(0, 0, 0, 0);
+  const int budget = 256 - int(table.size());
+  std::vector<Entry> entries;
+  for (auto it = histogram.cbegin(); it != histogram.cend(); ++it)
+    entries.push_back({it.key(), it.value()});
+  if (int(entries.size()) <= budget) {
+    for (const Entry &e : entries)
+      table << e.colour;
+    return table;
+  }
+
+  using Channel = int (*)(QRgb);
+  const Channel channels[] = {qRed, qGreen, qBlue, qAlpha};
+  struct Box {
+    size_t begin, end;
+    qint64 count;
+    int channel, range;
+  };
+  auto measure = [&](size_t begin, size_t end) {
+    Box box{begin, end, 0, 0, -1};
+    for (int c = 0; c < 4; ++c) {
+      int lo = 255, hi = 0;
+      for (size_t i = begin; i < end; ++i) {
+        lo = std::min(lo, channels[c](entries[i].colour));
+        hi = std::max(hi, channels[c](entries[i].colour));
+      }
+      if (hi - lo > box.range) {
+        box.range = hi - lo;
+        box.channel = c;
+      }
+    }
+    for (size_t i = begin; i < end; ++i)
+      box.count += entries[i].count;
+    return box;
+  };
+
+  std::vector<Box> boxes{measure(0, entries.size())};
+  while (int(boxes.size()) < budget) {
+    // Split the box where a wide spread of colours covers the most pixels.
+    auto widest = std::max_element(boxes.begin(), boxes.end(), [](const Box &a, const Box &b) {
+      return double(a.range) * std::sqrt(double(a.count)) < double(b.range) * std::sqrt(double(b.count));
+    });
+    if (widest->range == 0)
+      break;
+    const Box box = *widest;
+    const Channel key = channels[box.channel];
+    std::sort(entries.begin() + box.begin, entries.begin() + box.end,
+              [key](const Entry &a, const Entry &b) { return key(a.colour) < key(b.colour); });
+    size_t cut = box.begin + 1;
+    for (qint64 seen = entries[box.begin].count; cut < box.end - 1 && seen * 2 < box.count; ++cut)
+      seen += entries[cut].count;
+    *widest = measure(box.begin, cut);
+    boxes.push_back(measure(cut, box.end));
+  }
+  for (const Box &box : boxes) {
+    double sum[4] = {};
+    for (size_t i = box.begin; i < box.end; ++i)
+      for (int c = 0; c < 4; ++c)
+        sum[c] += double(channels[c](entries[i].colour)) * double(entries[i].count);
+    auto mean = [&](int c) { return qBound(0, int(std::lround(sum[c] / double(box.count))), 255); };
+    table << qRgba(mean(0), mean(1), mean(2), mean(3));
+  }
+  return table;
+}
+
+} // namespace
+
+QStringList tableProblems(const std::vector<Asset> &rows) {
+  QStringList problems;
+  QSet<QString> seen;
+  for (const Asset &row : rows) {
+    const QString name = row.path.isEmpty() ? QStringLiteral("(row without a name)") : row.path;
+    if (row.path.isEmpty() || QDir::isAbsolutePath(row.path) ||
+        row.path.split('/').contains(QStringLiteral("..")))
+      problems << outputError(name, QStringLiteral("the name must be a path inside the stage"));
+    if (row.isPicture() && (row.size.width() <= 0 || row.size.height() <= 0))
+      problems << outputError(name, QStringLiteral("a picture needs a size"));
+    if (row.make == Make::Drawing && !row.draw)
+      problems << outputError(name, QStringLiteral("no drawing function"));
+    if (row.make != Make::Drawing && row.content.isEmpty())
+      problems << outputError(name, QStringLiteral("nothing to make it from"));
+    if (!row.isPicture() && row.set.both())
+      problems << outputError(name, QStringLiteral("only pictures come in two sets"));
+    for (const Output &out : row.outputs()) {
+      if (seen.contains(out.path))
+        problems << outputError(out.path, QStringLiteral("named twice"));
+      seen.insert(out.path);
+    }
+  }
+  return problems;
+}
+
+QImage renderPicture(const Asset &row, QString *error) {
+  switch (row.make) {
+  case Make::Drawing: {
+    QImage out = blank(row.size);
+    QPainter p(&out);
+    prepare(p);
+    row.draw(p, row.size);
+    return out;
+  }
+  case Make::Emoji:
+    return renderEmoji(row, error);
+  case Make::Text:
+    return renderText(row);
+  case Make::Copy:
+    break;
+  }
+  *error = QStringLiteral("not a picture");
+  return {};
+}
+
+QImage lowColour(const QImage &full) {
+  const QImage argb = full.convertToFormat(QImage::Format_ARGB32);
+  return argb.convertToFormat(QImage::Format_Indexed8, paletteOf(argb), Qt::ThresholdDither);
+}
+
+Result generate(const std::vector<Asset> &rows, const QString &stageDir) {
+  Result result;
+  result.errors = tableProblems(rows);
+  if (!result.ok())
+    return result;
+
+  const QDir stage(stageDir);
+  for (const Asset &row : rows) {
+    QByteArray full, low;
+    QString why;
+    if (row.isPicture()) {
+      const QImage img = renderPicture(row, &why);
+      if (img.isNull()) {
+        result.errors << outputError(row.path, why);
+        continue;
+      }
+      full = png(img.convertToFormat(QImage::Format_ARGB32));
+      if (row.set.both())
+        low = png(lowColour(img));
+    } else {
+      QFile source(kSourceRoot + row.content);
+      if (!source.open(QIODevice::ReadOnly)) {
+        result.errors << outputError(row.path, QStringLiteral("source %1 is missing").arg(row.content));
+        continue;
+      }
+      full = source.readAll();
+    }
+    for (const Output &out : row.outputs()) {
+      const QByteArray &bytes = out.tone == Tone::Low ? low : full;
+      if (writeFile(stage.filePath(out.path), bytes, &why))
+        result.written << out.path;
+      else
+        result.errors << outputError(out.path, why);
+    }
+  }
+  return result;
+}
+
+} // namespace assets

@@ -1,0 +1,247 @@
+#include "generator.h"
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QImageReader>
+#include <QPainter>
+#include <QSet>
+#include <QStringDecoder>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using namespace assets;
+
+void ensureApp() {
+  static int argc = 1;
+  static char name[] = "assetgen_tests";
+  static char *argv[] = {name, nullptr};
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  if (!QGuiApplication::instance())
+    new QGuiApplication(argc, argv); // lives to the end of the run
+}
+
+// Loads by content, as the programs do: the extension says nothing about the format.
+QImage load(const QString &path, QByteArray *format = nullptr) {
+  QImageReader reader(path);
+  reader.setDecideFormatFromContent(true);
+  if (format)
+    *format = reader.format();
+  return reader.read();
+}
+
+int colourCount(const QImage &img) {
+  const QImage argb = img.convertToFormat(QImage::Format_ARGB32);
+  QSet<QRgb> colours;
+  for (int y = 0; y < argb.height(); ++y)
+    for (int x = 0; x < argb.width(); ++x)
+      colours.insert(argb.pixel(x, y));
+  return int(colours.size());
+}
+
+QRect opaqueBounds(const QImage &img) {
+  QRect box;
+  for (int y = 0; y < img.height(); ++y)
+    for (int x = 0; x < img.width(); ++x)
+      if (qAlpha(img.pixel(x, y)) > 0)
+        box |= QRect(x, y, 1, 1);
+  return box;
+}
+
+QByteArray readAll(const QString &path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The suite's table, generated once into a temporary stage.
+class SuiteStage : public ::testing::Test {
+protected:
+  static void SetUpTestSuite() {
+    ensureApp();
+    dir_ = std::make_unique<QTemporaryDir>();
+    result_ = std::make_unique<Result>(generate(assetTable(), dir_->path()));
+  }
+  static void TearDownTestSuite() {
+    result_.reset();
+    dir_.reset();
+  }
+  static QString file(const QString &rel) { return dir_->filePath(rel); }
+
+  static std::unique_ptr<QTemporaryDir> dir_;
+  static std::unique_ptr<Result> result_;
+};
+std::unique_ptr<QTemporaryDir> SuiteStage::dir_;
+std::unique_ptr<Result> SuiteStage::result_;
+
+TEST_F(SuiteStage, WritesEveryFileOfTheTableAtItsSize) {
+  ASSERT_TRUE(result_->ok()) << result_->errors.join('\n').toStdString();
+  for (const Asset &row : assetTable()) {
+    for (const Output &out : row.outputs()) {
+      SCOPED_TRACE(out.path.toStdString());
+      ASSERT_TRUE(QFile::exists(file(out.path)));
+      if (!row.isPicture())
+        continue;
+      QByteArray format;
+      const QImage img = load(file(out.path), &format);
+      EXPECT_EQ(format, "png");
+      EXPECT_EQ(img.size(), row.size);
+      EXPECT_GT(opaqueBounds(img).width(), 0) << "blank picture";
+    }
+  }
+}
+
+TEST_F(SuiteStage, NamesInTheTableAreUnique) {
+  EXPECT_TRUE(tableProblems(assetTable()).isEmpty())
+      << tableProblems(assetTable()).join('\n').toStdString();
+}
+
+TEST_F(SuiteStage, MathOptionFileIsByteExact) {
+  EXPECT_EQ(readAll(file("Ruvor/options.ini")),
+            QByteArray(" 2 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n-1 \r\n 0 \r\n 0 \r\n"));
+}
+
+TEST_F(SuiteStage, MathHelpHasASectionPerHelpId) {
+  const QByteArray help = readAll(file("Ruvor/VadorAdaro.html"));
+  EXPECT_EQ(readAll(file("Ruvor/VadorAdaro_Top.html")), help);
+
+  QStringDecoder utf8(QStringDecoder::Utf8);
+  const QString text = utf8(help);
+  EXPECT_FALSE(utf8.hasError());
+  EXPECT_TRUE(text.contains(QStringLiteral("<meta charset=\"utf-8\">"), Qt::CaseInsensitive));
+  EXPECT_TRUE(text.contains(QStringLiteral("Lehrermenü")));
+  for (const char *id : {"4", "5", "6", "7", "8", "9", "10"})
+    EXPECT_TRUE(text.contains(QStringLiteral("id=\"%1\"").arg(QLatin1String(id)))) << id;
+}
+
+// A drawing with more than 256 colours, so the low-colour set has something to reduce.
+void drawRainbow(QPainter &p, QSize s) {
+  QLinearGradient g(0, 0, s.width(), s.height());
+  g.setColorAt(0, Qt::red);
+  g.setColorAt(0.5, Qt::green);
+  g.setColorAt(1, Qt::blue);
+  p.setPen(Qt::NoPen);
+  p.setBrush(g);
+  p.drawEllipse(QRect(QPoint(0, 0), s));
+}
+
+class FixtureStage : public ::testing::Test {
+protected:
+  void SetUp() override { ensureApp(); }
+  QTemporaryDir dir_;
+};
+
+TEST_F(FixtureStage, PictureSetsWriteAFullAndALowColourFileOfOneDrawing) {
+  const std::vector<Asset> rows = {
+      drawn("Ruvor/Regenbogen", 60, 40, drawRainbow, Set2),
+      emoji("Lese/Apfel", 48, 48, QStringLiteral("🍎"), Set2),
+  };
+  const Result result = generate(rows, dir_.path());
+  ASSERT_TRUE(result.ok()) << result.errors.join('\n').toStdString();
+  EXPECT_EQ(result.written.size(), 4);
+
+  for (const Asset &row : rows) {
+    SCOPED_TRACE(row.path.toStdString());
+    const QImage full = load(dir_.filePath(row.path + ".b2h"));
+    const QImage low = load(dir_.filePath(row.path + ".b2l"));
+    ASSERT_EQ(full.size(), row.size);
+    ASSERT_EQ(low.size(), row.size);
+    EXPECT_TRUE(full.hasAlphaChannel());
+    EXPECT_LE(colourCount(low), 256);
+    // Same picture: transparent where the full one is, and close in colour elsewhere
+    // (a fixed colour cube with dithering is off by 35..55 here; grainy to a child).
+    double diff = 0;
+    int opaque = 0;
+    for (int y = 0; y < full.height(); ++y)
+      for (int x = 0; x < full.width(); ++x) {
+        const QRgb a = full.pixel(x, y), b = low.pixel(x, y);
+        if (qAlpha(a) == 0)
+          EXPECT_LT(qAlpha(b), 128) << x << "," << y;
+        if (qAlpha(a) < 255)
+          continue;
+        diff += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) +
+                std::abs(qBlue(a) - qBlue(b));
+        ++opaque;
+      }
+    ASSERT_GT(opaque, 0);
+    EXPECT_LT(diff / opaque, 12.0);
+  }
+  EXPECT_GT(colourCount(load(dir_.filePath("Ruvor/Regenbogen.b2h"))), 256);
+}
+
+TEST_F(FixtureStage, EmojiAndTextAreCentredAndFillTheirSize) {
+  struct Case {
+    Asset row;
+    bool touchesBothSidesOfOneAxis;
+  };
+  const Case cases[] = {
+      {emoji("wide.png", 80, 40, QStringLiteral("🚌")), true},
+      {emoji("tall.png", 30, 70, QStringLiteral("🌻")), true},
+      {emoji("zwj.png", 40, 40, QStringLiteral("👩‍🏫")), true},
+      {text("card.png", 40, 50, QStringLiteral("A"), Qt::blue), false},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.row.path.toStdString());
+    QString error;
+    const QImage img = renderPicture(c.row, &error);
+    ASSERT_FALSE(img.isNull()) << error.toStdString();
+    ASSERT_EQ(img.size(), c.row.size);
+    const QRect box = opaqueBounds(img);
+    ASSERT_FALSE(box.isEmpty());
+    EXPECT_NEAR(box.center().x() + 0.5, img.width() / 2.0, 2.0);
+    EXPECT_NEAR(box.center().y() + 0.5, img.height() / 2.0, 3.0);
+    if (c.touchesBothSidesOfOneAxis)
+      EXPECT_TRUE(box.width() >= img.width() - 1 || box.height() >= img.height() - 1);
+    else
+      EXPECT_GT(box.height(), img.height() / 2);
+  }
+}
+
+TEST_F(FixtureStage, TableFaultsAreRefusedBeforeAnythingIsWritten) {
+  struct Case {
+    const char *what;
+    std::vector<Asset> rows;
+    const char *named;
+  };
+  const Case cases[] = {
+      {"same name twice",
+       {copied("Ruvor/options.ini", "data/Ruvor/options.ini"),
+        copied("Ruvor/options.ini", "data/Ruvor/options.ini")},
+       "Ruvor/options.ini"},
+      {"set stem colliding with a single file",
+       {drawn("Ruvor/bus", 10, 10, drawRainbow, Set2), drawn("Ruvor/bus.b2l", 10, 10, drawRainbow)},
+       "Ruvor/bus.b2l"},
+      {"name leaving the stage", {copied("../options.ini", "data/Ruvor/options.ini")}, "../options.ini"},
+      {"picture without a size", {drawn("Ruvor/x.png", 0, 10, drawRainbow)}, "Ruvor/x.png"},
+      {"drawing without a function", {drawn("Ruvor/y.png", 10, 10, nullptr)}, "Ruvor/y.png"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    const Result result = generate(c.rows, dir_.path());
+    EXPECT_FALSE(result.ok());
+    EXPECT_TRUE(result.errors.join('\n').contains(QLatin1String(c.named)));
+    EXPECT_TRUE(result.written.isEmpty());
+  }
+  EXPECT_TRUE(QDir(dir_.path()).isEmpty());
+}
+
+TEST_F(FixtureStage, AFailedRowIsReportedAndTheOthersStillWritten) {
+  const std::vector<Asset> rows = {
+      copied("Ruvor/fehlt.ini", "data/nicht-da.ini"),
+      emoji("Lese/leer.png", 20, 20, QString(QChar(0xE000))), // private use: no emoji there
+      drawn("Ruvor/gut.png", 10, 10, drawRainbow),
+  };
+  const Result result = generate(rows, dir_.path());
+  EXPECT_FALSE(result.ok());
+  const QString errors = result.errors.join('\n');
+  EXPECT_TRUE(errors.contains(QLatin1String("Ruvor/fehlt.ini"))) << errors.toStdString();
+  EXPECT_TRUE(errors.contains(QLatin1String("Lese/leer.png"))) << errors.toStdString();
+  EXPECT_EQ(result.written, QStringList{"Ruvor/gut.png"});
+  EXPECT_FALSE(QFile::exists(dir_.filePath("Ruvor/fehlt.ini")));
+}
+
+} // namespace

@@ -1,0 +1,78 @@
+#include "cmdline.h"
+
+#include <cmath>
+
+namespace frame {
+
+std::optional<QString> QuotedValue(const QString& command, const QString& key)
+{
+    const QString opener = key + QLatin1Char('"');
+    const int p = command.indexOf(opener);
+    if (p < 0)
+        return std::nullopt;
+    const int start = p + opener.size();
+    const int q = command.indexOf(QLatin1Char('"'), start);
+    if (q < 0)
+        return std::nullopt;
+    return command.mid(start, q - start);
+}
+
+bool IsPlainNameStem(const QString& name)
+{
+    if (name.isEmpty() || name.size() > 64 || name == QLatin1String(".") || name == QLatin1String(".."))
+        return false;
+    for (QChar c : name) {
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char(':') ||
+            c.category() == QChar::Other_Control || c.unicode() < 32)
+            return false;
+    }
+    return true;
+}
+
+int ValRounded(const QString& text)
+{
+    int i = 0;
+    while (i < text.size() && (text[i] == QLatin1Char(' ') || text[i] == QLatin1Char('\t')))
+        ++i;
+    QString number;
+    if (i < text.size() && (text[i] == QLatin1Char('-') || text[i] == QLatin1Char('+')))
+        number += text[i++];
+    bool dot = false;
+    for (; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c.isDigit() && c.unicode() < 128) {
+            number += c;
+        } else if (c == QLatin1Char('.') && !dot) {
+            dot = true;
+            number += c;
+        } else if (c == QLatin1Char(' ')) {
+            continue;  // Val skips blanks inside numbers
+        } else {
+            break;
+        }
+    }
+    bool ok = false;
+    const double v = number.toDouble(&ok);
+    if (!ok)
+        return 0;
+    return static_cast<int>(std::nearbyint(v));  // default rounding: half to even
+}
+
+QChar FixedModeLetter(const QString& command, const QString& letters)
+{
+    if (command.isEmpty())
+        return {};
+    const QChar last = command.back();
+    return letters.contains(last) ? last : QChar();
+}
+
+int AllowedErrors(const QString& command)
+{
+    if (command.isEmpty())
+        return 0;
+    const int end = command.size() - 1;
+    const int start = std::max(0, end - 2);
+    return ValRounded(command.mid(start, end - start));
+}
+
+}  // namespace frame

@@ -1,0 +1,308 @@
+#include "mathform.h"
+
+#include "app.h"
+#include "cmdline.h"
+#include "hintergrund.h"
+#include "options.h"
+#include "protokoll.h"
+#include "ruvorglobal.h"
+#include "vbfiles.h"
+
+#include <QDir>
+
+namespace frame {
+
+FamilyConfig MathFamily()
+{
+    return {QStringLiteral("Zahlgarten"), QStringLiteral("leitstand_m"), QStringLiteral("3"),
+            QStringLiteral("VadorAdaro")};
+}
+
+MathForm::MathForm(ProgramConfig config)
+    : vb::Form(QStringLiteral("Form1")), config_(std::move(config))
+{
+    G().MainForm = this;
+    SetCaption(config_.caption);
+    SetBorder(vb::Border::FixedSingle);
+    SetMinButton(false);
+    KeyPreview = true;
+    SetIcon(FramePicture(QStringLiteral("Zahlgarten.png")));
+
+    QWidget* c = Client();
+    EndeKnopf = new vb::CommandButton(c);
+    vb::PlaceTwips(EndeKnopf, 7800, 4560, 1575, 615);
+    EndeKnopf->SetPicture(FramePicture(QStringLiteral("Ende.png")));
+    EndeKnopf->setToolTip(QStringLiteral("Ende"));
+    EndeKnopf->Click = [this] { EndeKnopf_Click(); };
+
+    Neues = new vb::CommandButton(c);
+    vb::PlaceTwips(Neues, 7800, 5280, 1575, 855);
+    const QPixmap next = FramePicture(QStringLiteral("Neues.png"));
+    if (next.isNull())
+        Neues->SetCaption(QStringLiteral("Weiter"));
+    else
+        Neues->SetPicture(next);
+    Neues->setToolTip(QStringLiteral("Neue Aufgabe"));
+    Neues->Click = [this] { Neues_Click(); };
+
+    Richtig = new vb::PictureBox(c);
+    Richtig->hide();
+
+    dasmenu = AddMenu(QStringLiteral("dasmenu"), QStringLiteral("Lehrermenü"));
+    Hilfe = dasmenu->AddItem(QStringLiteral("Hilfe"), QStringLiteral("Hilfe"));
+    Hilfe->SetShortcut(QKeySequence(Qt::Key_F1));
+    bsdfuio = dasmenu->AddSeparator(QStringLiteral("bsdfuio"));
+    Drucken = dasmenu->AddItem(QStringLiteral("Drucken"), QStringLiteral("Drucken"));
+    M_Leer = dasmenu->AddSeparator(QStringLiteral("M_Leer"));
+    M_Ende = dasmenu->AddItem(QStringLiteral("M_Ende"), QStringLiteral("Ende"));
+    WFehler = AddMenu(QStringLiteral("WFehler"), QStringLiteral("Weiter trotz Fehler"), true);
+    M_Leer->SetVisible(false);
+    M_Ende->SetVisible(false);
+    dasmenu->SetVisible(false);
+    WFehler->SetVisible(false);
+    Hilfe->Click = [this] { Hilfe_Click(); };
+    Drucken->Click = [this] { Drucken_Click(); };
+    M_Ende->Click = [this] { M_Ende_Click(); };
+    WFehler->Click = [this] { WFehler_Click(); };
+}
+
+MathForm::~MathForm() = default;
+
+ProtokollClass& MathForm::Proto()
+{
+    if (!proto_)
+        proto_ = std::make_unique<ProtokollClass>();
+    return *proto_;
+}
+
+QString MathForm::OptionFile() const
+{
+    return G().FamilyFolder + QStringLiteral("/options.ini");
+}
+
+// ---- next task, continue despite error, teacher end ----------------------------------
+
+void MathForm::Neues_Click()
+{
+    auto& g = G();
+    const bool solved = !Richtig->isHidden();
+    if (!solved && (g.FixedMode || g.OptFehlerWeiter != -1))
+        return;
+    if (g.OptFehlerWeiter == -1 && !solved) {
+        g.AufgabeFalsch = -1;
+        Proto().Richtig = 0;
+        Proto().Count();
+    }
+    if (g.AufgabeFalsch)
+        ++g.FehlerZahl;
+    ++g.AufgabenZahl;
+    if (g.AufgabenZahl >= 10 && (g.OptProto == -1 || g.FixedMode)) {
+        auto* form = new Protokoll;
+        form->Load();
+        if (vb::Ending())
+            return;
+        // Ten discs of each colour: the block's counts never go beyond them.
+        form->GesamteA = 10;
+        form->FalscheA = std::clamp(g.FehlerZahl, 0, 10);
+        form->RichtigeA = 10 - form->FalscheA;
+        form->ProtokollInit();
+        if (g.FixedMode)
+            form->Weiter->hide();
+        form->ShowModal();
+        if (vb::Ending())
+            return;
+    }
+    NewTask();
+}
+
+void MathForm::WFehler_Click()
+{
+    if (Richtig->isHidden()) {
+        G().AufgabeFalsch = -1;
+        Proto().Richtig = 0;
+        Proto().Count();
+    }
+    Richtig->show();
+    Neues_Click();
+}
+
+void MathForm::M_Ende_Click()
+{
+    {
+        Protokoll form;
+        form.ProtokollExit();
+    }
+    EndeKnopf_Click();
+}
+
+// ---- teacher menu, help, exit, close guard, unload --------------------------------------
+
+void MathForm::Form_KeyDown(int keyCode, int)
+{
+    if (keyCode != vb::KeyF6)
+        return;
+    if (dasmenu->Visible()) {
+        SetHeight(Height() - config_.heightStep);
+        dasmenu->SetVisible(false);
+        WFehler->SetVisible(false);
+    } else {
+        SetHeight(Height() + config_.heightStep);
+        dasmenu->SetVisible(true);
+        WFehler->SetVisible(true);
+    }
+}
+
+void MathForm::Hilfe_Click()
+{
+    vb::ShowHelp(G().HelpFile, config_.helpId);
+}
+
+void MathForm::EndeKnopf_Click()
+{
+    Unload(vb::FormCode);
+    vb::End();
+}
+
+void MathForm::Form_QueryUnload(int& cancel, int unloadMode)
+{
+    if (unloadMode != vb::FormCode && G().FixedMode == -1)
+        cancel = -1;
+}
+
+void MathForm::returnToLauncher()
+{
+    const auto& g = G();
+    QStringList suffix;
+    if (!g.SchuelerName.isEmpty())
+        suffix << QStringLiteral("/n=\"%1\"").arg(g.SchuelerName);
+    const QString app = ApplicationPath();
+    const QString family = app + QLatin1Char('/') + config_.family.familyLauncher;
+    if (vb::FileExists(family)) {
+        vb::StartProgram(family, suffix, app);
+        return;
+    }
+    const QString parent = QDir::cleanPath(app + QStringLiteral("/.."));
+    const QString package = parent + QStringLiteral("/leitstand_g");
+    if (vb::FileExists(package)) {
+        vb::ChDir(parent);
+        vb::StartProgram(package, QStringList{config_.family.packageArg} + suffix, parent);
+        vb::ChDir(app);
+    }
+}
+
+void MathForm::Form_Unload()
+{
+    ReleaseCursor();
+    proto_.reset();
+    const auto& g = G();
+    // A second instance only hands over to the first; it starts no launcher.
+    if (!secondInstance_ && StartedByLauncher() && g.FixedMode == 0 && g.OptVollbild == 0)
+        returnToLauncher();
+    if (IsFormLoaded(QStringLiteral("Hintergrund"))) {
+        SetOwner(g.Form1Owner);
+        for (vb::Form* f : vb::Form::LoadedForms()) {
+            if (f->Name() == QLatin1String("Hintergrund"))
+                f->Unload(vb::FormCode);
+        }
+    }
+    instance_.reset();
+    vb::End();
+}
+
+// ---- start-up ---------------------------------------------------------------------------
+
+bool MathForm::StartupBegin()
+{
+    auto& g = G();
+    CentreOnScreen();
+
+    instance_ = std::make_unique<vb::SingleInstance>(vb::InstanceKey());
+    if (instance_->OtherRunning()) {
+        SetCaption(QStringLiteral("-<[Zweite Instanz]>-"));
+        instance_->ActivateOther();
+        secondInstance_ = true;
+        Unload(vb::FormCode);
+        vb::End();
+        return false;
+    }
+    instance_->SetWindow(this);
+
+    g.FamilyFolder = BuildFamilyFolder(config_.family.family, config_.family.familyLauncher);
+    CopyDefaultOptions(g.FamilyFolder);
+    const auto values = FetchOptionValues(OptionFile(), MathOptionDefaults());
+    if (!values)
+        return false;
+    const MathOptions o = ToMathOptions(*values);
+    g.OptFarbtiefe = o.OptFarbtiefe;
+    g.OptHGrund = o.OptHGrund;
+    g.OptHGrund2 = o.OptHGrund2;
+    g.OptTVis = o.OptTVis;
+    g.OptVollbild = o.OptVollbild;
+    g.OptProto = o.OptProto;
+    g.OptFehlerWeiter = o.OptFehlerWeiter;
+    g.OptProtSave = o.OptProtSave;
+
+    if (g.OptHGrund == -1) {
+        auto* background = new Hintergrund(OptionFile(), this);
+        background->Show();
+        if (vb::Ending())
+            return false;
+    } else if (!(StartedByLauncher() && g.OptHGrund2 == -1)) {
+        SetMinButton(true);
+    }
+    if (TopmostRule())
+        SetTopmost(true);
+
+    const bool top = ((StartedByLauncher() && g.OptHGrund2 == -1) || g.OptHGrund == -1) && g.OptTVis == 0;
+    g.HelpFile = ApplicationPath() + QLatin1Char('/') + config_.family.helpBase +
+                 (top ? QStringLiteral("_Top") : QString()) + QStringLiteral(".html");
+
+    // A value other than 1 selects the high-colour set: a bad value must not lock the
+    // programs out.
+    g.BildEndung = g.OptFarbtiefe == 1 ? config_.pictureSetLow : config_.pictureSetHigh;
+    g.AufgabenZahl = 0;
+    g.FehlerZahl = 0;
+    return true;
+}
+
+void MathForm::StartupFixedMode(const std::function<void(QChar)>& onLetter)
+{
+    auto& g = G();
+    const QChar letter = FixedModeLetter(vb::Command(), config_.fixedLetters);
+    if (letter.isNull()) {
+        g.FixedMode = 0;
+        return;
+    }
+    g.FixedMode = -1;
+    if (onLetter)
+        onLetter(letter);
+    g.ErlaubteFehler = AllowedErrors(vb::Command());
+    EndeKnopf->hide();
+    M_Leer->SetVisible(true);
+    M_Ende->SetVisible(true);
+}
+
+void MathForm::StartupProtocol()
+{
+    auto& g = G();
+    if (g.OptProtSave == 0) {
+        g.SchuelerName.clear();
+        return;
+    }
+    const QString command = vb::Command();
+    const QString name = QuotedValue(command, QStringLiteral("/n=")).value_or(QString());
+    const QString root = QuotedValue(command, QStringLiteral("/p=")).value_or(QString());
+    // The name becomes a file name and the root a folder: both are checked before use.
+    if (IsPlainNameStem(name) && !root.isEmpty() && QFileInfo(root).isDir()) {
+        g.SchuelerName = name;
+        Proto().SetPath(root);
+        Proto().UserName = name;
+        Proto().NameChange();
+        Proto().Programm = config_.protocolTitle;
+    } else {
+        g.OptProtSave = 0;
+        g.SchuelerName.clear();
+    }
+}
+
+}  // namespace frame

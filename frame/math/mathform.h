@@ -1,0 +1,97 @@
+#pragma once
+// The main form every math program builds on: the start-up steps they share, the next-task
+// button with the results form after 10 tasks, "Weiter trotz Fehler", the teacher menu (F6),
+// help, exit, the close guard of a supervised block and the return to a launcher.
+#include "controls.h"
+#include "form.h"
+#include "protokollclass.h"
+#include "singleinstance.h"
+
+#include <functional>
+#include <memory>
+
+namespace frame {
+
+// What tells one family's programs from another's.
+struct FamilyConfig {
+    QString family;               // data folder of the family
+    QString familyLauncher;       // the family's own launcher in the program folder
+    QString packageArg;           // family number the package launcher opens
+    QString helpBase;             // help file stem in the program folder
+};
+
+FamilyConfig MathFamily();
+
+struct ProgramConfig {
+    FamilyConfig family = MathFamily();
+    QString caption;              // main form caption
+    QString protocolTitle;        // program title in the pupil protocol
+    int helpId = 0;
+    int heightStep = 270;         // window growth when the teacher menu shows
+    QString fixedLetters = QStringLiteral("A");
+    QString pictureSetLow = QStringLiteral("b2l");
+    QString pictureSetHigh = QStringLiteral("b2h");
+};
+
+class MathForm : public vb::Form {
+    Q_OBJECT
+public:
+    explicit MathForm(ProgramConfig config);
+    ~MathForm() override;
+
+    const ProgramConfig& Config() const { return config_; }
+
+    // ---- controls the frame handlers use ----
+    vb::CommandButton* Neues;
+    vb::CommandButton* EndeKnopf;
+    vb::PictureBox* Richtig;      // the solved mark; visible = the task is solved
+    vb::Menu* dasmenu;
+    vb::Menu* Hilfe;
+    vb::Menu* bsdfuio;
+    vb::Menu* Drucken;
+    vb::Menu* M_Leer;
+    vb::Menu* M_Ende;
+    vb::Menu* WFehler;
+
+    // The pupil protocol writer, made on first use, released at the unload.
+    ProtokollClass& Proto();
+    bool HasProto() const { return proto_ != nullptr; }
+
+    // ---- handlers ----
+    void Neues_Click();
+    void WFehler_Click();
+    void M_Ende_Click();
+    void Hilfe_Click();
+    virtual void EndeKnopf_Click();
+    void Form_KeyDown(int keyCode, int shift) override;
+    void Form_QueryUnload(int& cancel, int unloadMode) override;
+    void Form_Unload() override;
+
+    // ---- the program's own parts ----
+    virtual void NewTask() = 0;
+    virtual void Drucken_Click() {}
+    // Frees the mouse from a drag in progress.
+    virtual void ReleaseCursor() {}
+
+    // ---- start-up steps every math program takes ----
+    // Centre, single instance, data folder, option file, background or minimise box,
+    // topmost, help file, picture set, counters. False when the program has ended.
+    bool StartupBegin();
+    // Fixed mode from the last character of the command text; onLetter sets the program up
+    // for the letter, before the exit button is hidden and "Ende" shown.
+    void StartupFixedMode(const std::function<void(QChar)>& onLetter);
+    // Pupil name and data root from the command text; sets up the protocol writer.
+    void StartupProtocol();
+
+    QString OptionFile() const;
+
+private:
+    void returnToLauncher();
+
+    ProgramConfig config_;
+    std::unique_ptr<ProtokollClass> proto_;
+    std::unique_ptr<vb::SingleInstance> instance_;
+    bool secondInstance_ = false;
+};
+
+}  // namespace frame

@@ -1,0 +1,127 @@
+#include "options.h"
+
+#include "app.h"
+#include "ruvorglobal.h"
+#include "vberror.h"
+#include "vbfiles.h"
+
+#include <limits>
+
+namespace frame {
+
+QString OptionsLockedMessage()
+{
+    return QStringLiteral(
+        "Ich konnte die Programmeinstellungen nicht laden. Eventuell werden diese momentan "
+        "geändert. Versuchen Sie, das Programm zu einem späteren Zeipunkt noch einmal zu starten.");
+}
+
+namespace {
+
+std::vector<int> readValues(vb::VbFile& file, const std::vector<int>& defaults)
+{
+    std::vector<int> values = defaults;
+    for (size_t i = 0; i < values.size(); ++i) {
+        if (file.Eof())
+            break;
+        long long v = 0;
+        try {
+            v = file.InputNumber();
+        } catch (const vb::VbError&) {
+            break;  // only blank lines were left
+        }
+        // A number outside 16 bits is as unreadable as text.
+        if (v < std::numeric_limits<short>::min() || v > std::numeric_limits<short>::max())
+            v = 0;
+        values[i] = static_cast<int>(v);
+    }
+    return values;
+}
+
+}  // namespace
+
+std::optional<std::vector<int>> FetchOptionValues(const QString& path,
+                                                  const std::vector<int>& defaults, bool retry75)
+{
+    for (int attempt = 1;; ++attempt) {
+        vb::VbFile file;
+        try {
+            file.Open(path, vb::OpenMode::Input);
+            auto values = readValues(file, defaults);
+            file.Close();
+            return values;
+        } catch (const vb::VbError& e) {
+            const bool lock = e.Number() == 70 || (retry75 && e.Number() == 75);
+            if (!lock) {
+                vb::MsgBox(e.Description());
+                vb::End();
+                return std::nullopt;
+            }
+            if (attempt > 3) {
+                vb::MsgBox(OptionsLockedMessage());
+                vb::End();
+                return std::nullopt;
+            }
+            vb::Pause(attempt * 500);
+        }
+    }
+}
+
+std::vector<int> MathOptionDefaults() { return {1, 0, 0, 0, 0, 0, 0, 0}; }
+
+MathOptions ToMathOptions(const std::vector<int>& v)
+{
+    MathOptions o;
+    o.OptFarbtiefe = v.at(0);
+    o.OptHGrund = v.at(1);
+    o.OptHGrund2 = v.at(2);
+    o.OptTVis = v.at(3);
+    o.OptVollbild = v.at(4);
+    o.OptProto = v.at(5);
+    o.OptFehlerWeiter = v.at(6);
+    o.OptProtSave = v.at(7);
+    return o;
+}
+
+QByteArray MathOptionBytes(const MathOptions& o)
+{
+    QString text;
+    for (int v : {o.OptFarbtiefe, o.OptHGrund, o.OptHGrund2, o.OptTVis, o.OptVollbild, o.OptProto,
+                  o.OptFehlerWeiter, o.OptProtSave})
+        text += vb::NumStr(v) + QStringLiteral("\r\n");
+    return vb::ToAnsi(text);
+}
+
+QString BuildFamilyFolder(const QString& family, const QString& familyLauncher)
+{
+    QString folder = GetSpecialFolder(true);
+    QStringList levels{QStringLiteral("KQ Software")};
+    if (!vb::FileExists(ApplicationPath() + QLatin1Char('/') + familyLauncher))
+        levels << QStringLiteral("Komplettbox");
+    levels << family;
+    for (const QString& level : levels) {
+        folder += QLatin1Char('/') + level;
+        if (!vb::PathExists(folder))
+            vb::MkDir(folder);
+    }
+    return folder;
+}
+
+void CopyDefaultOptions(const QString& familyFolder, const QString& fileName)
+{
+    const QString target = familyFolder + QLatin1Char('/') + fileName;
+    if (vb::FileExists(target))
+        return;
+    const QString source = ApplicationPath() + QLatin1Char('/') + fileName;
+    const QString backup = QString(target).replace(QStringLiteral(".ini"), QStringLiteral(".bak"));
+    try {
+        vb::FileCopy(source, target);
+    } catch (const vb::VbError&) {
+    }
+    try {
+        vb::FileCopy(source, backup);
+    } catch (const vb::VbError&) {
+    }
+}
+
+}  // namespace frame

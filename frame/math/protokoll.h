@@ -1,0 +1,50 @@
+#pragma once
+// The results form after a block of 10 tasks: a green disc for each task right at the first
+// try, a red one for each other task, the counts, and the buttons that close the block.
+// In a supervised block it also appends the block's result to "Protokoll.txt".
+#include "controls.h"
+#include "form.h"
+
+#include <array>
+
+namespace frame {
+
+class Protokoll : public vb::Form {
+    Q_OBJECT
+public:
+    Protokoll();
+
+    int GesamteA = 0;
+    int FalscheA = 0;
+    int RichtigeA = 0;
+
+    void ProtokollExit();
+    void ProtokollInit();
+
+    void Form_Load() override;
+    void Form_QueryUnload(int& cancel, int unloadMode) override;
+
+    void Weiter_Click();
+    void Wiederholen_Click();
+    void Ende_Click();
+
+    vb::CommandButton* Weiter;
+    vb::CommandButton* Ende;
+    vb::CommandButton* Wiederholen;
+    vb::PictureBox* LangProtokoll;
+    vb::Label* Anzeige;
+    vb::Label* Label1;
+    vb::Label* Label2;
+    std::array<vb::PictureBox*, 11> ARichtig{};   // 1..10
+    std::array<vb::PictureBox*, 11> AFalsch{};    // 1..10
+    vb::Label* Richtig;
+    vb::Label* Falsch;
+
+private:
+    void appendBlockFile(const QStringList& lines);
+};
+
+// The frame's own pictures in the program folder; a missing one shows as empty.
+QPixmap FramePicture(const QString& name);
+
+}  // namespace frame

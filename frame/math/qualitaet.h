@@ -1,0 +1,40 @@
+#pragma once
+// The print-quality dialog shown before a worksheet is printed: quality, colour mode and
+// whether the current task or the chosen tasks are printed.
+#include "controls.h"
+#include "form.h"
+
+namespace frame {
+
+class Qualitaet : public vb::Form {
+    Q_OBJECT
+public:
+    Qualitaet();
+
+    void Form_Load() override;
+    void Form_QueryUnload(int& cancel, int unloadMode) override;
+
+    vb::Frame* Frame1;
+    vb::OptionButton* Option2;   // draft -1
+    vb::OptionButton* Option1;   // low -2
+    vb::OptionButton* Option3;   // medium -3
+    vb::OptionButton* Option4;   // high -4
+    vb::Frame* Frame2;
+    vb::OptionButton* Option5;   // colour
+    vb::OptionButton* Option6;   // black and white
+    vb::Label* Label1;
+    vb::Frame* Frame3;
+    vb::OptionButton* aktuelle;
+    vb::OptionButton* alle;
+    vb::CommandButton* Command1; // OK
+    vb::CommandButton* Command2; // Abbrechen
+    vb::CommandButton* Auswahl;
+
+    void Command1_Click();
+    void Command2_Click();
+    void alle_Click();
+    void aktuelle_Click();
+    void Auswahl_Click();
+};
+
+}  // namespace frame

@@ -1,0 +1,379 @@
+#include "controls.h"
+
+#include "app.h"
+#include "form.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyleOptionButton>
+
+namespace vb {
+
+ControlData* DataOf(QWidget* w)
+{
+    return dynamic_cast<ControlData*>(w);
+}
+
+void PlaceTwips(QWidget* w, int left, int top, int width, int height)
+{
+    w->setGeometry(Px(left), Px(top), Px(width), Px(height));
+}
+
+void PlacePixels(QWidget* w, int left, int top, int width, int height)
+{
+    w->setGeometry(left, top, width, height);
+}
+
+QFont ArialFont(double pointSize, bool bold)
+{
+    QFont f(QStringLiteral("Arial"));
+    f.setPointSizeF(pointSize);
+    f.setBold(bold);
+    return f;
+}
+
+void ApplyMousePointer(QWidget* w)
+{
+    ControlData* d = DataOf(w);
+    if (d && d->MousePointer == 99 && !d->MouseIcon.isNull())
+        w->setCursor(QCursor(d->MouseIcon));
+    else
+        w->unsetCursor();
+}
+
+// ---- Label ----------------------------------------------------------------------------
+
+Label::Label(QWidget* parent, const QString& caption) : QLabel(caption, parent)
+{
+    setWordWrap(true);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    show();
+}
+
+void Label::SetBorder(bool fixedSingle)
+{
+    setFrameStyle(fixedSingle ? (QFrame::Box | QFrame::Plain) : QFrame::NoFrame);
+    setLineWidth(1);
+}
+
+void Label::SetBackColor(const QColor& c)
+{
+    QPalette p = palette();
+    p.setColor(QPalette::Window, c);
+    setPalette(p);
+    setAutoFillBackground(true);
+}
+
+void Label::SetCentred(bool on)
+{
+    setAlignment(on ? (Qt::AlignHCenter | Qt::AlignTop) : (Qt::AlignLeft | Qt::AlignTop));
+}
+
+void Label::mouseReleaseEvent(QMouseEvent* e)
+{
+    QLabel::mouseReleaseEvent(e);
+    if (e->button() == Qt::LeftButton && Click && rect().contains(e->position().toPoint()))
+        Guard(Click);
+}
+
+// ---- CommandButton --------------------------------------------------------------------
+
+CommandButton::CommandButton(QWidget* parent, const QString& caption) : QPushButton(caption, parent)
+{
+    setAutoDefault(false);
+    setFocusPolicy(Qt::StrongFocus);
+    connect(this, &QPushButton::clicked, this, [this] { DoClick(); });
+    show();
+}
+
+void CommandButton::SetPicture(const QPixmap& picture)
+{
+    setIcon(QIcon(picture));
+    setIconSize(picture.size());
+}
+
+void CommandButton::DoClick()
+{
+    if (Click)
+        Guard(Click);
+}
+
+// ---- OptionButton ---------------------------------------------------------------------
+
+OptionButton::OptionButton(QWidget* parent, const QString& caption) : QRadioButton(caption, parent)
+{
+    // Exclusive within the container, as option buttons are; the Click runs on selection.
+    connect(this, &QRadioButton::clicked, this, [this](bool checked) {
+        if (checked && Click)
+            Guard(Click);
+    });
+    show();
+}
+
+void OptionButton::SetValue(bool on)
+{
+    if (!on) {
+        setAutoExclusive(false);
+        setChecked(false);
+        setAutoExclusive(true);
+        return;
+    }
+    setChecked(true);
+    if (Click)
+        Guard(Click);
+}
+
+void OptionButton::SetPicture(const QPixmap& picture)
+{
+    picture_ = picture;
+    update();
+}
+
+void OptionButton::paintEvent(QPaintEvent* e)
+{
+    if (picture_.isNull()) {
+        QRadioButton::paintEvent(e);
+        return;
+    }
+    // Graphical style: a button face with the picture, pressed while selected.
+    QPainter p(this);
+    QStyleOptionButton opt;
+    opt.initFrom(this);
+    opt.state |= isChecked() ? QStyle::State_Sunken : QStyle::State_Raised;
+    style()->drawControl(QStyle::CE_PushButtonBevel, &opt, &p, this);
+    const QPoint at((width() - picture_.width()) / 2, (height() - picture_.height()) / 2);
+    p.drawPixmap(at + (isChecked() ? QPoint(1, 1) : QPoint()), picture_);
+}
+
+// ---- CheckBox -------------------------------------------------------------------------
+
+CheckBox::CheckBox(QWidget* parent, const QString& caption) : QCheckBox(caption, parent)
+{
+    connect(this, &QCheckBox::clicked, this, [this] {
+        if (Click)
+            Guard(Click);
+    });
+    show();
+}
+
+void CheckBox::SetValue(int value)
+{
+    const bool on = value != 0;
+    if (on == isChecked())
+        return;
+    setChecked(on);
+    if (Click)
+        Guard(Click);
+}
+
+void CheckBox::SetPicture(const QPixmap& picture)
+{
+    picture_ = picture;
+    update();
+}
+
+void CheckBox::paintEvent(QPaintEvent* e)
+{
+    if (picture_.isNull()) {
+        QCheckBox::paintEvent(e);
+        return;
+    }
+    QPainter p(this);
+    QStyleOptionButton opt;
+    opt.initFrom(this);
+    opt.state |= isChecked() ? QStyle::State_Sunken : QStyle::State_Raised;
+    style()->drawControl(QStyle::CE_PushButtonBevel, &opt, &p, this);
+    const QPoint at((width() - picture_.width()) / 2, (height() - picture_.height()) / 2);
+    p.drawPixmap(at + (isChecked() ? QPoint(1, 1) : QPoint()), picture_);
+    if (!text().isEmpty()) {
+        p.setFont(font());
+        p.drawText(rect().adjusted(3, 2, -3, -2), Qt::AlignLeft | Qt::AlignTop, text());
+    }
+}
+
+// ---- Frame ----------------------------------------------------------------------------
+
+Frame::Frame(QWidget* parent, const QString& caption) : QGroupBox(caption, parent)
+{
+    show();
+}
+
+// ---- PictureBox -----------------------------------------------------------------------
+
+PictureBox::PictureBox(QWidget* parent) : QWidget(parent)
+{
+    show();
+}
+
+void PictureBox::SetPicture(const QPixmap& picture)
+{
+    picture_ = picture;
+    if (autoSize_ && !picture_.isNull())
+        resize(picture_.width() + (border_ ? 2 : 0), picture_.height() + (border_ ? 2 : 0));
+    update();
+}
+
+void PictureBox::SetAutoSize(bool on)
+{
+    autoSize_ = on;
+    SetPicture(picture_);
+}
+
+void PictureBox::SetBorder(bool fixedSingle)
+{
+    border_ = fixedSingle;
+    SetPicture(picture_);
+}
+
+void PictureBox::SetBackColor(const QColor& c)
+{
+    back_ = c;
+    update();
+}
+
+void PictureBox::SetStretch(bool on)
+{
+    stretch_ = on;
+    update();
+}
+
+void PictureBox::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    if (back_.isValid())
+        p.fillRect(rect(), back_);
+    const int inset = border_ ? 1 : 0;
+    if (!picture_.isNull()) {
+        if (stretch_)
+            p.drawPixmap(rect().adjusted(inset, inset, -inset, -inset), picture_);
+        else
+            p.drawPixmap(inset, inset, picture_);
+    }
+    if (border_) {
+        p.setPen(Qt::black);
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+}
+
+void PictureBox::mousePressEvent(QMouseEvent* e)
+{
+    if (!MouseDown) {
+        QWidget::mousePressEvent(e);
+        return;
+    }
+    const int button = e->button() == Qt::LeftButton ? 1 : e->button() == Qt::RightButton ? 2 : 4;
+    const auto m = e->modifiers();
+    const int shift = (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) |
+                      (m & Qt::AltModifier ? 4 : 0);
+    const QPoint pos = e->position().toPoint();
+    Guard([&] { MouseDown(button, shift, pos.x(), pos.y()); });
+}
+
+void PictureBox::mouseReleaseEvent(QMouseEvent* e)
+{
+    QWidget::mouseReleaseEvent(e);
+    if (e->button() == Qt::LeftButton && Click && rect().contains(e->position().toPoint()))
+        Guard(Click);
+}
+
+// ---- ComboBox, ListBox, TextBox -------------------------------------------------------
+
+ComboBox::ComboBox(QWidget* parent) : QComboBox(parent)
+{
+    connect(this, &QComboBox::activated, this, [this](int) {
+        if (Click)
+            Guard(Click);
+    });
+    show();
+}
+
+void ComboBox::SetListIndex(int index)
+{
+    setCurrentIndex(index);
+    if (Click)
+        Guard(Click);
+}
+
+ListBox::ListBox(QWidget* parent) : QListWidget(parent)
+{
+    connect(this, &QListWidget::itemClicked, this, [this](QListWidgetItem*) {
+        if (Click)
+            Guard(Click);
+    });
+    connect(this, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem*) {
+        if (DblClick)
+            Guard(DblClick);
+    });
+    show();
+}
+
+void ListBox::SetListIndex(int index)
+{
+    setCurrentRow(index);
+    if (Click)
+        Guard(Click);
+}
+
+TextBox::TextBox(QWidget* parent) : QLineEdit(parent)
+{
+    connect(this, &QLineEdit::textChanged, this, [this](const QString&) {
+        if (Change)
+            Guard(Change);
+    });
+    show();
+}
+
+// ---- Menu -----------------------------------------------------------------------------
+
+Menu::Menu(Form* form, QWidget* container, const QString& name, const QString& caption, Kind kind)
+    : QObject(form), form_(form), name_(name)
+{
+    setObjectName(name);
+    auto* bar = qobject_cast<QMenuBar*>(container);
+    auto* parentMenu = qobject_cast<QMenu*>(container);
+    if (kind == Kind::Popup) {
+        submenu_ = bar ? bar->addMenu(caption) : parentMenu->addMenu(caption);
+        action_ = submenu_->menuAction();
+    } else if (kind == Kind::Separator) {
+        action_ = parentMenu->addSeparator();
+    } else {
+        action_ = bar ? bar->addAction(caption) : parentMenu->addAction(caption);
+        connect(action_, &QAction::triggered, this, [this] { DoClick(); });
+    }
+    action_->setObjectName(name);
+}
+
+Menu* Menu::AddItem(const QString& name, const QString& caption)
+{
+    return new Menu(form_, submenu_, name, caption, Kind::Item);
+}
+
+Menu* Menu::AddSeparator(const QString& name)
+{
+    return new Menu(form_, submenu_, name, {}, Kind::Separator);
+}
+
+void Menu::SetVisible(bool on) { action_->setVisible(on); }
+bool Menu::Visible() const { return action_->isVisible(); }
+void Menu::SetEnabled(bool on) { action_->setEnabled(on); }
+void Menu::SetCaption(const QString& caption) { action_->setText(caption); }
+QString Menu::Caption() const { return action_->text(); }
+
+void Menu::SetShortcut(const QKeySequence& key)
+{
+    action_->setShortcut(key);
+    action_->setShortcutContext(Qt::WindowShortcut);
+    // The window knows the action too, so its shortcut works while the menu bar is hidden.
+    form_->addAction(action_);
+}
+
+void Menu::DoClick()
+{
+    if (Click)
+        Guard(Click);
+}
+
+}  // namespace vb

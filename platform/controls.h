@@ -1,0 +1,199 @@
+#pragma once
+// Controls with the properties and events the programs use. Setting a value from code fires
+// the same Click handler as the user's choice. Handlers run inside the layer's guard.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QWidget>
+
+#include <functional>
+
+class QAction;
+class QMenu;
+
+namespace vb {
+
+class Form;
+
+// What every control carries besides its widget: a Tag, an index in its control array,
+// its drag icon and mouse pointer, and a drop handler.
+struct ControlData {
+    QString Tag;
+    int Index = 0;
+    QPixmap DragIcon;
+    int MousePointer = 0;    // 0 default, 99 custom (MouseIcon)
+    QPixmap MouseIcon;
+    // Source is the dragged control; x, y in the receiver's pixels.
+    std::function<void(QWidget* source, int x, int y)> DragDrop;
+};
+
+// The control data of a widget created by this layer, or nullptr.
+ControlData* DataOf(QWidget* w);
+// Places a control: twips, or pixels when the container measures in pixels.
+void PlaceTwips(QWidget* w, int left, int top, int width, int height);
+void PlacePixels(QWidget* w, int left, int top, int width, int height);
+QFont ArialFont(double pointSize, bool bold = false);
+// Applies the control's MousePointer and MouseIcon as its cursor.
+void ApplyMousePointer(QWidget* w);
+
+class Label : public QLabel, public ControlData {
+    Q_OBJECT
+public:
+    explicit Label(QWidget* parent, const QString& caption = {});
+    void SetCaption(const QString& c) { setText(c); }
+    QString Caption() const { return text(); }
+    void SetBorder(bool fixedSingle);
+    void SetBackColor(const QColor& c);
+    void SetCentred(bool on);
+    std::function<void()> Click;
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* e) override;
+};
+
+class CommandButton : public QPushButton, public ControlData {
+    Q_OBJECT
+public:
+    explicit CommandButton(QWidget* parent, const QString& caption = {});
+    // Graphical style: the picture fills the face.
+    void SetPicture(const QPixmap& picture);
+    void SetCaption(const QString& c) { setText(c); }
+    QString Caption() const { return text(); }
+    // Clicks the button from code: runs the same handler as the user's click.
+    void DoClick();
+    std::function<void()> Click;
+};
+
+class OptionButton : public QRadioButton, public ControlData {
+    Q_OBJECT
+public:
+    explicit OptionButton(QWidget* parent, const QString& caption = {});
+    bool Value() const { return isChecked(); }
+    // Selecting from code runs Click, as a click by the user does.
+    void SetValue(bool on);
+    void SetPicture(const QPixmap& picture);   // graphical style
+    std::function<void()> Click;
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    QPixmap picture_;
+};
+
+class CheckBox : public QCheckBox, public ControlData {
+    Q_OBJECT
+public:
+    explicit CheckBox(QWidget* parent, const QString& caption = {});
+    int Value() const { return isChecked() ? 1 : 0; }
+    // A change from code runs Click, as a click by the user does.
+    void SetValue(int value);
+    void SetPicture(const QPixmap& picture);   // graphical style: a toggle button face
+    std::function<void()> Click;
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    QPixmap picture_;
+};
+
+class Frame : public QGroupBox, public ControlData {
+    Q_OBJECT
+public:
+    explicit Frame(QWidget* parent, const QString& caption = {});
+};
+
+// Picture box and image: shows its picture at its own size from the top-left corner; may hold
+// child controls. With AutoSize the box takes the picture's size.
+class PictureBox : public QWidget, public ControlData {
+    Q_OBJECT
+public:
+    explicit PictureBox(QWidget* parent);
+    void SetPicture(const QPixmap& picture);
+    const QPixmap& Picture() const { return picture_; }
+    void SetAutoSize(bool on);
+    void SetBorder(bool fixedSingle);
+    bool Border() const { return border_; }
+    void SetBackColor(const QColor& c);
+    void SetStretch(bool on);
+    std::function<void(int button, int shift, int x, int y)> MouseDown;
+    std::function<void()> Click;
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+
+private:
+    QPixmap picture_;
+    bool autoSize_ = false;
+    bool border_ = false;
+    bool stretch_ = false;
+    QColor back_;
+};
+
+class ComboBox : public QComboBox, public ControlData {
+    Q_OBJECT
+public:
+    explicit ComboBox(QWidget* parent);
+    int ListIndex() const { return currentIndex(); }
+    // Setting the index from code runs Click, also while the box is disabled.
+    void SetListIndex(int index);
+    QString Text() const { return currentText(); }
+    std::function<void()> Click;
+};
+
+class ListBox : public QListWidget, public ControlData {
+    Q_OBJECT
+public:
+    explicit ListBox(QWidget* parent);
+    int ListIndex() const { return currentRow(); }
+    void SetListIndex(int index);
+    std::function<void()> Click;
+    std::function<void()> DblClick;
+};
+
+class TextBox : public QLineEdit, public ControlData {
+    Q_OBJECT
+public:
+    explicit TextBox(QWidget* parent);
+    std::function<void()> Change;
+};
+
+// A menu of a form's menu bar, or an item of a menu. A top-level menu without items is
+// clicked itself.
+class Menu : public QObject {
+    Q_OBJECT
+public:
+    enum class Kind { Popup, Command, Item, Separator };
+    Menu(Form* form, QWidget* container, const QString& name, const QString& caption, Kind kind);
+    const QString& Name() const { return name_; }
+    Menu* AddItem(const QString& name, const QString& caption);
+    Menu* AddSeparator(const QString& name);
+    void SetVisible(bool on);
+    bool Visible() const;
+    void SetEnabled(bool on);
+    void SetCaption(const QString& caption);
+    QString Caption() const;
+    void SetShortcut(const QKeySequence& key);
+    QAction* Action() const { return action_; }
+    QMenu* Submenu() const { return submenu_; }
+    // Clicks the menu from code.
+    void DoClick();
+    std::function<void()> Click;
+
+private:
+    Form* form_;
+    QString name_;
+    QAction* action_ = nullptr;
+    QMenu* submenu_ = nullptr;
+};
+
+}  // namespace vb

@@ -1,0 +1,356 @@
+#include "vberror.h"
+#include "vbfiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <csignal>
+#include <functional>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+using vb::OpenMode;
+using vb::Share;
+
+namespace {
+
+int errorOf(const std::function<void()>& action)
+{
+    try {
+        action();
+    } catch (const vb::VbError& e) {
+        return e.Number();
+    }
+    return 0;
+}
+
+class Files : public ::testing::Test {
+protected:
+    QString path(const QString& name) const { return dir.filePath(name); }
+
+    QString write(const QString& name, const QByteArray& bytes) const
+    {
+        QFile f(path(name));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        return f.fileName();
+    }
+
+    static QByteArray read(const QString& file)
+    {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+    }
+
+    QTemporaryDir dir;
+};
+
+// ---- text form ----
+
+TEST(Codec, GermanTextToWindows1252AndBack)
+{
+    const QString text = QStringLiteral("äöüßÄÖÜ€„“");
+    const QByteArray bytes("\xE4\xF6\xFC\xDF\xC4\xD6\xDC\x80\x84\x93");
+    EXPECT_EQ(vb::ToAnsi(text), bytes);
+    EXPECT_EQ(vb::FromAnsi(bytes), text);
+}
+
+TEST(Codec, EveryByteSurvivesARoundTrip)
+{
+    QByteArray all;
+    for (int b = 0; b < 256; ++b)
+        all.append(char(b));
+    EXPECT_EQ(vb::ToAnsi(vb::FromAnsi(all)), all);
+}
+
+TEST(Codec, CharactersWithoutACodeBecomeOneQuestionMark)
+{
+    // U+0080 is a C1 control with no place in Windows-1252; the emoji is a surrogate pair.
+    EXPECT_EQ(vb::ToAnsi(QStringLiteral("aΩ\u0080😀b")), QByteArray("a???b"));
+}
+
+TEST(NumStr, PrintForm)
+{
+    const struct { long long value; const char* text; } cases[] = {
+        {1, " 1 "}, {0, " 0 "}, {-1, "-1 "}, {25000, " 25000 "},
+        {LLONG_MIN, "-9223372036854775808 "},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(vb::NumStr(c.value), QString::fromLatin1(c.text)) << c.value;
+}
+
+TEST(GeneralDate, GermanFormWhateverTheLocale)
+{
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::Arabic, QLocale::Egypt));
+    EXPECT_EQ(vb::GeneralDate(QDateTime(QDate(2024, 3, 5), QTime(7, 8, 9))),
+              QStringLiteral("05.03.2024 07:08:09"));
+    EXPECT_EQ(vb::GeneralDate(QDateTime(QDate(1999, 12, 31), QTime(23, 59, 0))),
+              QStringLiteral("31.12.1999 23:59:00"));
+    QLocale::setDefault(before);
+}
+
+// ---- reading ----
+
+TEST_F(Files, InputNumberReadsFixtures)
+{
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        std::vector<long long> values;  // then 62
+    } cases[] = {
+        {"option file", " 2 \r\n-1 \r\n 0 \r\n 1 \r\n 3 \r\n 0 \r\n 1 \r\n 25000 \r\n",
+         {2, -1, 0, 1, 3, 0, 1, 25000}},
+        {"empty", "", {}},
+        {"short", " 2 \r\n-1 \r\n", {2, -1}},
+        {"garbled", "abc\r\n 5 \r\n1x\r\n", {0, 5, 1}},
+        {"blank lines", "\r\n\r\n 4 \r\n  \r\n\r\n 7 \r\n\r\n", {4, 7}},
+        {"beyond 16 bits", " 70000 \r\n-40000 \r\n", {70000, -40000}},
+        {"LF only", " 1 \n-2 \n", {1, -2}},
+        {"commas and signs", "1,-2,+3\r\n\t4\r\n", {1, -2, 3, 4}},
+        {"no final line end", " 9", {9}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        vb::VbFile f;
+        f.Open(write("in.txt", c.bytes), OpenMode::Input);
+        for (long long expected : c.values)
+            EXPECT_EQ(f.InputNumber(), expected);
+        EXPECT_EQ(errorOf([&] { f.InputNumber(); }), 62);
+    }
+}
+
+TEST_F(Files, EofAfterTheLastValue)
+{
+    vb::VbFile f;
+    f.Open(write("a.txt", ""), OpenMode::Input);
+    EXPECT_TRUE(f.Eof());
+    f.Close();
+
+    // The line end after the last value is consumed with it.
+    for (const char* bytes : {" 1 \r\n 2 \r\n", " 1 \n 2 \n", "1,2"}) {
+        SCOPED_TRACE(bytes);
+        f.Open(write("b.txt", bytes), OpenMode::Input);
+        EXPECT_FALSE(f.Eof());
+        f.InputNumber();
+        EXPECT_FALSE(f.Eof());
+        f.InputNumber();
+        EXPECT_TRUE(f.Eof());
+        f.Close();
+    }
+
+    // Extra empty lines are left until the next read skips them and finds nothing.
+    f.Open(write("c.txt", " 1 \r\n\r\n"), OpenMode::Input);
+    f.InputNumber();
+    EXPECT_FALSE(f.Eof());
+    EXPECT_EQ(errorOf([&] { f.InputNumber(); }), 62);
+    EXPECT_TRUE(f.Eof());
+}
+
+TEST_F(Files, LineInputStripsLineEndsAndDecodes)
+{
+    vb::VbFile f;
+    f.Open(write("l.txt", "Gr\xF6\xDF""e\r\n\r\nb\nlast"), OpenMode::Input);
+    EXPECT_EQ(f.LineInput(), QStringLiteral("Größe"));
+    EXPECT_EQ(f.LineInput(), QString());
+    EXPECT_EQ(f.LineInput(), QStringLiteral("b"));
+    EXPECT_EQ(f.LineInput(), QStringLiteral("last"));
+    EXPECT_TRUE(f.Eof());
+    EXPECT_EQ(errorOf([&] { f.LineInput(); }), 62);
+}
+
+// ---- writing ----
+
+TEST_F(Files, PrintGoesToTheFileAtOnceInWindows1252WithCrLf)
+{
+    const QString file = path("out.txt");
+    vb::VbFile f;
+    f.Open(file, OpenMode::Output);
+    f.PrintLine(QStringLiteral("Größe €"));
+    f.Print(vb::NumStr(-1));
+    f.PrintLine();
+    // Still open: nothing may wait in a buffer.
+    EXPECT_EQ(read(file), QByteArray("Gr\xF6\xDF""e \x80\r\n-1 \r\n"));
+    EXPECT_EQ(f.Lof(), 14);
+    f.Close();
+
+    f.Open(file, OpenMode::Append);
+    f.PrintLine(QStringLiteral("x"));
+    f.Close();
+    EXPECT_EQ(read(file), QByteArray("Gr\xF6\xDF""e \x80\r\n-1 \r\nx\r\n"));
+
+    f.Open(file, OpenMode::Output);
+    f.Close();
+    EXPECT_EQ(read(file), QByteArray());
+}
+
+// ---- errors ----
+
+TEST_F(Files, ErrorNumbers)
+{
+    const QString file = write("f.txt", "1");
+    const QString missing = path("nope.txt");
+    const QString noFolder = path("nofolder/x.txt");
+    QDir(dir.path()).mkdir("sub");
+    const QString folder = path("sub");
+    auto open = [](const QString& p, OpenMode m) { return [=] { vb::VbFile().Open(p, m); }; };
+
+    const struct { const char* what; std::function<void()> action; int number; } cases[] = {
+        {"input of a missing file", open(missing, OpenMode::Input), 53},
+        {"input in a missing folder", open(noFolder, OpenMode::Input), 76},
+        {"output in a missing folder", open(noFolder, OpenMode::Output), 76},
+        {"input of a folder", open(folder, OpenMode::Input), 75},
+        {"output to a folder", open(folder, OpenMode::Output), 75},
+        {"opened twice", [&] { vb::VbFile f; f.Open(file, OpenMode::Input); f.Open(file, OpenMode::Input); }, 55},
+        {"print to an input file", [&] { vb::VbFile f; f.Open(file, OpenMode::Input); f.Print("x"); }, 54},
+        {"read from a closed file", [&] { vb::VbFile().InputNumber(); }, 52},
+        {"name onto an existing file", [&] { vb::NameAs(missing, file); }, 58},
+        {"name of a missing file", [&] { vb::NameAs(missing, path("new.txt")); }, 53},
+        {"mkdir of an existing folder", [&] { vb::MkDir(folder); }, 75},
+        {"mkdir below a missing folder", [&] { vb::MkDir(path("a/b")); }, 76},
+        {"kill a missing file", [&] { vb::Kill(missing); }, 53},
+        {"filelen of a missing file", [&] { vb::FileLen(missing); }, 53},
+        {"filecopy of a missing file", [&] { vb::FileCopy(missing, path("c.txt")); }, 53},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(errorOf(c.action), c.number) << c.what;
+    EXPECT_EQ(read(file), QByteArray("1"));
+}
+
+// ---- file system statements ----
+
+TEST_F(Files, FileSystemStatements)
+{
+    const QString folder = path("neu");
+    vb::MkDir(folder);
+    EXPECT_TRUE(vb::PathExists(folder));
+    EXPECT_FALSE(vb::FileExists(folder));
+
+    const QString a = write("neu/a.txt", "abc"), b = path("neu/b.txt");
+    vb::NameAs(a, b);
+    EXPECT_FALSE(vb::PathExists(a));
+    EXPECT_TRUE(vb::FileExists(b));
+    EXPECT_EQ(vb::FileLen(b), 3);
+    vb::Kill(b);
+    EXPECT_FALSE(vb::PathExists(b));
+}
+
+TEST_F(Files, FileCopyOverwritesAndKeepsTheModificationTime)
+{
+    const QString src = write("src.txt", "new");
+    const QString dst = write("dst.txt", "much longer old content");
+    const QDateTime then(QDate(2001, 2, 3), QTime(4, 5, 6, 700));
+    {
+        QFile f(src);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(then, QFileDevice::FileModificationTime));
+    }
+    vb::FileCopy(src, dst);
+    EXPECT_EQ(read(dst), QByteArray("new"));
+    EXPECT_EQ(QFileInfo(dst).lastModified(), then);
+}
+
+TEST_F(Files, ReplaceFileReplacesWholeAndKeepsTheMode)
+{
+    const QString file = write("opt.txt", "old old old");
+    ::chmod(QFile::encodeName(file).constData(), 0640);
+    vb::ReplaceFile(file, "new");
+    EXPECT_EQ(read(file), QByteArray("new"));
+    EXPECT_EQ(QFileInfo(file).permissions() & 0x7777, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+              QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ReadGroup);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"opt.txt"});
+}
+
+TEST_F(Files, ReplaceFileFailingWriteLeavesTheOldFileWhole)
+{
+    const QByteArray old(100, 'o');
+    const QString file = write("opt.txt", old);
+    // A file size limit makes the write of the temporary file fail half way (EFBIG).
+    auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit saved;
+    ::getrlimit(RLIMIT_FSIZE, &saved);
+    rlimit small = saved;
+    small.rlim_cur = 1000;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const int number = errorOf([&] { vb::ReplaceFile(file, QByteArray(5000, 'n')); });
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previous);
+
+    EXPECT_EQ(number, 57);
+    EXPECT_EQ(read(file), old);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"opt.txt"});
+}
+
+TEST_F(Files, ReplaceFileFailingRenameLeavesNoTemporaryFile)
+{
+    QDir(dir.path()).mkpath("opt.txt/inside");
+    EXPECT_EQ(errorOf([&] { vb::ReplaceFile(path("opt.txt"), "new"); }), 75);
+    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    EXPECT_EQ(errorOf([&] { vb::ReplaceFile(path("nofolder/opt.txt"), "new"); }), 76);
+}
+
+// ---- share locks ----
+
+TEST_F(Files, RefusedOutputDoesNotTruncateAndCloseReleasesTheLock)
+{
+    const QString file = write("shared.txt", "keep me");
+    vb::VbFile holder;
+    holder.Open(file, OpenMode::Input, Share::LockWrite);
+    vb::VbFile writer;
+    EXPECT_EQ(errorOf([&] { writer.Open(file, OpenMode::Output); }), 70);
+    EXPECT_FALSE(writer.IsOpen());
+    EXPECT_EQ(read(file), QByteArray("keep me"));
+
+    holder.Close();
+    writer.Open(file, OpenMode::Output);
+    EXPECT_EQ(read(file), QByteArray());
+}
+
+// Another process holds the file; this one tries a plain open.
+TEST_F(Files, ShareModesAcrossProcesses)
+{
+    const struct {
+        const char* holderMode;
+        const char* holderShare;
+        OpenMode mode;
+        int number;  // 0: allowed
+    } cases[] = {
+        {"input", "lockreadwrite", OpenMode::Input, 70},
+        {"input", "lockreadwrite", OpenMode::Append, 70},
+        {"input", "lockwrite", OpenMode::Input, 0},
+        {"input", "lockwrite", OpenMode::Output, 70},
+        {"input", "lockwrite", OpenMode::Append, 70},
+        {"input", "default", OpenMode::Input, 0},
+        {"output", "default", OpenMode::Input, 70},
+        {"append", "shared", OpenMode::Output, 0},
+        {"input", "lockread", OpenMode::Input, 70},
+    };
+    const QString file = write("held.txt", " 1 \r\n");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.holderMode) + " " + c.holderShare + " vs mode " +
+                     std::to_string(int(c.mode)));
+        write("held.txt", " 1 \r\n");
+        QProcess holder;
+        holder.start(LOCKHOLDER_PATH, {file, c.holderMode, c.holderShare});
+        ASSERT_TRUE(holder.waitForReadyRead(10000));
+        ASSERT_EQ(holder.readAllStandardOutput(), QByteArray("ready\n"));
+
+        EXPECT_EQ(errorOf([&] { vb::VbFile().Open(file, c.mode); }), c.number);
+        if (c.mode == OpenMode::Output && c.number != 0) {
+            EXPECT_EQ(read(file), QByteArray(" 1 \r\n")) << "a refused Output truncated";
+        }
+
+        holder.closeWriteChannel();
+        ASSERT_TRUE(holder.waitForFinished(10000));
+        EXPECT_EQ(holder.exitCode(), 0);
+        EXPECT_EQ(errorOf([&] { vb::VbFile().Open(file, c.mode); }), 0);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,469 @@
+#include "vbfiles.h"
+
+#include "vberror.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+
+#include <array>
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace vb {
+
+namespace {
+
+// 0x80..0x9F of Windows-1252. The five unassigned bytes map to the C1 control of the same
+// value, as Windows itself does, so every byte survives a round trip.
+constexpr std::array<char16_t, 32> kHigh = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+
+char toAnsi(char32_t c)
+{
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
+        return char(c);
+    for (size_t i = 0; i < kHigh.size(); ++i)
+        if (kHigh[i] == c)
+            return char(0x80 + i);
+    return '?';
+}
+
+QByteArray path8(const QString& path) { return QFile::encodeName(path); }
+
+bool parentExists(const QString& path)
+{
+    return QFileInfo(QFileInfo(path).absolutePath()).isDir();
+}
+
+// errno of a failed open or create, as the run-time error the programs expect.
+int openError(int err, const QString& path, bool mustExist)
+{
+    switch (err) {
+    case ENOENT: return mustExist && parentExists(path) ? 53 : 76;
+    case ENOTDIR: return 76;
+    case EACCES: case EPERM: case EROFS: case ETXTBSY: return 70;
+    case EMFILE: case ENFILE: return 67;
+    default: return 75;  // EISDIR, ELOOP, ENAMETOOLONG and the rest
+    }
+}
+
+[[noreturn]] void raiseWrite(int err)
+{
+    Raise(err == ENOSPC || err == EDQUOT ? 61 : err == EBADF ? 75 : 57);
+}
+
+void writeAll(int fd, const char* data, qsizetype size)
+{
+    while (size > 0) {
+        ssize_t n = ::write(fd, data, size_t(size));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            raiseWrite(errno);
+        }
+        data += n;
+        size -= n;
+    }
+}
+
+// A whole-file open-file-description lock: it belongs to this open, so two opens in one
+// process conflict like two programs, and closing the descriptor releases it.
+bool lockWhole(int fd, short type)
+{
+    struct flock fl = {};
+    fl.l_type = type;
+    fl.l_whence = SEEK_SET;
+    fl.l_start = 0;
+    fl.l_len = 0;
+    return ::fcntl(fd, F_OFD_SETLK, &fl) == 0;
+}
+
+}  // namespace
+
+QByteArray ToAnsi(const QString& text)
+{
+    QByteArray out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        QChar c = text.at(i);
+        // A character outside the BMP is one '?', not two.
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+            ++i;
+        out.append(toAnsi(c.unicode()));
+    }
+    return out;
+}
+
+QString FromAnsi(const QByteArray& bytes)
+{
+    QString out(bytes.size(), Qt::Uninitialized);
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        auto b = uchar(bytes[i]);
+        out[i] = QChar(b >= 0x80 && b <= 0x9F ? kHigh[b - 0x80] : char16_t(b));
+    }
+    return out;
+}
+
+QString NumStr(long long value)
+{
+    // Positive numbers carry a blank where the sign would be; every number ends in a blank.
+    return (value < 0 ? QString() : QStringLiteral(" ")) + QString::number(value) + u' ';
+}
+
+QString GeneralDate(const QDateTime& when)
+{
+    if (!when.isValid())
+        return {};
+    const QDate d = when.date();
+    const QTime t = when.time();
+    auto two = [](int v) { return QStringLiteral("%1").arg(v, 2, 10, QChar(u'0')); };
+    return QStringLiteral("%1.%2.%3 %4:%5:%6")
+        .arg(two(d.day()), two(d.month()), QStringLiteral("%1").arg(d.year(), 4, 10, QChar(u'0')),
+             two(t.hour()), two(t.minute()), two(t.second()));
+}
+
+// ---- VbFile ----
+
+VbFile::~VbFile() { Close(); }
+
+void VbFile::Open(const QString& path, OpenMode mode, Share share)
+{
+    if (fd_ >= 0)
+        Raise(55);
+
+    const bool writes = mode != OpenMode::Input;
+    const bool reads = mode == OpenMode::Input || mode == OpenMode::Binary;
+    short lock = F_UNLCK;
+    switch (share) {
+    case Share::Default: lock = writes ? F_WRLCK : F_RDLCK; break;
+    case Share::LockWrite: lock = F_RDLCK; break;
+    case Share::LockRead:
+    case Share::LockReadWrite: lock = F_WRLCK; break;
+    case Share::Shared: break;
+    }
+    // A read lock needs a descriptor open for reading, a write lock one open for writing.
+    const bool needRead = reads || lock == F_RDLCK;
+    const bool needWrite = writes || lock == F_WRLCK;
+    int flags = O_CLOEXEC | (needRead && needWrite ? O_RDWR : needWrite ? O_WRONLY : O_RDONLY);
+    if (writes)
+        flags |= O_CREAT;  // Output is truncated only once the lock is held
+    if (mode == OpenMode::Append)
+        flags |= O_APPEND;
+
+    const QByteArray name = path8(path);
+    int fd = ::open(name.constData(), flags, 0666);
+    int err = errno;
+    // Readers and Binary fall back to read-only on a write-protected file; the lock then
+    // can only be a read lock, which still keeps writers out.
+    if (fd < 0 && (err == EACCES || err == EROFS) && reads && (flags & O_ACCMODE) == O_RDWR) {
+        fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
+        if (fd >= 0)
+            lock = lock == F_UNLCK ? F_UNLCK : F_RDLCK;
+    }
+    if (fd < 0)
+        Raise(openError(err, path, !writes));
+
+    auto fail = [fd](int number) {
+        ::close(fd);
+        Raise(number);
+    };
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode))
+        fail(75);
+    if (lock != F_UNLCK && !lockWhole(fd, lock)) {
+        // A file system without lock support is used unlocked rather than not at all.
+        if (errno == EAGAIN || errno == EACCES)
+            fail(70);
+    }
+    if (mode == OpenMode::Output && ::ftruncate(fd, 0) != 0)
+        fail(75);
+
+    fd_ = fd;
+    mode_ = mode;
+    path_ = path;
+    buf_.clear();
+    pos_ = 0;
+    eofSeen_ = false;
+}
+
+void VbFile::Close()
+{
+    if (fd_ < 0)
+        return;
+    ::close(fd_);  // releases the lock
+    fd_ = -1;
+    buf_.clear();
+    pos_ = 0;
+    eofSeen_ = false;
+    path_.clear();
+}
+
+void VbFile::fill()
+{
+    if (fd_ < 0)
+        Raise(52);
+    if (mode_ != OpenMode::Input && mode_ != OpenMode::Binary)
+        Raise(54);
+    if (eofSeen_)
+        return;
+    if (pos_ > 0) {
+        buf_.remove(0, pos_);
+        pos_ = 0;
+    }
+    char chunk[16384];
+    ssize_t n;
+    do
+        n = ::read(fd_, chunk, sizeof chunk);
+    while (n < 0 && errno == EINTR);
+    if (n < 0)
+        Raise(57);
+    if (n == 0)
+        eofSeen_ = true;
+    buf_.append(chunk, n);
+}
+
+// Eof is true only when no byte is left. Trailing empty lines are bytes: after the last value
+// of a file that ends in extra line ends Eof is still false, and the next InputNumber skips
+// them and raises 62. The option-file reader takes that 62 as a missing value.
+bool VbFile::Eof()
+{
+    if (pos_ < buf_.size())
+        return false;
+    fill();
+    return pos_ >= buf_.size();
+}
+
+long long VbFile::InputNumber()
+{
+    auto peek = [this]() -> int { return Eof() ? -1 : uchar(buf_[pos_]); };
+    auto isSpace = [](int c) { return c == ' ' || c == '\t'; };
+
+    int c;
+    while ((c = peek()) == ' ' || c == '\t' || c == '\r' || c == '\n')
+        ++pos_;
+    if (c < 0)
+        Raise(62);
+
+    QByteArray token;
+    while ((c = peek()) >= 0 && c != ',' && c != '\r' && c != '\n' && !isSpace(c)) {
+        token.append(char(c));
+        ++pos_;
+    }
+    // The value's delimiter: trailing blanks, then one comma or one line end.
+    while (isSpace(c = peek()))
+        ++pos_;
+    if (c == ',' || c == '\n') {
+        ++pos_;
+    } else if (c == '\r') {
+        ++pos_;
+        if (peek() == '\n')
+            ++pos_;
+    }
+
+    // Sign and leading digits; anything else (a garbled option file) reads as 0.
+    qsizetype i = 0;
+    const bool negative = !token.isEmpty() && token[0] == '-';
+    if (!token.isEmpty() && (token[0] == '-' || token[0] == '+'))
+        ++i;
+    long long value = 0;
+    for (; i < token.size() && token[i] >= '0' && token[i] <= '9'; ++i) {
+        const int digit = token[i] - '0';
+        if (value > (LLONG_MAX - digit) / 10)
+            return negative ? LLONG_MIN : LLONG_MAX;
+        value = value * 10 + digit;
+    }
+    return negative ? -value : value;
+}
+
+QString VbFile::LineInput()
+{
+    if (Eof())
+        Raise(62);
+    qsizetype end;
+    while ((end = buf_.indexOf('\n', pos_)) < 0 && !eofSeen_)
+        fill();
+    QByteArray line;
+    if (end < 0) {
+        line = buf_.mid(pos_);
+        pos_ = buf_.size();
+    } else {
+        line = buf_.mid(pos_, end - pos_);
+        pos_ = end + 1;
+    }
+    if (line.endsWith('\r'))
+        line.chop(1);
+    return FromAnsi(line);
+}
+
+QByteArray VbFile::ReadAll()
+{
+    while (!eofSeen_)
+        fill();
+    QByteArray rest = buf_.mid(pos_);
+    pos_ = buf_.size();
+    return rest;
+}
+
+void VbFile::Print(const QString& text) { WriteBytes(ToAnsi(text)); }
+
+void VbFile::PrintLine(const QString& text) { WriteBytes(ToAnsi(text) + "\r\n"); }
+
+void VbFile::WriteBytes(const QByteArray& bytes)
+{
+    if (fd_ < 0)
+        Raise(52);
+    if (mode_ == OpenMode::Input)
+        Raise(54);
+    // In Binary the write goes where reading stopped, not behind the read-ahead.
+    if (pos_ < buf_.size()) {
+        ::lseek(fd_, -off_t(buf_.size() - pos_), SEEK_CUR);
+        eofSeen_ = false;
+    }
+    buf_.clear();
+    pos_ = 0;
+    // Straight to the file: a crash afterwards loses nothing already written.
+    writeAll(fd_, bytes.constData(), bytes.size());
+}
+
+long long VbFile::Lof() const
+{
+    if (fd_ < 0)
+        Raise(52);
+    struct stat st;
+    if (::fstat(fd_, &st) != 0)
+        Raise(75);
+    return st.st_size;
+}
+
+// ---- file system statements ----
+
+bool FileExists(const QString& path) { return !path.isEmpty() && QFileInfo(path).isFile(); }
+
+bool PathExists(const QString& path) { return !path.isEmpty() && QFileInfo::exists(path); }
+
+void MkDir(const QString& path)
+{
+    if (::mkdir(path8(path).constData(), 0777) == 0)
+        return;
+    Raise(errno == ENOENT || errno == ENOTDIR ? 76 : 75);
+}
+
+void Kill(const QString& path)
+{
+    if (::unlink(path8(path).constData()) == 0)
+        return;
+    switch (errno) {
+    case ENOENT: Raise(parentExists(path) ? 53 : 76);
+    case ENOTDIR: Raise(76);
+    case EISDIR: Raise(53);  // Kill deletes files only
+    default: Raise(75);
+    }
+}
+
+void NameAs(const QString& from, const QString& to)
+{
+    const QByteArray src = path8(from), dst = path8(to);
+    struct stat st;
+    if (::lstat(dst.constData(), &st) == 0)
+        Raise(58);
+    if (::lstat(src.constData(), &st) != 0)
+        Raise(errno == ENOENT && parentExists(from) ? 53 : 76);
+    if (::renameat2(AT_FDCWD, src.constData(), AT_FDCWD, dst.constData(), RENAME_NOREPLACE) == 0)
+        return;
+    if (errno == EINVAL && ::rename(src.constData(), dst.constData()) == 0)
+        return;  // no RENAME_NOREPLACE on this file system; the target was checked above
+    switch (errno) {
+    case EEXIST: Raise(58);
+    case EXDEV:
+        // A file moves to another file system as copy and delete.
+        if (S_ISREG(st.st_mode)) {
+            FileCopy(from, to);
+            Kill(from);
+            return;
+        }
+        Raise(75);
+    case ENOENT: case ENOTDIR: Raise(76);
+    default: Raise(75);
+    }
+}
+
+void FileCopy(const QString& from, const QString& to)
+{
+    VbFile src;
+    src.Open(from, OpenMode::Input);
+    struct stat st;
+    if (::stat(path8(from).constData(), &st) != 0)
+        Raise(53);
+    const QByteArray content = src.ReadAll();
+    VbFile dst;
+    dst.Open(to, OpenMode::Output);  // a copy onto itself is refused by the locks
+    dst.WriteBytes(content);
+    dst.Close();
+    // The word-list refresh compares modification times.
+    const struct timespec times[2] = {{0, UTIME_OMIT}, st.st_mtim};
+    if (::utimensat(AT_FDCWD, path8(to).constData(), times, 0) != 0)
+        Raise(75);
+}
+
+long long FileLen(const QString& path)
+{
+    struct stat st;
+    if (::stat(path8(path).constData(), &st) != 0)
+        Raise(errno == ENOENT || errno == ENOTDIR ? 53 : 75);
+    if (S_ISDIR(st.st_mode))
+        Raise(53);
+    return st.st_size;
+}
+
+void ReplaceFile(const QString& path, const QByteArray& content)
+{
+    const QByteArray target = path8(path);
+    int fd = -1;
+    QByteArray temp;
+    // O_EXCL with a fresh name: a temp left behind by a crash never gets in the way, and the
+    // new file gets the usual mode under the umask.
+    for (int attempt = 0; fd < 0; ++attempt) {
+        temp = target + ".~" + QByteArray::number(QRandomGenerator::global()->generate(), 36);
+        fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && (errno != EEXIST || attempt == 10))
+            Raise(openError(errno, path, false));
+    }
+    try {
+        struct stat old;
+        if (::stat(target.constData(), &old) == 0)
+            ::fchmod(fd, old.st_mode & 07777);
+        writeAll(fd, content.constData(), content.size());
+        if (::fsync(fd) != 0)
+            raiseWrite(errno);
+        if (::close(fd) != 0) {
+            fd = -1;
+            raiseWrite(errno);
+        }
+        fd = -1;
+        if (::rename(temp.constData(), target.constData()) != 0)
+            Raise(openError(errno, path, false));
+    } catch (...) {
+        if (fd >= 0)
+            ::close(fd);
+        ::unlink(temp.constData());
+        throw;
+    }
+    // Make the rename itself durable.
+    const QByteArray dir = path8(QFileInfo(path).absolutePath());
+    int dfd = ::open(dir.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dfd >= 0) {
+        ::fsync(dfd);
+        ::close(dfd);
+    }
+}
+
+}  // namespace vb

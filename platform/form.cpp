@@ -1,0 +1,425 @@
+#include "form.h"
+
+#include "app.h"
+#include "controls.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QTimer>
+#include <QWindow>
+
+#include <algorithm>
+
+namespace vb {
+
+namespace {
+
+std::vector<Form*>& loadedForms()
+{
+    static std::vector<Form*> forms;
+    return forms;
+}
+
+std::vector<Form*>& modalStack()
+{
+    static std::vector<Form*> stack;
+    return stack;
+}
+
+Form::ModalHook& modalHook()
+{
+    static Form::ModalHook hook;
+    return hook;
+}
+
+int vbKeyCode(const QKeyEvent* e)
+{
+    const int k = e->key();
+    if (k >= Qt::Key_F1 && k <= Qt::Key_F24)
+        return KeyF1 + (k - Qt::Key_F1);
+    if ((k >= Qt::Key_0 && k <= Qt::Key_9) || (k >= Qt::Key_A && k <= Qt::Key_Z))
+        return k;  // the same codes as ASCII
+    switch (k) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return KeyReturn;
+    case Qt::Key_Escape: return KeyEscape;
+    case Qt::Key_Backspace: return KeyBack;
+    case Qt::Key_Tab: return KeyTab;
+    case Qt::Key_Space: return KeySpace;
+    case Qt::Key_Left: return KeyLeft;
+    case Qt::Key_Up: return KeyUp;
+    case Qt::Key_Right: return KeyRight;
+    case Qt::Key_Down: return KeyDown;
+    case Qt::Key_Delete: return KeyDelete;
+    case Qt::Key_Shift: return 16;
+    case Qt::Key_Control: return 17;
+    case Qt::Key_Alt: return 18;
+    default: return k & 0xffff;
+    }
+}
+
+int vbShift(const QKeyEvent* e)
+{
+    const auto m = e->modifiers();
+    return (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) |
+           (m & Qt::AltModifier ? 4 : 0);
+}
+
+int vbAscii(const QKeyEvent* e)
+{
+    switch (e->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return 13;
+    case Qt::Key_Backspace: return 8;
+    case Qt::Key_Escape: return 27;
+    default: break;
+    }
+    const QString t = e->text();
+    if (t.size() == 1 && t.at(0).unicode() >= 32 && t.at(0).unicode() < 256)
+        return t.at(0).unicode();
+    return 0;
+}
+
+}  // namespace
+
+Form::Form(const QString& name)
+    : QWidget(nullptr, Qt::Window), name_(name), client_(new QWidget(this))
+{
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    client_->setObjectName(QStringLiteral("client"));
+    setObjectName(name);
+    applyFlags();
+    qApp->installEventFilter(this);
+}
+
+Form::~Form()
+{
+    auto& forms = loadedForms();
+    forms.erase(std::remove(forms.begin(), forms.end(), this), forms.end());
+    auto& stack = modalStack();
+    stack.erase(std::remove(stack.begin(), stack.end(), this), stack.end());
+}
+
+int Form::Left() const { return Twips(x()); }
+int Form::Top() const { return Twips(y()); }
+int Form::Width() const { return Twips(width()) + FrameWidthTwips; }
+int Form::Height() const { return Twips(height()) + FrameHeightTwips; }
+
+void Form::Move(int left, int top) { move(Px(left), Px(top)); }
+
+void Form::SetWidth(int twips) { SetOuterSize(twips, Height()); }
+void Form::SetHeight(int twips) { SetOuterSize(Width(), twips); }
+
+void Form::SetOuterSize(int widthTwips, int heightTwips)
+{
+    SetInnerSize(widthTwips - FrameWidthTwips, heightTwips - FrameHeightTwips);
+}
+
+void Form::SetInnerSize(int widthTwips, int heightTwips)
+{
+    const QSize size(std::max(1, Px(widthTwips)), std::max(1, Px(heightTwips)));
+    if (border_ == Border::Sizable) {
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        resize(size);
+    } else {
+        setFixedSize(size);
+    }
+    layoutMenu();
+}
+
+void Form::CentreOnScreen()
+{
+    Move((ScreenWidth() - Width()) / 2, (ScreenHeight() - Height()) / 2);
+}
+
+void Form::SetBorder(Border border)
+{
+    border_ = border;
+    applyFlags();
+    SetInnerSize(Twips(width()), Twips(height()));
+}
+
+void Form::SetControlBox(bool on) { controlBox_ = on; applyFlags(); }
+void Form::SetMinButton(bool on) { minButton_ = on; applyFlags(); }
+void Form::SetShowInTaskbar(bool on) { showInTaskbar_ = on; }
+
+void Form::SetTopmost(bool on)
+{
+    topmost_ = on;
+    applyFlags();
+}
+
+bool Form::Topmost() const { return topmost_; }
+
+void Form::applyFlags()
+{
+    const bool wasVisible = isVisible();
+    Qt::WindowFlags f = Qt::Window | Qt::CustomizeWindowHint;
+    if (border_ == Border::None) {
+        f |= Qt::FramelessWindowHint;
+    } else {
+        f |= Qt::WindowTitleHint;
+        if (controlBox_)
+            f |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+        if (minButton_)
+            f |= Qt::WindowMinimizeButtonHint;
+    }
+    if (topmost_)
+        f |= Qt::WindowStaysOnTopHint;
+    if (f != windowFlags()) {
+        setWindowFlags(f);
+        if (wasVisible)
+            show();
+    }
+}
+
+void Form::SetBackColor(const QColor& color)
+{
+    QPalette p = palette();
+    p.setColor(QPalette::Window, color);
+    setPalette(p);
+    setAutoFillBackground(true);
+}
+
+void Form::SetIcon(const QPixmap& icon)
+{
+    icon_ = icon;
+    setWindowIcon(QIcon(icon));
+}
+
+void Form::SetOwner(Form* owner)
+{
+    owner_ = owner;
+    winId();
+    if (windowHandle())
+        windowHandle()->setTransientParent(owner ? (owner->winId(), owner->windowHandle()) : nullptr);
+}
+
+Menu* Form::AddMenu(const QString& name, const QString& caption, bool command)
+{
+    if (!menuBar_) {
+        menuBar_ = new QMenuBar(this);
+        menuBar_->setNativeMenuBar(false);
+        menuBar_->setFixedHeight(Px(MenuBarHeightTwips));
+        menuBar_->hide();
+    }
+    auto* menu = new Menu(this, menuBar_, name, caption,
+                          command ? Menu::Kind::Command : Menu::Kind::Popup);
+    menus_.push_back(menu);
+    connect(menu->Action(), &QAction::changed, this, [this] { layoutMenu(); });
+    layoutMenu();
+    return menu;
+}
+
+bool Form::MenuBarVisible() const { return menuBar_ && !menuBar_->isHidden(); }
+
+void Form::layoutMenu()
+{
+    int top = 0;
+    if (menuBar_) {
+        const bool any = std::any_of(menus_.begin(), menus_.end(),
+                                     [](Menu* m) { return m->Visible(); });
+        menuBar_->setVisible(any);
+        if (any) {
+            menuBar_->setGeometry(0, 0, width(), menuBar_->height());
+            top = menuBar_->height();
+        }
+    }
+    client_->setGeometry(0, top, width(), std::max(0, height() - top));
+}
+
+void Form::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    layoutMenu();
+}
+
+void Form::Load()
+{
+    if (loaded_ || loading_ || Ending())
+        return;
+    loading_ = true;
+    loaded_ = true;
+    loadedForms().push_back(this);
+    Guard([this] { Form_Load(); });
+    loading_ = false;
+}
+
+void Form::Show()
+{
+    Load();
+    if (!loaded_ || Ending())
+        return;
+    show();
+    raise();
+}
+
+void Form::ShowModal()
+{
+    Load();
+    if (!loaded_ || Ending())
+        return;
+    QPointer<Form> self(this);
+    QEventLoop loop;
+    modalLoop_ = &loop;
+    modalStack().push_back(this);
+    setWindowModality(Qt::ApplicationModal);
+    show();
+    raise();
+    if (modalHook()) {
+        QTimer::singleShot(0, &loop, [self] {
+            if (self && self->loaded_ && modalHook())
+                modalHook()(self);
+        });
+    }
+    if (self && self->loaded_ && self->isVisible())
+        loop.exec();
+    if (self) {
+        self->modalLoop_ = nullptr;
+        self->setWindowModality(Qt::NonModal);
+        auto& stack = modalStack();
+        stack.erase(std::remove(stack.begin(), stack.end(), self.data()), stack.end());
+    }
+}
+
+void Form::Hide()
+{
+    hide();
+}
+
+void Form::hideEvent(QHideEvent* e)
+{
+    QWidget::hideEvent(e);
+    if (modalLoop_)
+        modalLoop_->quit();
+}
+
+bool Form::Unload(int mode, bool force)
+{
+    if (!loaded_ || unloading_)
+        return true;
+    if (!force) {
+        int cancel = 0;
+        Guard([&] { Form_QueryUnload(cancel, mode); });
+        if (cancel && !Ending())
+            return false;
+    }
+    unloading_ = true;
+    Guard([this] { Form_Unload(); });
+    loaded_ = false;
+    auto& forms = loadedForms();
+    forms.erase(std::remove(forms.begin(), forms.end(), this), forms.end());
+    hide();
+    if (modalLoop_)
+        modalLoop_->quit();
+    deleteLater();
+    return true;
+}
+
+void Form::UnloadAll(int mode, bool runHandlers)
+{
+    auto forms = loadedForms();
+    for (auto it = forms.rbegin(); it != forms.rend(); ++it) {
+        Form* f = *it;
+        if (!f->loaded_ || f->unloading_)
+            continue;
+        if (runHandlers) {
+            f->Unload(mode, true);
+        } else {
+            f->loaded_ = false;
+            f->unloading_ = true;
+            f->hide();
+            if (f->modalLoop_)
+                f->modalLoop_->quit();
+            f->deleteLater();
+        }
+    }
+    loadedForms().clear();
+}
+
+std::vector<Form*> Form::LoadedForms() { return loadedForms(); }
+
+bool Form::IsFormLoaded(const QString& name)
+{
+    const auto& forms = loadedForms();
+    return std::any_of(forms.begin(), forms.end(),
+                       [&](Form* f) { return f->name_ == name; });
+}
+
+Form* Form::ActiveModal()
+{
+    return modalStack().empty() ? nullptr : modalStack().back();
+}
+
+void Form::SetModalHook(ModalHook hook) { modalHook() = std::move(hook); }
+
+void Form::closeEvent(QCloseEvent* e)
+{
+    if (!loaded_ || unloading_ || Ending()) {
+        e->accept();
+        return;
+    }
+    if (Unload(FormControlMenu))
+        e->accept();
+    else
+        e->ignore();
+}
+
+bool Form::eventFilter(QObject* watched, QEvent* e)
+{
+    static const QEvent* lastPress = nullptr;
+    static QPointer<QWidget> lastWidget;
+    if (e->type() == QEvent::KeyRelease) {
+        lastPress = nullptr;
+        return false;
+    }
+    if (e->type() != QEvent::KeyPress || !watched->isWidgetType())
+        return false;
+    auto* w = static_cast<QWidget*>(watched);
+    if (w->window() != this || !loaded_)
+        return false;
+    // A key an inner control ignored comes up to its parents again: handle it once.
+    if (e == lastPress && lastWidget && lastWidget != w && w->isAncestorOf(lastWidget))
+        return false;
+    lastPress = e;
+    lastWidget = w;
+    if (ActiveModal() && ActiveModal() != this)
+        return false;
+    return handleKey(static_cast<QKeyEvent*>(e));
+}
+
+bool Form::handleKey(QKeyEvent* e)
+{
+    QPointer<Form> self(this);
+    if (KeyPreview) {
+        const int code = vbKeyCode(e);
+        const int shift = vbShift(e);
+        Guard([&] { Form_KeyDown(code, shift); });
+        if (!self || !self->loaded_)
+            return true;
+        if (const int ascii = vbAscii(e); ascii != 0)
+            Guard([&] { Form_KeyPress(ascii); });
+        if (!self || !self->loaded_)
+            return true;
+    }
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        auto* focused = qobject_cast<CommandButton*>(QApplication::focusWidget());
+        CommandButton* target = (focused && focused->window() == this) ? focused : default_.data();
+        if (target && !target->isHidden() && target->isEnabled()) {
+            target->DoClick();
+            return true;
+        }
+    } else if (e->key() == Qt::Key_Escape) {
+        if (cancel_ && !cancel_->isHidden() && cancel_->isEnabled()) {
+            cancel_->DoClick();
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace vb

@@ -1,0 +1,143 @@
+#pragma once
+// The form: a top-level window with the lifecycle the programs expect (Load, QueryUnload,
+// Unload, modal Show), geometry in twips, key preview, default and cancel buttons, and a
+// menu bar that appears only while one of its top-level menus is visible.
+#include "controls.h"
+
+#include <QPixmap>
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+#include <vector>
+
+class QEventLoop;
+class QMenuBar;
+
+namespace vb {
+
+// Why a form is being unloaded.
+enum UnloadMode { FormControlMenu = 0, FormCode = 1, AppWindows = 2, AppTaskManager = 3,
+                  FormMDIForm = 4, FormOwner = 5 };
+
+enum class Border { None, FixedSingle, Sizable, FixedDialog };
+
+// Key codes the handlers see.
+enum KeyCode { KeyBack = 8, KeyTab = 9, KeyReturn = 13, KeyEscape = 27, KeySpace = 32,
+               KeyLeft = 37, KeyUp = 38, KeyRight = 39, KeyDown = 40, KeyDelete = 46,
+               KeyF1 = 112, KeyF6 = 117 };
+
+class Form : public QWidget {
+    Q_OBJECT
+public:
+    // The non-client allowance between the outer sizes the programs give and the client area.
+    static constexpr int FrameWidthTwips = 0;
+    static constexpr int FrameHeightTwips = 270;
+    static constexpr int MenuBarHeightTwips = 270;
+
+    explicit Form(const QString& name);
+    ~Form() override;
+
+    const QString& Name() const { return name_; }
+
+    QString Caption() const { return windowTitle(); }
+    void SetCaption(const QString& caption) { setWindowTitle(caption); }
+
+    // Geometry in twips; Width and Height are the outer sizes.
+    int Left() const;
+    int Top() const;
+    int Width() const;
+    int Height() const;
+    void Move(int left, int top);
+    void SetWidth(int twips);
+    void SetHeight(int twips);
+    void SetOuterSize(int widthTwips, int heightTwips);
+    void SetInnerSize(int widthTwips, int heightTwips);
+    void CentreOnScreen();
+
+    void SetBorder(Border border);
+    void SetControlBox(bool on);
+    void SetMinButton(bool on);
+    void SetShowInTaskbar(bool on);
+    void SetTopmost(bool on);
+    bool Topmost() const;
+    void SetBackColor(const QColor& color);
+    void SetIcon(const QPixmap& icon);
+    QPixmap Icon() const { return icon_; }
+    // The owner stays behind this form; the stand-in is Qt's transient parent.
+    void SetOwner(Form* owner);
+    Form* Owner() const { return owner_; }
+
+    // Parent of the controls: the area below the menu bar.
+    QWidget* Client() { return client_; }
+
+    // Menus of the menu bar, in order. A command menu has no items and is clicked itself.
+    Menu* AddMenu(const QString& name, const QString& caption, bool command = false);
+    bool MenuBarVisible() const;
+
+    bool KeyPreview = false;
+
+    // ---- lifecycle ----
+    void Load();                 // runs Form_Load once
+    bool IsLoaded() const { return loaded_; }
+    void Show();                 // modeless
+    void ShowModal();            // returns when the form is unloaded or hidden
+    void Hide();
+    // Asks Form_QueryUnload (unless forced), then runs Form_Unload, hides the form and deletes
+    // it later. Returns false when the unload was refused.
+    bool Unload(int mode = FormCode, bool force = false);
+
+    // ---- handlers ----
+    virtual void Form_Load() {}
+    virtual void Form_QueryUnload(int& cancel, int unloadMode) { (void)cancel; (void)unloadMode; }
+    virtual void Form_Unload() {}
+    virtual void Form_KeyDown(int keyCode, int shift) { (void)keyCode; (void)shift; }
+    virtual void Form_KeyPress(int ascii) { (void)ascii; }
+
+    void SetDefaultButton(CommandButton* b) { default_ = b; }
+    void SetCancelButton(CommandButton* b) { cancel_ = b; }
+
+    // The loaded forms, in load order (the Forms collection).
+    static std::vector<Form*> LoadedForms();
+    static bool IsFormLoaded(const QString& name);
+    // The form whose modal loop runs innermost, or nullptr.
+    static Form* ActiveModal();
+
+    // Tests: called with every form right after it is shown modally, inside its loop.
+    using ModalHook = std::function<void(Form*)>;
+    static void SetModalHook(ModalHook hook);
+
+    // Unloads every loaded form without asking, newest first (the end of the program).
+    static void UnloadAll(int mode, bool runHandlers);
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    void layoutMenu();
+    void applyFlags();
+    bool handleKey(QKeyEvent* e);
+
+    QString name_;
+    QWidget* client_;
+    QMenuBar* menuBar_ = nullptr;
+    std::vector<Menu*> menus_;
+    QPointer<CommandButton> default_;
+    QPointer<CommandButton> cancel_;
+    QPixmap icon_;
+    QPointer<Form> owner_;
+    Border border_ = Border::FixedSingle;
+    bool controlBox_ = true;
+    bool minButton_ = false;
+    bool showInTaskbar_ = true;
+    bool topmost_ = false;
+    bool loaded_ = false;
+    bool loading_ = false;
+    bool unloading_ = false;
+    QEventLoop* modalLoop_ = nullptr;
+};
+
+}  // namespace vb

@@ -1,0 +1,46 @@
+#include "picture.h"
+
+#include "app.h"
+#include "vberror.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QImageReader>
+
+namespace vb {
+
+QString FindFileNoCase(const QString& folder, const QString& name)
+{
+    const QDir dir(folder);
+    const QFileInfo exact(dir.filePath(name));
+    if (exact.isFile())
+        return exact.filePath();
+    // Only the last component is looked up without case.
+    const QFileInfo wanted(dir.filePath(name));
+    const QDir parent = wanted.dir();
+    for (const QString& entry : parent.entryList(QDir::Files)) {
+        if (entry.compare(wanted.fileName(), Qt::CaseInsensitive) == 0)
+            return parent.filePath(entry);
+    }
+    return {};
+}
+
+QPixmap LoadPictureFrom(const QString& folder, const QString& name)
+{
+    const QString path = FindFileNoCase(folder, name);
+    if (path.isEmpty())
+        Raise(53);
+    QImageReader reader(path);
+    reader.setDecideFormatFromContent(true);
+    const QImage image = reader.read();
+    if (image.isNull())
+        Raise(481);
+    return QPixmap::fromImage(image);
+}
+
+QPixmap LoadPicture(const QString& name)
+{
+    return LoadPictureFrom(CurDir(), name);
+}
+
+}  // namespace vb

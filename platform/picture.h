@@ -1,0 +1,16 @@
+#pragma once
+// Pictures by bare name from the current folder (or a given folder). The format comes from
+// the content, whatever the extension; a name missing in its exact case is looked up
+// case-insensitively, since the programs spell the same file in different cases.
+#include <QPixmap>
+#include <QString>
+
+namespace vb {
+
+// Raises 53 when the file is missing, 481 when it is no picture.
+QPixmap LoadPicture(const QString& name);
+QPixmap LoadPictureFrom(const QString& folder, const QString& name);
+// The path of an existing file, found case-insensitively in its folder; "" when none.
+QString FindFileNoCase(const QString& folder, const QString& name);
+
+}  // namespace vb

@@ -1,0 +1,107 @@
+#include "testkit.h"
+
+#include "printer.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+namespace testkit {
+
+void FakeClock::Pause(int ms)
+{
+    pauses.push_back(ms);
+    now += ms;
+    if (onPause)
+        onPause(ms);
+}
+
+void GuiTest::SetUp()
+{
+    ASSERT_TRUE(tmp_.isValid());
+    oldCwd_ = QDir::currentPath();
+    oldXdg_ = qgetenv("XDG_DATA_HOME");
+    dataHome = tmp_.path() + QStringLiteral("/data");
+    programDir = tmp_.path() + QStringLiteral("/prog");
+    QDir().mkpath(dataHome);
+    QDir().mkpath(programDir);
+    qputenv("XDG_DATA_HOME", dataHome.toLocal8Bit());
+
+    vb::ResetAppForTest();
+    vb::SetProgramFolder(programDir);
+    // Tests run in parallel processes: each gets its own single-instance key.
+    vb::SetInstanceKey(QStringLiteral("test-%1").arg(qHash(tmp_.path())));
+    QDir::setCurrent(programDir);
+    vb::SetClock(&clock);
+    vb::SeedRandom(12345);
+    vb::Printer().ResetForTest();
+    vb::SetMsgBoxHook([this](const QString&, const QString& text) { messages << text; });
+    vb::SetStartHook([this](const QString& p, const QStringList& a, const QString& w) {
+        starts.push_back({p, a, w});
+        return startSucceeds;
+    });
+    vb::SetHelpHook([this](const QString& f, int id) { helps.push_back({f, id}); });
+    vb::Form::SetModalHook([this](vb::Form* f) {
+        if (modalScript.empty()) {
+            ADD_FAILURE() << "unexpected modal form " << f->Name().toStdString();
+            f->Unload(vb::FormCode, true);
+            return;
+        }
+        auto script = std::move(modalScript.front());
+        modalScript.pop_front();
+        script(f);
+    });
+}
+
+void GuiTest::TearDown()
+{
+    vb::Form::UnloadAll(vb::FormCode, false);
+    ProcessEvents();
+    EXPECT_TRUE(modalScript.empty()) << "modal scripts left unused: " << modalScript.size();
+    vb::ResetAppForTest();
+    QDir::setCurrent(oldCwd_);
+    if (oldXdg_.isNull())
+        qunsetenv("XDG_DATA_HOME");
+    else
+        qputenv("XDG_DATA_HOME", oldXdg_);
+}
+
+void GuiTest::AnswerModal(std::function<void(vb::Form*)> script)
+{
+    modalScript.push_back(std::move(script));
+}
+
+void GuiTest::ProcessEvents()
+{
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+void GuiTest::PressKey(QWidget* target, Qt::Key key, Qt::KeyboardModifiers mods)
+{
+    QTest::keyClick(target, key, mods);
+}
+
+void GuiTest::ClickOn(QWidget* target)
+{
+    QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, target->rect().center());
+}
+
+void GuiTest::WriteFile(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
+    f.write(bytes);
+}
+
+QByteArray GuiTest::ReadFile(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return f.readAll();
+}
+
+}  // namespace testkit

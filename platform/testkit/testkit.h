@@ -1,0 +1,82 @@
+#pragma once
+// Harness for headless form tests.
+#include "app.h"
+#include "form.h"
+
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <Qt>
+
+#include <deque>
+#include <ostream>
+#include <functional>
+#include <gtest/gtest.h>
+#include <vector>
+
+// Readable failure output for Qt strings.
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const QByteArray& b, std::ostream* os) { *os << '"' << b.toStdString() << '"'; }
+QT_END_NAMESPACE
+
+namespace testkit {
+
+class FakeClock : public vb::Clock {
+public:
+    void Pause(int ms) override;
+    qint64 NowMs() override { return now; }
+    qint64 now = 0;
+    std::vector<int> pauses;
+    std::function<void(int)> onPause;   // runs inside a pause, e.g. to free a locked file
+};
+
+struct StartRecord {
+    QString program;
+    QStringList args;
+    QString workdir;
+};
+
+struct HelpRecord {
+    QString file;
+    int id = 0;
+};
+
+// Base fixture: every test starts as a fresh process would, in its own folders:
+// dataHome (the application-data folder), programDir (the program's folder, also the current
+// folder) and the recorders below.
+class GuiTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Answers the next modal form with a script that runs inside its loop.
+    void AnswerModal(std::function<void(vb::Form*)> script);
+    // Lets queued events (and deferred deletions) run.
+    static void ProcessEvents();
+    // A key pressed on a form, as the user would.
+    static void PressKey(QWidget* target, Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier);
+    // A left click on a widget, as the user would.
+    static void ClickOn(QWidget* target);
+    // Writes a file with bytes.
+    static void WriteFile(const QString& path, const QByteArray& bytes);
+    static QByteArray ReadFile(const QString& path);
+    // The current folder when the test ends must exist for the next test.
+    QString root() const { return tmp_.path(); }
+
+    QString dataHome;
+    QString programDir;
+    FakeClock clock;
+    QStringList messages;
+    std::vector<StartRecord> starts;
+    std::vector<HelpRecord> helps;
+    std::deque<std::function<void(vb::Form*)>> modalScript;
+    bool startSucceeds = true;
+
+private:
+    QTemporaryDir tmp_;
+    QString oldCwd_;
+    QByteArray oldXdg_;
+};
+
+}  // namespace testkit

@@ -1,0 +1,183 @@
+// The form layer as the programs rely on it: lifecycle and unload modes, modal loops
+// answered by scripts, the handler guard, values set from code firing Click, key preview,
+// default and cancel buttons, menus growing the window, pictures by name.
+#include "controls.h"
+#include "form.h"
+#include "picture.h"
+#include "singleinstance.h"
+#include "testkit.h"
+#include "vberror.h"
+
+#include <QImage>
+#include <QPointer>
+
+namespace {
+
+class Recorder : public vb::Form {
+public:
+    explicit Recorder(const QString& name = QStringLiteral("Recorder")) : vb::Form(name)
+    {
+        KeyPreview = true;
+        SetInnerSize(3000, 2000);
+    }
+    void Form_Load() override { log << "load"; }
+    void Form_QueryUnload(int& cancel, int mode) override
+    {
+        log << QStringLiteral("query %1").arg(mode);
+        cancel = refuse ? -1 : 0;
+    }
+    void Form_Unload() override { log << "unload"; }
+    void Form_KeyDown(int code, int shift) override { log << QStringLiteral("down %1 %2").arg(code).arg(shift); }
+    void Form_KeyPress(int ascii) override { log << QStringLiteral("press %1").arg(ascii); }
+    QStringList log;
+    bool refuse = false;
+};
+
+using PlatformTest = testkit::GuiTest;
+
+TEST_F(PlatformTest, UnloadAsksQueryUnloadWithItsModeAndCanBeRefused)
+{
+    auto* f = new Recorder;
+    QPointer<Recorder> guard(f);
+    f->Show();
+    f->refuse = true;
+    f->close();  // the close box
+    EXPECT_TRUE(f->IsLoaded());
+    EXPECT_EQ(f->log, (QStringList{"load", "query 0"}));
+    EXPECT_TRUE(vb::Form::IsFormLoaded("Recorder"));
+    EXPECT_FALSE(vb::Form::IsFormLoaded("recorder"));  // names match exactly
+
+    f->refuse = false;
+    EXPECT_TRUE(f->Unload());
+    EXPECT_EQ(f->log.mid(2), (QStringList{"query 1", "unload"}));
+    EXPECT_FALSE(vb::Form::IsFormLoaded("Recorder"));
+    ProcessEvents();
+    EXPECT_TRUE(guard.isNull());  // deleted later, never used after its unload
+}
+
+TEST_F(PlatformTest, ModalShowReturnsWhenTheScriptUnloadsTheForm)
+{
+    auto* f = new Recorder;
+    bool ranInside = false;
+    AnswerModal([&](vb::Form* shown) {
+        ranInside = shown == f && vb::Form::ActiveModal() == f;
+        shown->Unload();
+    });
+    f->ShowModal();
+    EXPECT_TRUE(ranInside);
+    EXPECT_EQ(vb::Form::ActiveModal(), nullptr);
+}
+
+TEST_F(PlatformTest, HandlerErrorShowsItsGermanDescriptionAndEndsTheProgram)
+{
+    auto* f = new Recorder;
+    f->Show();
+    vb::Guard([] { vb::Raise(53); });
+    EXPECT_EQ(messages, (QStringList{"Datei nicht gefunden"}));
+    EXPECT_TRUE(vb::Ending());
+    EXPECT_FALSE(f->IsLoaded());
+    // Nothing runs after the end.
+    bool ran = false;
+    vb::Guard([&] { ran = true; });
+    EXPECT_FALSE(ran);
+}
+
+TEST_F(PlatformTest, ValuesSetFromCodeFireClickAsTheUsersChoice)
+{
+    auto* f = new Recorder;
+    QStringList clicks;
+    auto* a = new vb::OptionButton(f->Client(), "a");
+    auto* b = new vb::OptionButton(f->Client(), "b");
+    auto* check = new vb::CheckBox(f->Client(), "c");
+    auto* combo = new vb::ComboBox(f->Client());
+    combo->addItems({"0", "1"});
+    combo->setEnabled(false);
+    a->Click = [&] { clicks << "a"; };
+    b->Click = [&] { clicks << "b"; };
+    check->Click = [&] { clicks << "check"; };
+    combo->Click = [&] { clicks << "combo"; };
+
+    a->SetValue(true);
+    b->SetValue(true);
+    check->SetValue(1);
+    check->SetValue(1);  // no change, no click
+    combo->SetListIndex(1);  // also while disabled
+    EXPECT_EQ(clicks, (QStringList{"a", "b", "check", "combo"}));
+    EXPECT_FALSE(a->Value());
+    EXPECT_TRUE(b->Value());
+}
+
+TEST_F(PlatformTest, KeyPreviewSeesKeysOfInnerControlsOnce)
+{
+    auto* f = new Recorder;
+    auto* button = new vb::CommandButton(f->Client(), "x");
+    f->Show();
+    PressKey(button, Qt::Key_F6, Qt::ShiftModifier);
+    PressKey(f, Qt::Key_7);
+    EXPECT_EQ(f->log.mid(1), (QStringList{"down 16 1", "down 117 1", "down 55 0", "press 55"}));
+}
+
+TEST_F(PlatformTest, EnterAndEscapePressTheDefaultAndCancelButtons)
+{
+    auto* f = new Recorder;
+    auto* ok = new vb::CommandButton(f->Client(), "OK");
+    auto* cancel = new vb::CommandButton(f->Client(), "Abbrechen");
+    QStringList clicks;
+    ok->Click = [&] { clicks << "ok"; };
+    cancel->Click = [&] { clicks << "cancel"; };
+    f->SetDefaultButton(ok);
+    f->SetCancelButton(cancel);
+    f->Show();
+    PressKey(f, Qt::Key_Return);
+    PressKey(f, Qt::Key_Escape);
+    EXPECT_EQ(clicks, (QStringList{"ok", "cancel"}));
+}
+
+TEST_F(PlatformTest, MenuBarShowsOnlyWithAVisibleMenuAndKeepsTheControlsInPlace)
+{
+    auto* f = new Recorder;
+    vb::Menu* teacher = f->AddMenu("dasmenu", "Lehrermenü");
+    teacher->AddItem("Hilfe", "Hilfe");
+    teacher->SetVisible(false);
+    f->Show();
+    const int height = f->Height();
+    EXPECT_FALSE(f->MenuBarVisible());
+    const int clientTop = f->Client()->y();
+
+    f->SetHeight(height + vb::Form::MenuBarHeightTwips);
+    teacher->SetVisible(true);
+    EXPECT_TRUE(f->MenuBarVisible());
+    EXPECT_EQ(f->Client()->y(), clientTop + vb::Px(vb::Form::MenuBarHeightTwips));
+    EXPECT_EQ(f->Client()->height(), vb::Px(height - vb::Form::FrameHeightTwips));
+}
+
+TEST_F(PlatformTest, PicturesLoadByContentAndNameWithoutCase)
+{
+    QImage image(4, 3, QImage::Format_ARGB32);
+    image.fill(Qt::red);
+    image.save(programDir + "/Bus.b2h", "PNG");
+    EXPECT_EQ(vb::LoadPicture("bus.b2h").size(), QSize(4, 3));
+    WriteFile(programDir + "/kaputt.b2h", "no picture");
+    for (auto [name, number] : std::vector<std::pair<QString, int>>{{"fehlt.b2h", 53}, {"kaputt.b2h", 481}}) {
+        try {
+            vb::LoadPicture(name);
+            ADD_FAILURE() << name.toStdString();
+        } catch (const vb::VbError& e) {
+            EXPECT_EQ(e.Number(), number);
+        }
+    }
+}
+
+TEST_F(PlatformTest, ASecondInstanceFindsTheFirstAndActivatesIt)
+{
+    vb::SingleInstance first(vb::InstanceKey());
+    ASSERT_FALSE(first.OtherRunning());
+    auto* window = new Recorder;
+    window->Show();
+    first.SetWindow(window);
+    vb::SingleInstance second(vb::InstanceKey());
+    EXPECT_TRUE(second.OtherRunning());
+    second.ActivateOther();
+}
+
+}  // namespace
