@@ -168,6 +168,9 @@ QList<QRgb> paletteOf(const QImage &argb) {
   std::vector<Entry> entries;
   for (auto it = histogram.cbegin(); it != histogram.cend(); ++it)
     entries.push_back({it.key(), it.value()});
+  // The hash's order changes from run to run; sorted, the same drawing gives the same bytes.
+  std::sort(entries.begin(), entries.end(),
+            [](const Entry &a, const Entry &b) { return a.colour < b.colour; });
   if (int(entries.size()) <= budget) {
     for (const Entry &e : entries)
       table << e.colour;

@@ -12,11 +12,13 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QProcess>
+#include <QPushButton>
 #include <QScreen>
 #include <QSocketNotifier>
 #include <QTimer>
 #include <QUrl>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <random>
@@ -35,6 +37,7 @@ struct AppState {
     std::mt19937_64 random{std::random_device{}()};
     Clock* clock = nullptr;
     MsgBoxHook msgBoxHook;
+    AskHook askHook;
     StartHook startHook;
     HelpHook helpHook;
     ProcessListHook processListHook;
@@ -116,7 +119,15 @@ void InitApp(int argc, char** argv, const QString& title)
     S().title = title;
     S().random.seed(std::random_device{}() ^ static_cast<unsigned>(QDateTime::currentMSecsSinceEpoch()));
     QApplication::setQuitOnLastWindowClosed(false);
+    ApplyLook();
     installSignalHandlers();
+}
+
+void ApplyLook()
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(8.25);
+    QApplication::setFont(font);
 }
 
 QString Command() { return S().command; }
@@ -188,6 +199,46 @@ void MsgBox(const QString& text)
 
 void SetMsgBoxHook(MsgBoxHook hook) { S().msgBoxHook = std::move(hook); }
 
+int MsgBox(const QString& text, int style, const QString& title)
+{
+    const QString caption = title.isEmpty() ? S().title : title;
+    const int buttons = style & 7;
+    if (S().askHook)
+        return S().askHook(caption, text, style);
+    if (S().msgBoxHook) {
+        S().msgBoxHook(caption, text);
+        return buttons == vbYesNo ? vbYes : vbOK;
+    }
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    switch (style & 0x70) {
+    case vbCritical: icon = QMessageBox::Critical; break;
+    case vbQuestion: icon = QMessageBox::Question; break;
+    case vbExclamation: icon = QMessageBox::Warning; break;
+    case vbInformation: icon = QMessageBox::Information; break;
+    default: break;
+    }
+    QMessageBox box(icon, caption, text, QMessageBox::NoButton, Form::ActiveModal());
+    QAbstractButton* first = nullptr;
+    QAbstractButton* second = nullptr;
+    if (buttons == vbYesNo) {
+        first = box.addButton(QStringLiteral("Ja"), QMessageBox::YesRole);
+        second = box.addButton(QStringLiteral("Nein"), QMessageBox::NoRole);
+    } else {
+        first = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+        if (buttons == vbOKCancel)
+            second = box.addButton(QStringLiteral("Abbrechen"), QMessageBox::RejectRole);
+    }
+    box.setDefaultButton(qobject_cast<QPushButton*>(first));
+    box.setEscapeButton(second ? second : first);
+    box.exec();
+    const bool firstPressed = box.clickedButton() == first;
+    if (buttons == vbYesNo)
+        return firstPressed ? vbYes : vbNo;
+    return firstPressed || !second ? vbOK : vbCancel;
+}
+
+void SetAskHook(AskHook hook) { S().askHook = std::move(hook); }
+
 bool StartProgram(const QString& program, const QStringList& args, const QString& workdir)
 {
     if (S().startHook)
@@ -224,9 +275,23 @@ QStringList ProcessNames()
         entry.toInt(&numeric);
         if (!numeric)
             continue;
-        QFile comm(proc.filePath(entry + QStringLiteral("/comm")));
-        if (comm.open(QIODevice::ReadOnly))
-            names << QString::fromLocal8Bit(comm.readAll()).trimmed();
+        // The file name of the program as it was started (a Windows program under Wine keeps
+        // its "C:\...\name.exe" there); "comm" is cut to 15 bytes, so it only stands in
+        // for processes without a command line.
+        QFile cmdline(proc.filePath(entry + QStringLiteral("/cmdline")));
+        QString name;
+        if (cmdline.open(QIODevice::ReadOnly)) {
+            const QByteArray argv0 = cmdline.readAll().split('\0').value(0);
+            name = QString::fromLocal8Bit(argv0);
+            name = name.mid(std::max(name.lastIndexOf(u'/'), name.lastIndexOf(u'\\')) + 1);
+        }
+        if (name.isEmpty()) {
+            QFile comm(proc.filePath(entry + QStringLiteral("/comm")));
+            if (comm.open(QIODevice::ReadOnly))
+                name = QString::fromLocal8Bit(comm.readAll()).trimmed();
+        }
+        if (!name.isEmpty())
+            names << name;
     }
     return names;
 }
@@ -294,6 +359,7 @@ void ResetAppForTest()
     S().ending = false;
     S().clock = nullptr;
     S().msgBoxHook = nullptr;
+    S().askHook = nullptr;
     S().startHook = nullptr;
     S().helpHook = nullptr;
     S().processListHook = nullptr;

@@ -20,6 +20,9 @@ class Form;
 // SIGTERM/SIGHUP handler that unloads the program in order.
 void InitApp(int argc, char** argv, const QString& title);
 
+// The look the forms are laid out for: the dialog font of the old desktop ("Arial" 8.25).
+void ApplyLook();
+
 QString Command();                  // raw command text, no program path
 void SetCommand(const QString& text);
 QString AppTitle();                 // caption of message boxes
@@ -60,6 +63,18 @@ void MsgBox(const QString& text);
 using MsgBoxHook = std::function<void(const QString& title, const QString& text)>;
 void SetMsgBoxHook(MsgBoxHook hook); // tests: record instead of showing
 
+// Message boxes with buttons, an icon and a title of their own: `style` is the sum of one
+// button set and one icon, as the programs write it; an empty title is the application
+// title. Returns the button pressed.
+enum MsgBoxStyle { vbOKOnly = 0, vbOKCancel = 1, vbYesNo = 4, vbCritical = 16, vbQuestion = 32,
+                   vbExclamation = 48, vbInformation = 64 };
+enum MsgBoxResult { vbOK = 1, vbCancel = 2, vbYes = 6, vbNo = 7 };
+int MsgBox(const QString& text, int style, const QString& title);
+// Tests answer instead of the user. Without one, the MsgBox hook records the box and its
+// first button (OK or Yes) is the answer.
+using AskHook = std::function<int(const QString& title, const QString& text, int style)>;
+void SetAskHook(AskHook hook);
+
 // ---- other programs --------------------------------------------------------------------
 // Starts a program by path with an argument list and a working folder, never through a
 // shell, without waiting. Returns false when it could not be started.
@@ -73,7 +88,8 @@ void ShowHelp(const QString& file, int id);
 using HelpHook = std::function<void(const QString& file, int id)>;
 void SetHelpHook(HelpHook hook);
 
-// Names of the running processes (for programs that must not run beside another one).
+// File names of the running programs, as a process list shows them (for programs that must
+// not run beside another one).
 QStringList ProcessNames();
 using ProcessListHook = std::function<QStringList()>;
 void SetProcessListHook(ProcessListHook hook);

@@ -4,13 +4,43 @@
 #include "form.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
+#include <QProxyStyle>
 #include <QStyleOptionButton>
 
 namespace vb {
+
+namespace {
+
+// Option buttons and check boxes take a click anywhere on their face, as the Windows button
+// controls do: not only on the indicator and the caption (a graphical one has no caption).
+class WholeFaceClickStyle : public QProxyStyle {
+public:
+    QRect subElementRect(SubElement element, const QStyleOption* option,
+                         const QWidget* widget) const override
+    {
+        if (element == SE_RadioButtonClickRect || element == SE_CheckBoxClickRect)
+            return option->rect;
+        return QProxyStyle::subElementRect(element, option, widget);
+    }
+};
+
+QStyle* wholeFaceClickStyle()
+{
+    static QPointer<QStyle> style;
+    if (!style) {
+        style = new WholeFaceClickStyle;
+        style->setParent(qApp);
+    }
+    return style;
+}
+
+}  // namespace
 
 ControlData* DataOf(QWidget* w)
 {
@@ -49,6 +79,8 @@ void ApplyMousePointer(QWidget* w)
 Label::Label(QWidget* parent, const QString& caption) : QLabel(caption, parent)
 {
     setWordWrap(true);
+    setMargin(0);
+    setIndent(0);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     show();
 }
@@ -69,7 +101,8 @@ void Label::SetBackColor(const QColor& c)
 
 void Label::SetCentred(bool on)
 {
-    setAlignment(on ? (Qt::AlignHCenter | Qt::AlignTop) : (Qt::AlignLeft | Qt::AlignTop));
+    // Large captions in small boxes: centring them vertically too keeps descenders inside.
+    setAlignment(on ? Qt::AlignCenter : (Qt::AlignLeft | Qt::AlignTop));
 }
 
 void Label::mouseReleaseEvent(QMouseEvent* e)
@@ -105,6 +138,7 @@ void CommandButton::DoClick()
 
 OptionButton::OptionButton(QWidget* parent, const QString& caption) : QRadioButton(caption, parent)
 {
+    setStyle(wholeFaceClickStyle());
     // Exclusive within the container, as option buttons are; the Click runs on selection.
     connect(this, &QRadioButton::clicked, this, [this](bool checked) {
         if (checked && Click)
@@ -152,6 +186,7 @@ void OptionButton::paintEvent(QPaintEvent* e)
 
 CheckBox::CheckBox(QWidget* parent, const QString& caption) : QCheckBox(caption, parent)
 {
+    setStyle(wholeFaceClickStyle());
     connect(this, &QCheckBox::clicked, this, [this] {
         if (Click)
             Guard(Click);

@@ -4,6 +4,7 @@
 #include "vberror.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 
@@ -31,7 +32,15 @@ QPixmap LoadPictureFrom(const QString& folder, const QString& name)
     if (path.isEmpty())
         Raise(53);
     QImageReader reader(path);
-    reader.setDecideFormatFromContent(true);
+    // Our pictures are PNG whatever their extension: naming the format saves loading every
+    // image plugin just to ask it about an unknown extension.
+    QFile probe(path);
+    if (probe.open(QIODevice::ReadOnly) && probe.peek(8) == QByteArray("\x89PNG\r\n\x1a\n", 8)) {
+        reader.setFormat("png");
+        reader.setAutoDetectImageFormat(false);
+    } else {
+        reader.setDecideFormatFromContent(true);
+    }
     const QImage image = reader.read();
     if (image.isNull())
         Raise(481);

@@ -24,6 +24,11 @@ void Hintergrund::Form_Load()
     if (!values)
         return;
     G().OptTVis = values->at(3);
+    CoverAndOwn();
+}
+
+void Hintergrund::CoverAndOwn()
+{
     if (G().OptTVis != 0) {
         const QRect area = vb::WorkArea();
         Move(vb::Twips(area.left()), vb::Twips(area.top()));

@@ -13,6 +13,10 @@ public:
     void Form_Load() override;
     void Form_QueryUnload(int& cancel, int unloadMode) override;
 
+protected:
+    // Covers the work area (OptTVis on) or the whole screen and becomes the main form's owner.
+    void CoverAndOwn();
+
 private:
     QString optionFile_;
     QPointer<vb::Form> mainForm_;

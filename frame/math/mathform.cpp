@@ -55,6 +55,10 @@ MathForm::MathForm(ProgramConfig config)
     Drucken = dasmenu->AddItem(QStringLiteral("Drucken"), QStringLiteral("Drucken"));
     M_Leer = dasmenu->AddSeparator(QStringLiteral("M_Leer"));
     M_Ende = dasmenu->AddItem(QStringLiteral("M_Ende"), QStringLiteral("Ende"));
+    if (!config_.selectionMenu.isEmpty()) {
+        Auswahl = AddMenu(QStringLiteral("Auswahl"), config_.selectionMenu);
+        Auswahl->SetVisible(false);
+    }
     WFehler = AddMenu(QStringLiteral("WFehler"), QStringLiteral("Weiter trotz Fehler"), true);
     M_Leer->SetVisible(false);
     M_Ende->SetVisible(false);
@@ -213,7 +217,26 @@ void MathForm::Form_Unload()
 
 bool MathForm::StartupBegin()
 {
+    if (!StartupInstance())
+        return false;
+    const auto values = StartupOptionFile(MathOptionDefaults());
+    if (!values)
+        return false;
     auto& g = G();
+    const MathOptions o = ToMathOptions(*values);
+    g.OptFarbtiefe = o.OptFarbtiefe;
+    g.OptHGrund = o.OptHGrund;
+    g.OptHGrund2 = o.OptHGrund2;
+    g.OptTVis = o.OptTVis;
+    g.OptVollbild = o.OptVollbild;
+    g.OptProto = o.OptProto;
+    g.OptFehlerWeiter = o.OptFehlerWeiter;
+    g.OptProtSave = o.OptProtSave;
+    return StartupWindow();
+}
+
+bool MathForm::StartupInstance()
+{
     CentreOnScreen();
 
     instance_ = std::make_unique<vb::SingleInstance>(vb::InstanceKey());
@@ -226,24 +249,27 @@ bool MathForm::StartupBegin()
         return false;
     }
     instance_->SetWindow(this);
+    return true;
+}
 
+std::optional<std::vector<int>> MathForm::StartupOptionFile(const std::vector<int>& defaults)
+{
+    auto& g = G();
     g.FamilyFolder = BuildFamilyFolder(config_.family.family, config_.family.familyLauncher);
     CopyDefaultOptions(g.FamilyFolder);
-    const auto values = FetchOptionValues(OptionFile(), MathOptionDefaults());
-    if (!values)
-        return false;
-    const MathOptions o = ToMathOptions(*values);
-    g.OptFarbtiefe = o.OptFarbtiefe;
-    g.OptHGrund = o.OptHGrund;
-    g.OptHGrund2 = o.OptHGrund2;
-    g.OptTVis = o.OptTVis;
-    g.OptVollbild = o.OptVollbild;
-    g.OptProto = o.OptProto;
-    g.OptFehlerWeiter = o.OptFehlerWeiter;
-    g.OptProtSave = o.OptProtSave;
+    return FetchOptionValues(OptionFile(), defaults);
+}
 
+vb::Form* MathForm::MakeHintergrund()
+{
+    return new Hintergrund(OptionFile(), this);
+}
+
+bool MathForm::StartupWindow()
+{
+    auto& g = G();
     if (g.OptHGrund == -1) {
-        auto* background = new Hintergrund(OptionFile(), this);
+        vb::Form* background = MakeHintergrund();
         background->Show();
         if (vb::Ending())
             return false;

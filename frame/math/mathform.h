@@ -9,6 +9,8 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <vector>
 
 namespace frame {
 
@@ -31,6 +33,9 @@ struct ProgramConfig {
     QString fixedLetters = QStringLiteral("A");
     QString pictureSetLow = QStringLiteral("b2l");
     QString pictureSetHigh = QStringLiteral("b2h");
+    // Caption of a menu between the teacher menu and "Weiter trotz Fehler" (the reading
+    // programs' choice of a single item); empty: no such menu.
+    QString selectionMenu;
 };
 
 class MathForm : public vb::Form {
@@ -51,6 +56,7 @@ public:
     vb::Menu* Drucken;
     vb::Menu* M_Leer;
     vb::Menu* M_Ende;
+    vb::Menu* Auswahl = nullptr;  // only with ProgramConfig::selectionMenu
     vb::Menu* WFehler;
 
     // The pupil protocol writer, made on first use, released at the unload.
@@ -77,6 +83,13 @@ public:
     // Centre, single instance, data folder, option file, background or minimise box,
     // topmost, help file, picture set, counters. False when the program has ended.
     bool StartupBegin();
+    // The same steps in three parts, for a family that reads another option file:
+    // centre and single instance (false when this is a second instance, which has ended);
+    // data folder and option values (nullopt when the program has ended);
+    // background or minimise box, topmost, help file, picture set, counters.
+    bool StartupInstance();
+    std::optional<std::vector<int>> StartupOptionFile(const std::vector<int>& defaults);
+    bool StartupWindow();
     // Fixed mode from the last character of the command text; onLetter sets the program up
     // for the letter, before the exit button is hidden and "Ende" shown.
     void StartupFixedMode(const std::function<void(QChar)>& onLetter);
@@ -84,6 +97,10 @@ public:
     void StartupProtocol();
 
     QString OptionFile() const;
+
+protected:
+    // The black background the start-up shows when OptHGrund is on.
+    virtual vb::Form* MakeHintergrund();
 
 private:
     void returnToLauncher();

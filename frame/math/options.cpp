@@ -18,18 +18,33 @@ QString OptionsLockedMessage()
 
 namespace {
 
+// The number at the start of a line: blanks skipped, a sign, then digits; anything else is 0.
+long long lineValue(const QString& line)
+{
+    qsizetype i = 0;
+    while (i < line.size() && (line[i] == u' ' || line[i] == u'\t'))
+        ++i;
+    bool negative = false;
+    if (i < line.size() && (line[i] == u'-' || line[i] == u'+'))
+        negative = line[i++] == u'-';
+    long long v = 0;
+    for (; i < line.size() && line[i] >= u'0' && line[i] <= u'9'; ++i) {
+        v = v * 10 + (line[i].unicode() - u'0');
+        if (v > std::numeric_limits<int>::max())
+            break;  // out of range anyway
+    }
+    return negative ? -v : v;
+}
+
 std::vector<int> readValues(vb::VbFile& file, const std::vector<int>& defaults)
 {
     std::vector<int> values = defaults;
     for (size_t i = 0; i < values.size(); ++i) {
         if (file.Eof())
             break;
-        long long v = 0;
-        try {
-            v = file.InputNumber();
-        } catch (const vb::VbError&) {
-            break;  // only blank lines were left
-        }
+        // One value a line: an empty line is a missing value in its own place, so the values
+        // after it keep their meaning.
+        long long v = lineValue(file.LineInput());
         // A number outside 16 bits is as unreadable as text.
         if (v < std::numeric_limits<short>::min() || v > std::numeric_limits<short>::max())
             v = 0;
@@ -39,6 +54,11 @@ std::vector<int> readValues(vb::VbFile& file, const std::vector<int>& defaults)
 }
 
 }  // namespace
+
+std::vector<int> ReadOptionValues(vb::VbFile& file, const std::vector<int>& defaults)
+{
+    return readValues(file, defaults);
+}
 
 std::optional<std::vector<int>> FetchOptionValues(const QString& path,
                                                   const std::vector<int>& defaults, bool retry75)

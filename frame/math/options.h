@@ -6,6 +6,10 @@
 #include <optional>
 #include <vector>
 
+namespace vb {
+class VbFile;
+}
+
 namespace frame {
 
 // The message when the option file stays locked.
@@ -17,6 +21,10 @@ QString OptionsLockedMessage();
 std::optional<std::vector<int>> FetchOptionValues(const QString& path,
                                                   const std::vector<int>& defaults,
                                                   bool retry75 = true);
+
+// Reads the values of an option file already open for input, each as its default when the
+// file has ended before it (the options dialog reads the files it holds).
+std::vector<int> ReadOptionValues(vb::VbFile& file, const std::vector<int>& defaults);
 
 // The math option file: eight values.
 struct MathOptions {

@@ -184,6 +184,14 @@ void VbFile::Open(const QString& path, OpenMode mode, Share share)
         if (errno == EAGAIN || errno == EACCES)
             fail(70);
     }
+    if (share == Share::Shared) {
+        // A shared open denies nothing to others, but its own access is still refused by an
+        // other program's deny: it probes the lock of its access and lets it go again.
+        const short access = writes ? F_WRLCK : F_RDLCK;
+        if (!lockWhole(fd, access) && (errno == EAGAIN || errno == EACCES))
+            fail(70);
+        lockWhole(fd, F_UNLCK);
+    }
     if (mode == OpenMode::Output && ::ftruncate(fd, 0) != 0)
         fail(75);
 

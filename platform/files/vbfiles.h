@@ -22,6 +22,7 @@ enum class OpenMode { Input, Output, Append, Binary };
 // Share clause of an open. Default is the plain open without a lock clause.
 // Emulated with open-file-description locks: a plain reader and a deny-write holder take a
 // read lock, a plain writer and a deny-all holder a write lock; a refused lock is error 70.
+// A shared open holds no lock, but is refused like a plain one while another denies its access.
 enum class Share { Default, Shared, LockRead, LockWrite, LockReadWrite };
 
 class VbFile {

@@ -1,5 +1,7 @@
 // Test main of the form tests: an offscreen application, so discovery at build time works
 // without a display too.
+#include "app.h"
+
 #include <QApplication>
 #include <gtest/gtest.h>
 
@@ -9,6 +11,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
+    vb::ApplyLook();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,0 +1,840 @@
+// The math frame played as a child and a teacher would: a small program on the frame is
+// started with a command line and an option file, answered, closed and ended; then the
+// block results file, the pupil protocol, the recorded launcher starts and help requests
+// tell what happened.
+#include "hintergrund.h"
+#include "options.h"
+#include "printer.h"
+#include "protokoll.h"
+#include "qualitaet.h"
+#include "ruvorglobal.h"
+#include "singleinstance.h"
+#include "testkit.h"
+#include "testshell.h"
+#include "vbfiles.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QTest>
+#include <QWindow>
+
+#include <string>
+
+namespace {
+
+using frame::G;
+using testshell::TestProgram;
+
+const QString kLockedMessage = QStringLiteral(
+    "Ich konnte die Programmeinstellungen nicht laden. Eventuell werden diese momentan geändert. "
+    "Versuchen Sie, das Programm zu einem späteren Zeipunkt noch einmal zu starten.");
+
+class frame_math_form : public testkit::GuiTest {
+protected:
+    void SetUp() override
+    {
+        GuiTest::SetUp();
+        frame::ResetGlobals();
+        vb::SetAppTitle(QStringLiteral("Der KQ Testprogramm"));
+        familyFolder = dataHome + QStringLiteral("/KQ Software/Komplettbox/Zahlgarten");
+        pupilRoot = root() + QStringLiteral("/schule");
+        QDir().mkpath(pupilRoot);
+    }
+
+    void TearDown() override
+    {
+        G().ShowDruckAuswahl = nullptr;
+        GuiTest::TearDown();
+        frame::ResetGlobals();
+    }
+
+    // Answers the next modal form; a form the script should have closed but left open fails
+    // the test instead of hanging in its loop.
+    void answer(std::function<void(vb::Form*)> script)
+    {
+        AnswerModal([script = std::move(script)](vb::Form* f) {
+            QPointer<vb::Form> form(f);
+            script(f);
+            if (form && form->IsLoaded()) {
+                ADD_FAILURE() << form->Name().toStdString() << " is still open";
+                form->Unload(vb::FormCode, true);
+            }
+        });
+    }
+
+    // The program as a launcher starts it, not yet loaded.
+    TestProgram* make(const QString& command, const frame::MathOptions& options = {})
+    {
+        WriteFile(programDir + QStringLiteral("/options.ini"), frame::MathOptionBytes(options));
+        vb::SetCommand(command);
+        return new TestProgram;
+    }
+
+    TestProgram* start(const QString& command, const frame::MathOptions& options = {})
+    {
+        TestProgram* f = make(command, options);
+        f->Show();
+        return f;
+    }
+
+    QString pupilCommand(const QString& tail = {}) const
+    {
+        return QStringLiteral("Q /p=\"%1\" /n=\"Anna\"%2").arg(pupilRoot, tail);
+    }
+
+    QString pupilFile() const { return pupilRoot + QStringLiteral("/Protokoll_2/Anna.txt"); }
+    QString blockFile() const { return familyFolder + QStringLiteral("/Protokoll.txt"); }
+
+    void placeLaunchers(bool familyLauncher)
+    {
+        WriteFile(root() + QStringLiteral("/leitstand_g"), "launcher");
+        if (familyLauncher)
+            WriteFile(programDir + QStringLiteral("/leitstand_m"), "launcher");
+    }
+
+    // One task left by "Neues"; a wrong task was answered wrong before it was solved.
+    void play(TestProgram* f, bool wrong)
+    {
+        if (wrong)
+            f->answer(false);
+        f->answer(true);
+        ClickOn(f->Neues);
+    }
+
+    // The teacher opens the teacher menu and picks an item.
+    void teacher(TestProgram* f, vb::Menu* item)
+    {
+        if (!f->dasmenu->Visible())
+            PressKey(f, Qt::Key_F6);
+        ASSERT_TRUE(item->Visible());
+        item->Action()->trigger();
+    }
+
+    // "Protokoll.txt" as text, each date stamp replaced by "<date>".
+    QString blockFileText() const
+    {
+        QString text = QString::fromLatin1(ReadFile(blockFile()));
+        static const QRegularExpression date(QStringLiteral(R"(\d\d\.\d\d\.\d{4} \d\d:\d\d:\d\d)"));
+        return text.replace(date, QStringLiteral("<date>"));
+    }
+
+    static QString block(int right, int wrong)
+    {
+        return QStringLiteral(
+                   "Programm Der KQ Testprogramm; Protokoll erstellt am <date>.\r\n"
+                   "Von %1 Aufgaben wurden\r\n"
+                   "%2 Aufgabe(n) auf Anhieb richtig und\r\n"
+                   "%3 Aufgabe(n) beim ersten Mal falsch gelöst.\r\n"
+                   "\r\n")
+            .arg(right + wrong)
+            .arg(right)
+            .arg(wrong);
+    }
+
+    static QString abortBlock(int done, int wrong)
+    {
+        return QStringLiteral(
+                   "Programm Der KQ Testprogramm; Protokoll erstellt am <date>.\r\n"
+                   "Das Programm wurde vorzeitig abgebrochen.\r\n"
+                   "Es wurden nur %1 Aufgabe(n) abgearbeitet. Davon wurden\r\n"
+                   "%2 Aufgabe(n) auf Anhieb richtig und\r\n"
+                   "%3 Aufgabe(n) beim ersten Mal falsch gelöst.\r\n"
+                   "\r\n"
+                   "termination by supervisor\r\n")
+            .arg(done)
+            .arg(done - wrong)
+            .arg(wrong);
+    }
+
+    static int shown(const std::array<vb::PictureBox*, 11>& discs)
+    {
+        int n = 0;
+        for (int i = 1; i <= 10; ++i)
+            n += discs[i]->isHidden() ? 0 : 1;
+        return n;
+    }
+
+    QString familyFolder;
+    QString pupilRoot;
+};
+
+// Table cases print as their names in test listings.
+template <class Case>
+    requires requires(const Case& c) { c.name; }
+void PrintTo(const Case& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+template <class Case>
+class MathFrameTable : public frame_math_form, public ::testing::WithParamInterface<Case> {};
+
+constexpr frame::MathOptions kProto{.OptProto = -1};
+
+// ---- next task and blocks ---------------------------------------------------------------
+
+struct IgnoredCase {
+    const char* name;
+    const char* command;
+    int fehlerWeiter;
+};
+
+using frame_math_form_neues = MathFrameTable<IgnoredCase>;
+
+TEST_P(frame_math_form_neues, IsIgnored)
+{
+    TestProgram* f = start(GetParam().command, {.OptFehlerWeiter = GetParam().fehlerWeiter});
+    ClickOn(f->Neues);
+    f->answer(false);
+    ClickOn(f->Neues);
+    EXPECT_EQ(f->task, 1);
+    EXPECT_EQ(G().AufgabenZahl, 0);
+    EXPECT_EQ(G().FehlerZahl, 0);
+    EXPECT_TRUE(f->IsLoaded());
+}
+
+INSTANTIATE_TEST_SUITE_P(MathFrame, frame_math_form_neues,
+                         ::testing::Values(IgnoredCase{"FixedMode", "Q 2B", 0},
+                                           IgnoredCase{"FixedModeDespiteFehlerWeiter", "Q 2B", -1},
+                                           IgnoredCase{"FehlerWeiterOff", "Q", 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(frame_math_form, NeuesSkipsAnUnsolvedTaskWithFehlerWeiterAsWrong)
+{
+    TestProgram* f = start(pupilCommand(), {.OptFehlerWeiter = -1, .OptProtSave = 1});
+    ClickOn(f->Neues);
+    EXPECT_EQ(f->task, 2);
+    EXPECT_EQ(G().AufgabenZahl, 1);
+    EXPECT_EQ(G().FehlerZahl, 1);
+    EXPECT_EQ(G().AufgabeFalsch, 0);
+    EXPECT_TRUE(f->Richtig->isHidden());
+    EXPECT_TRUE(ReadFile(pupilFile())
+                    .contains(vb::ToAnsi("Die Aufgabe \"Aufgabe 1\" wurde beim ersten Versuch falsch gelöst.\r\n")));
+
+    // A task solved after a wrong answer is wrong too.
+    play(f, true);
+    EXPECT_EQ(G().FehlerZahl, 2);
+}
+
+enum class CloseBy { Button, CloseBox };
+
+struct BlockCase {
+    const char* name;
+    const char* command;
+    frame::MathOptions options;
+    int wrong;
+    bool weiter, ende, wiederholen;
+    CloseBy closeBy;
+    bool written;   // the block's result goes to "Protokoll.txt"
+};
+
+using frame_math_form_results = MathFrameTable<BlockCase>;
+
+TEST_P(frame_math_form_results, ShowsTheBlockAndItsButtonsAndStartsANewBlock)
+{
+    const BlockCase& c = GetParam();
+    TestProgram* f = start(c.command, c.options);
+    int forms = 0;
+    answer([&](vb::Form* shown_) {
+        ++forms;
+        auto* p = dynamic_cast<frame::Protokoll*>(shown_);
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(f->task, 10);
+        EXPECT_EQ(p->Anzeige->Caption(), "von 10 Aufgaben");
+        EXPECT_EQ(shown(p->ARichtig), 10 - c.wrong);
+        EXPECT_EQ(shown(p->AFalsch), c.wrong);
+        EXPECT_EQ(p->Richtig->Caption(), QString::number(10 - c.wrong));
+        EXPECT_EQ(p->Falsch->Caption(), QString::number(c.wrong));
+        EXPECT_EQ(!p->Weiter->isHidden(), c.weiter);
+        EXPECT_EQ(!p->Ende->isHidden(), c.ende);
+        EXPECT_EQ(!p->Wiederholen->isHidden(), c.wiederholen);
+        if (c.closeBy == CloseBy::CloseBox)
+            p->close();
+        else
+            ClickOn(c.wiederholen ? p->Wiederholen : p->Weiter);
+    });
+    for (int i = 1; i <= 10; ++i)
+        play(f, i <= c.wrong);
+    EXPECT_EQ(forms, 1);
+    EXPECT_TRUE(f->IsLoaded());
+    EXPECT_EQ(f->task, 11);
+    EXPECT_EQ(G().AufgabenZahl, 0);
+    EXPECT_EQ(G().FehlerZahl, 0);
+
+    if (c.written)
+        EXPECT_EQ(blockFileText(), block(10 - c.wrong, c.wrong));
+    else
+        EXPECT_FALSE(QFileInfo::exists(blockFile()));
+
+    // A new block has begun: the next task shows no results form.
+    play(f, true);
+    EXPECT_EQ(G().AufgabenZahl, 1);
+    EXPECT_EQ(G().FehlerZahl, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    MathFrame, frame_math_form_results,
+    ::testing::Values(
+        BlockCase{"FreeAllRight", "Q", kProto, 0, true, true, false, CloseBy::Button, false},
+        BlockCase{"FreeThreeWrongCloseBox", "Q", kProto, 3, false, false, true, CloseBy::CloseBox, false},
+        BlockCase{"FixedAllowedCloseBox", "Q 2B", {}, 2, false, true, false, CloseBy::CloseBox, true},
+        BlockCase{"FixedTooMany", "Q 2B", {}, 3, false, false, true, CloseBy::Button, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(frame_math_form, WithoutOptProtoTheCountersGoOnPastTen)
+{
+    TestProgram* f = start("Q");
+    for (int i = 1; i <= 12; ++i)
+        play(f, i == 3);
+    EXPECT_EQ(f->task, 13);
+    EXPECT_EQ(G().AufgabenZahl, 12);
+    EXPECT_EQ(G().FehlerZahl, 1);
+    EXPECT_FALSE(QFileInfo::exists(blockFile()));
+}
+
+TEST_F(frame_math_form, BlocksAndAnAbortBlockAppendToTheBlockFile)
+{
+    placeLaunchers(false);
+    TestProgram* f = start("Q 2B");
+    answer([](vb::Form* p) { p->close(); });
+    answer([](vb::Form* p) { ClickOn(static_cast<frame::Protokoll*>(p)->Wiederholen); });
+    for (int i = 1; i <= 10; ++i)
+        play(f, i == 5);
+    for (int i = 1; i <= 10; ++i)
+        play(f, i <= 3);
+    play(f, false);
+    play(f, true);
+    f->answer(false);  // the task in progress is not counted
+    teacher(f, f->M_Ende);
+    EXPECT_EQ(blockFileText(), block(9, 1) + block(7, 3) + abortBlock(2, 1));
+    EXPECT_TRUE(vb::Ending());
+}
+
+TEST_F(frame_math_form, EndeOnTheResultsFormEndsTheProgram)
+{
+    placeLaunchers(false);
+    TestProgram* f = start("Q", kProto);
+    answer([](vb::Form* p) { ClickOn(static_cast<frame::Protokoll*>(p)->Ende); });
+    for (int i = 1; i <= 10; ++i)
+        play(f, false);
+    EXPECT_TRUE(vb::Ending());
+    EXPECT_FALSE(f->IsLoaded());
+    EXPECT_EQ(f->task, 10);  // no task after the end
+    ASSERT_EQ(starts.size(), 1u);  // the main form's unload ran
+    EXPECT_EQ(starts[0].program, root() + "/leitstand_g");
+}
+
+// ---- "Weiter trotz Fehler" and the teacher's end ------------------------------------------
+
+TEST_F(frame_math_form, WeiterTrotzFehlerCountsAnUnsolvedTaskWrongInFixedMode)
+{
+    TestProgram* f = start(pupilCommand(" 2B"), {.OptProtSave = 1});
+    ASSERT_EQ(G().FixedMode, -1);
+    f->answer(false);
+    teacher(f, f->WFehler);
+    EXPECT_EQ(f->task, 2);
+    EXPECT_EQ(G().AufgabenZahl, 1);
+    EXPECT_EQ(G().FehlerZahl, 1);
+    teacher(f, f->WFehler);  // never answered
+    EXPECT_EQ(f->task, 3);
+    EXPECT_EQ(G().FehlerZahl, 2);
+    const QByteArray protocol = ReadFile(pupilFile());
+    EXPECT_TRUE(protocol.contains(vb::ToAnsi("\"Aufgabe 1\" wurde beim ersten Versuch falsch")));
+    EXPECT_TRUE(protocol.contains(vb::ToAnsi("\"Aufgabe 2\" wurde beim ersten Versuch falsch")));
+}
+
+TEST_F(frame_math_form, TeachersEndWritesTheAbortBlockAndEnds)
+{
+    placeLaunchers(false);
+    TestProgram* f = start("Q 2B");
+    for (int i = 1; i <= 4; ++i)
+        play(f, i == 2);
+    f->answer(false);
+    teacher(f, f->M_Ende);
+    const QByteArray bytes = ReadFile(blockFile());
+    EXPECT_TRUE(bytes.endsWith("gel\xF6st.\r\n\r\ntermination by supervisor\r\n"));
+    EXPECT_EQ(blockFileText(), abortBlock(4, 1));
+    EXPECT_TRUE(vb::Ending());
+    EXPECT_FALSE(f->IsLoaded());
+    EXPECT_TRUE(starts.empty());
+}
+
+// ---- teacher menu key, help -------------------------------------------------------------
+
+TEST_F(frame_math_form, F6ShowsAndHidesBothTeacherMenusAndGrowsTheWindow)
+{
+    TestProgram* f = start("Q");
+    const int height = f->Height();
+    const int top = f->Top();
+    EXPECT_FALSE(f->MenuBarVisible());
+
+    PressKey(f, Qt::Key_F6);
+    EXPECT_TRUE(f->dasmenu->Visible());
+    EXPECT_TRUE(f->WFehler->Visible());
+    EXPECT_TRUE(f->MenuBarVisible());
+    EXPECT_EQ(f->Height(), height + 270);
+    EXPECT_EQ(f->Top(), top);
+
+    PressKey(f->Neues, Qt::Key_F6, Qt::ShiftModifier);
+    EXPECT_FALSE(f->dasmenu->Visible());
+    EXPECT_FALSE(f->WFehler->Visible());
+    EXPECT_FALSE(f->MenuBarVisible());
+    EXPECT_EQ(f->Height(), height);
+}
+
+struct HelpCase {
+    const char* name;
+    frame::MathOptions options;
+    const char* file;
+};
+
+using frame_math_form_help = MathFrameTable<HelpCase>;
+
+TEST_P(frame_math_form_help, OpensTheProgramsTopicInTheChosenFile)
+{
+    TestProgram* f = start("Q", GetParam().options);
+    f->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+    PressKey(f, Qt::Key_F1);
+    teacher(f, f->Hilfe);
+    ASSERT_EQ(helps.size(), 2u);
+    for (const auto& h : helps) {
+        EXPECT_EQ(h.file, programDir + "/" + GetParam().file);
+        EXPECT_EQ(h.id, 10);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    MathFrame, frame_math_form_help,
+    ::testing::Values(HelpCase{"Plain", {}, "VadorAdaro.html"},
+                      HelpCase{"Background", {.OptHGrund = -1}, "VadorAdaro_Top.html"},
+                      HelpCase{"BackgroundWithTaskBar", {.OptHGrund = -1, .OptTVis = -1}, "VadorAdaro.html"},
+                      HelpCase{"LauncherTopmost", {.OptHGrund2 = -1}, "VadorAdaro_Top.html"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ---- close guard, unload and return -------------------------------------------------------
+
+TEST_F(frame_math_form, TheCloseBoxIsRefusedInFixedMode)
+{
+    placeLaunchers(false);
+    TestProgram* f = start("Q 2B");
+    EXPECT_FALSE(f->close());
+    EXPECT_TRUE(f->IsLoaded());
+    EXPECT_FALSE(vb::Ending());
+    EXPECT_TRUE(starts.empty());
+}
+
+TEST_F(frame_math_form, TheCloseBoxEndsAFreeProgramAndReturnsToTheLauncher)
+{
+    placeLaunchers(false);
+    TestProgram* f = start("Q");
+    EXPECT_TRUE(f->close());
+    EXPECT_FALSE(f->IsLoaded());
+    EXPECT_TRUE(vb::Ending());
+    ASSERT_EQ(starts.size(), 1u);
+    EXPECT_EQ(starts[0].program, root() + "/leitstand_g");
+    EXPECT_EQ(starts[0].args, QStringList{"3"});
+}
+
+enum class EndBy { ExitButton, TeacherEnd };
+
+struct ReturnCase {
+    const char* name;
+    bool pupil;              // command with /p= and /n="Anna"
+    const char* command;     // after the pupil part, or the whole command
+    frame::MathOptions options;
+    bool familyLauncher;
+    EndBy endBy;
+    const char* program;     // "" when nothing may start; "prog/..." or "root/..."
+    QStringList args;
+};
+
+using frame_math_form_return = MathFrameTable<ReturnCase>;
+
+TEST_P(frame_math_form_return, StartsTheLauncherTheRulesAskFor)
+{
+    const ReturnCase& c = GetParam();
+    placeLaunchers(c.familyLauncher);
+    TestProgram* f = start(c.pupil ? pupilCommand(c.command) : QString(c.command), c.options);
+    ASSERT_TRUE(f->IsLoaded());
+    if (c.endBy == EndBy::ExitButton)
+        ClickOn(f->EndeKnopf);
+    else
+        teacher(f, f->M_Ende);
+    EXPECT_TRUE(vb::Ending());
+    EXPECT_EQ(QDir::currentPath(), programDir);
+
+    const QString expected = QString(c.program);
+    if (expected.isEmpty()) {
+        EXPECT_TRUE(starts.empty()) << starts[0].program.toStdString();
+        return;
+    }
+    ASSERT_EQ(starts.size(), 1u);
+    const bool family = expected.startsWith("prog/");
+    EXPECT_EQ(starts[0].program, (family ? programDir : root()) + expected.mid(expected.indexOf('/')));
+    EXPECT_EQ(starts[0].args, c.args);
+    if (!family)
+        EXPECT_EQ(starts[0].workdir, root());
+}
+
+const frame::MathOptions kSave{.OptProtSave = 1};
+
+INSTANTIATE_TEST_SUITE_P(
+    MathFrame, frame_math_form_return,
+    ::testing::Values(
+        ReturnCase{"PupilToPackageLauncher", true, "", kSave, false, EndBy::ExitButton,
+                   "root/leitstand_g", {"3", "/n=\"Anna\""}},
+        ReturnCase{"NoNameWithoutProtocol", true, "", {}, false, EndBy::ExitButton, "root/leitstand_g", {"3"}},
+        ReturnCase{"FamilyLauncherOnly", true, "", kSave, true, EndBy::ExitButton,
+                   "prog/leitstand_m", {"/n=\"Anna\""}},
+        ReturnCase{"FamilyLauncherNoName", false, "Q", {}, true, EndBy::ExitButton, "prog/leitstand_m", {}},
+        ReturnCase{"LowercaseQ", false, "q", {}, false, EndBy::ExitButton, "", {}},
+        ReturnCase{"QNotFirst", false, "xQ", {}, false, EndBy::ExitButton, "", {}},
+        ReturnCase{"Vollbild", false, "Q", {.OptVollbild = 1}, false, EndBy::ExitButton, "", {}},
+        ReturnCase{"FixedMode", false, "Q 2B", {}, false, EndBy::TeacherEnd, "", {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ---- start-up ---------------------------------------------------------------------------
+
+TEST_F(frame_math_form, FirstStartBuildsTheDataFolderAndCopiesTheOptions)
+{
+    start("Q", kProto);
+    EXPECT_EQ(G().FamilyFolder, familyFolder);
+    EXPECT_EQ(ReadFile(familyFolder + "/options.ini"), frame::MathOptionBytes(kProto));
+    EXPECT_EQ(ReadFile(familyFolder + "/options.bak"), frame::MathOptionBytes(kProto));
+    EXPECT_EQ(G().OptProto, -1);
+}
+
+TEST_F(frame_math_form, WithTheFamilyLauncherTheDataFolderHasNoPackageLevel)
+{
+    placeLaunchers(true);
+    start("Q");
+    EXPECT_EQ(G().FamilyFolder, dataHome + "/KQ Software/Zahlgarten");
+    EXPECT_FALSE(QFileInfo::exists(dataHome + "/KQ Software/Komplettbox"));
+}
+
+TEST_F(frame_math_form, AnOptionFileLockedThroughoutEndsTheProgramAfterThreePauses)
+{
+    QDir().mkpath(familyFolder);
+    WriteFile(familyFolder + "/options.ini", frame::MathOptionBytes({}));
+    vb::VbFile holder;
+    holder.Open(familyFolder + "/options.ini", vb::OpenMode::Input, vb::Share::LockReadWrite);
+    QPointer<TestProgram> f = start("Q");
+    EXPECT_EQ(clock.pauses, (std::vector<int>{500, 1000, 1500}));
+    EXPECT_EQ(messages, QStringList{kLockedMessage});
+    EXPECT_TRUE(vb::Ending());
+    EXPECT_TRUE(f.isNull() || !f->IsLoaded());
+}
+
+TEST_F(frame_math_form, AnOptionFileFreedDuringTheRetriesIsRead)
+{
+    QDir().mkpath(familyFolder);
+    WriteFile(familyFolder + "/options.ini", frame::MathOptionBytes(kProto));
+    vb::VbFile holder;
+    holder.Open(familyFolder + "/options.ini", vb::OpenMode::Input, vb::Share::LockReadWrite);
+    clock.onPause = [&](int ms) {
+        if (ms == 1000)
+            holder.Close();
+    };
+    TestProgram* f = start("Q");
+    EXPECT_EQ(clock.pauses, (std::vector<int>{500, 1000}));
+    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_TRUE(f->IsLoaded());
+    EXPECT_EQ(G().OptProto, -1);
+}
+
+TEST_F(frame_math_form, AnOptionFileLockedByAnotherProgramEndsTheProgram)
+{
+    QDir().mkpath(familyFolder);
+    WriteFile(familyFolder + "/options.ini", frame::MathOptionBytes({}));
+    QProcess holder;
+    holder.start(QStringLiteral(LOCKHOLDER_PATH),
+                 {familyFolder + "/options.ini", "input", "lockreadwrite"});
+    ASSERT_TRUE(holder.waitForReadyRead(5000));
+    ASSERT_EQ(holder.readLine().trimmed(), "ready");
+    start("Q");
+    EXPECT_EQ(clock.pauses, (std::vector<int>{500, 1000, 1500}));
+    EXPECT_EQ(messages, QStringList{kLockedMessage});
+    EXPECT_TRUE(vb::Ending());
+    holder.closeWriteChannel();
+    EXPECT_TRUE(holder.waitForFinished(5000));
+}
+
+TEST_F(frame_math_form, ASecondInstanceRenamesItselfActivatesTheFirstAndEnds)
+{
+    placeLaunchers(false);
+    vb::SingleInstance first(vb::InstanceKey());
+    ASSERT_FALSE(first.OtherRunning());
+    QWidget firstWindow;
+    first.SetWindow(&firstWindow);
+
+    TestProgram* f = start("Q");
+    EXPECT_EQ(f->Caption(), "-<[Zweite Instanz]>-");
+    EXPECT_FALSE(f->IsLoaded());
+    EXPECT_TRUE(vb::Ending());
+    EXPECT_TRUE(starts.empty());
+    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(dataHome + "/KQ Software"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return firstWindow.isVisible(); }, 2000));
+}
+
+struct FixedCase {
+    const char* name;
+    const char* command;
+    int fixedMode;
+    int allowed;
+    char letter;
+};
+
+using frame_math_form_fixed = MathFrameTable<FixedCase>;
+
+TEST_P(frame_math_form_fixed, ComesFromTheEndOfTheCommand)
+{
+    const FixedCase& c = GetParam();
+    TestProgram* f = start(c.command);
+    EXPECT_EQ(G().FixedMode, c.fixedMode);
+    EXPECT_EQ(G().ErlaubteFehler, c.allowed);
+    EXPECT_EQ(f->fixedLetter, c.letter ? QChar(c.letter) : QChar());
+    const bool fixed = c.fixedMode != 0;
+    EXPECT_EQ(f->EndeKnopf->isHidden(), fixed);
+    EXPECT_EQ(f->M_Ende->Visible(), fixed);
+    EXPECT_EQ(f->M_Leer->Visible(), fixed);
+}
+
+INSTANTIATE_TEST_SUITE_P(MathFrame, frame_math_form_fixed,
+                         ::testing::Values(FixedCase{"Subtraction", "Q 2B", -1, 2, 'B'},
+                                           FixedCase{"TwelveAllowed", "Q 12A", -1, 12, 'A'},
+                                           FixedCase{"LetterOnly", "A", -1, 0, 'A'},
+                                           FixedCase{"Lowercase", "Q 2b", 0, 0, 0},
+                                           FixedCase{"Free", "Q", 0, 0, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct PupilCase {
+    const char* name;
+    const char* command;   // %1: the data root
+};
+
+using frame_math_form_pupil = MathFrameTable<PupilCase>;
+
+TEST_P(frame_math_form_pupil, TurnsTheProtocolOff)
+{
+    TestProgram* f = start(QString(GetParam().command).arg(pupilRoot), kSave);
+    EXPECT_EQ(G().OptProtSave, 0);
+    EXPECT_EQ(G().SchuelerName, "");
+    f->answer(false);
+    play(f, false);
+    EXPECT_FALSE(QFileInfo::exists(pupilRoot + "/Protokoll_2"));
+    EXPECT_FALSE(QFileInfo::exists(root() + "/Protokoll_2"));
+}
+
+INSTANTIATE_TEST_SUITE_P(MathFrame, frame_math_form_pupil,
+                         ::testing::Values(PupilCase{"NameClimbsOut", "Q /p=\"%1\" /n=\"../x\""},
+                                           PupilCase{"NameWithSlash", "Q /p=\"%1\" /n=\"a/b\""},
+                                           PupilCase{"RootMissing", "Q /p=\"%1/fehlt\" /n=\"Anna\""},
+                                           PupilCase{"NoRoot", "Q /n=\"Anna\""},
+                                           PupilCase{"EmptyName", "Q /p=\"%1\" /n=\"\""},
+                                           PupilCase{"NameUnclosed", "Q /p=\"%1\" /n=\"Anna"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(frame_math_form, APupilNameWithBlanksIsTakenWhole)
+{
+    TestProgram* f = start(QStringLiteral("Q /p=\"%1\" /n=\"Anna Lena\"").arg(pupilRoot), kSave);
+    play(f, true);
+    EXPECT_EQ(G().SchuelerName, "Anna Lena");
+    EXPECT_TRUE(ReadFile(pupilRoot + "/Protokoll_2/Anna Lena.txt").contains("Programm Testprogramm:"));
+}
+
+// ---- background form --------------------------------------------------------------------
+
+vb::Form* loadedForm(const QString& name)
+{
+    for (vb::Form* f : vb::Form::LoadedForms())
+        if (f->Name() == name)
+            return f;
+    return nullptr;
+}
+
+TEST_F(frame_math_form, TheBackgroundCoversTheScreenOwnsTheMainFormAndGoesWithIt)
+{
+    auto* before = new vb::Form(QStringLiteral("Vorher"));
+    before->Show();
+    // A short option file: OptHGrund on, the rest missing.
+    TestProgram* f = make("Q");
+    WriteFile(programDir + "/options.ini", "1\r\n-1\r\n");
+    f->SetOwner(before);
+    f->Show();
+    ASSERT_TRUE(f->IsLoaded());
+
+    vb::Form* bg = loadedForm("Hintergrund");
+    ASSERT_NE(bg, nullptr);
+    EXPECT_TRUE(bg->isVisible());
+    EXPECT_EQ(bg->geometry(), QRect(QPoint(0, 0), QGuiApplication::primaryScreen()->size()));
+    EXPECT_EQ(bg->grab().toImage().pixelColor(10, 10), QColor(Qt::black));
+    EXPECT_EQ(f->Owner(), bg);
+    EXPECT_EQ(f->windowHandle()->transientParent(), bg->windowHandle());
+
+    EXPECT_FALSE(bg->close());
+    EXPECT_TRUE(bg->IsLoaded());
+
+    ClickOn(f->EndeKnopf);
+    EXPECT_FALSE(vb::Form::IsFormLoaded("Hintergrund"));
+    EXPECT_EQ(f->Owner(), before);
+}
+
+TEST_F(frame_math_form, WithTheTaskBarVisibleTheBackgroundCoversTheWorkArea)
+{
+    start("Q", {.OptHGrund = -1, .OptTVis = -1});
+    vb::Form* bg = loadedForm("Hintergrund");
+    ASSERT_NE(bg, nullptr);
+    EXPECT_EQ(bg->geometry(), vb::WorkArea());
+    EXPECT_EQ(G().OptTVis, -1);
+}
+
+TEST_F(frame_math_form, WithoutTheBackgroundOptionThereIsNone)
+{
+    TestProgram* f = start("Q");
+    EXPECT_FALSE(vb::Form::IsFormLoaded("Hintergrund"));
+    EXPECT_EQ(f->Owner(), nullptr);
+}
+
+// ---- print-quality dialog ---------------------------------------------------------------
+
+class frame_math_form_print : public frame_math_form {
+protected:
+    // Shows the dialog as the print routine does and answers it with a script.
+    void run(int druckArt, std::function<void(frame::Qualitaet*)> script)
+    {
+        G().DruckArt = druckArt;
+        auto* q = new frame::Qualitaet;
+        answer([script = std::move(script)](vb::Form* f) {
+            script(static_cast<frame::Qualitaet*>(f));
+        });
+        q->ShowModal();
+    }
+};
+
+TEST_F(frame_math_form_print, OpensWithThePrintersSettingsAndOkWritesTheChoice)
+{
+    run(0, [&](frame::Qualitaet* q) {
+        EXPECT_TRUE(q->Option4->Value());
+        EXPECT_FALSE(q->Option1->Value() || q->Option2->Value() || q->Option3->Value());
+        EXPECT_TRUE(q->Option5->Value());
+        EXPECT_TRUE(q->aktuelle->Value());
+        EXPECT_EQ(G().DruckQualitaet, -4);
+        EXPECT_EQ(G().DruckFarbe, 2);
+        EXPECT_EQ(G().DruckAlle, 0);
+        ClickOn(q->Option2);
+        ClickOn(q->Option6);
+        EXPECT_EQ(G().DruckQualitaet, -1);
+        EXPECT_EQ(G().DruckFarbe, 1);
+        ClickOn(q->Command1);
+    });
+    EXPECT_EQ(vb::Printer().PrintQuality(), -1);
+    EXPECT_EQ(vb::Printer().ColorMode(), 1);
+    EXPECT_EQ(G().DruckOK, -1);
+}
+
+TEST_F(frame_math_form_print, AResolutionSelectsNoQualityAndEnterWritesItBack)
+{
+    vb::Printer().SetPrintQuality(300);
+    vb::Printer().SetColorMode(1);
+    run(0, [&](frame::Qualitaet* q) {
+        for (auto* o : {q->Option1, q->Option2, q->Option3, q->Option4})
+            EXPECT_FALSE(o->Value()) << o->text().toStdString();
+        EXPECT_TRUE(q->Option6->Value());
+        EXPECT_EQ(G().DruckFarbe, 1);
+        PressKey(q, Qt::Key_Return);
+    });
+    EXPECT_EQ(vb::Printer().PrintQuality(), 300);
+    EXPECT_EQ(vb::Printer().ColorMode(), 1);
+    EXPECT_EQ(G().DruckOK, -1);
+}
+
+enum class CancelBy { Abbrechen, Escape, CloseBox };
+
+class frame_math_form_print_cancel : public frame_math_form_print, public ::testing::WithParamInterface<CancelBy> {};
+
+TEST_P(frame_math_form_print_cancel, GivesNoPrintAndLeavesThePrinterAlone)
+{
+    G().DruckOK = -1;  // an earlier OK
+    run(0, [&](frame::Qualitaet* q) {
+        ClickOn(q->Option1);
+        switch (GetParam()) {
+        case CancelBy::Abbrechen: ClickOn(q->Command2); break;
+        case CancelBy::Escape: PressKey(q, Qt::Key_Escape); break;
+        case CancelBy::CloseBox: q->close(); break;
+        }
+    });
+    EXPECT_EQ(G().DruckOK, 0);
+    EXPECT_EQ(vb::Printer().PrintQuality(), -4);
+}
+
+const char* cancelName(CancelBy by)
+{
+    static const char* const names[] = {"Abbrechen", "Escape", "CloseBox"};
+    return names[static_cast<int>(by)];
+}
+
+void PrintTo(CancelBy by, std::ostream* os) { *os << cancelName(by); }
+
+INSTANTIATE_TEST_SUITE_P(MathFrame, frame_math_form_print_cancel,
+                         ::testing::Values(CancelBy::Abbrechen, CancelBy::Escape, CancelBy::CloseBox),
+                         [](const auto& info) { return std::string(cancelName(info.param)); });
+
+TEST_F(frame_math_form_print, ARefusedQualityKeepsTheDialogOpenForAnotherChoice)
+{
+    vb::Printer().SetRefuseHook([](const char* setting, int value) {
+        return std::string(setting) == "PrintQuality" && value == -1;
+    });
+    run(0, [&](frame::Qualitaet* q) {
+        ClickOn(q->Option2);
+        ClickOn(q->Command1);
+        EXPECT_EQ(messages, QStringList{"Fehler! Andere Qualität auswählen!"});
+        EXPECT_TRUE(q->IsLoaded());
+        EXPECT_TRUE(q->isVisible());
+        EXPECT_EQ(G().DruckOK, 0);
+        ClickOn(q->Option3);
+        ClickOn(q->Command1);
+    });
+    EXPECT_EQ(messages.size(), 1);
+    EXPECT_EQ(vb::Printer().PrintQuality(), -3);
+    EXPECT_EQ(G().DruckOK, -1);
+}
+
+TEST_F(frame_math_form_print, AlleOpensThePrintListOnlyInAProgramWithOne)
+{
+    int lists = 0;
+    G().ShowDruckAuswahl = [&] { ++lists; };
+    run(11, [&](frame::Qualitaet* q) {
+        EXPECT_FALSE(q->Auswahl->isHidden());
+        EXPECT_FALSE(q->Auswahl->isEnabled());
+        ClickOn(q->alle);
+        EXPECT_EQ(lists, 1);
+        EXPECT_EQ(G().DruckAlle, -1);
+        EXPECT_TRUE(q->Auswahl->isEnabled());
+        ClickOn(q->Auswahl);
+        EXPECT_EQ(lists, 2);
+        ClickOn(q->aktuelle);
+        EXPECT_EQ(G().DruckAlle, 0);
+        EXPECT_FALSE(q->Auswahl->isEnabled());
+        ClickOn(q->Command1);
+    });
+    EXPECT_EQ(G().DruckOK, -1);
+
+    lists = 0;
+    run(0, [&](frame::Qualitaet* q) {
+        ClickOn(q->alle);
+        EXPECT_EQ(G().DruckAlle, -1);
+        EXPECT_TRUE(q->Auswahl->isHidden());
+        ClickOn(q->Command1);
+    });
+    EXPECT_EQ(lists, 0);
+    EXPECT_EQ(G().DruckAlle, -1);
+}
+
+}  // namespace

@@ -1,0 +1,120 @@
+#include "readingform.h"
+
+#include "app.h"
+#include "protokoll.h"
+#include "readingdialogs.h"
+#include "ruvorglobal.h"
+#include "tempfile.h"
+
+namespace frame {
+
+FamilyConfig ReadingFamily()
+{
+    return {QStringLiteral("Wortgarten"), QStringLiteral("leitstand_l"), QStringLiteral("1"),
+            QStringLiteral("LeseHilfe")};
+}
+
+ReadingConfig::ReadingConfig()
+{
+    family = ReadingFamily();
+    pictureSetLow = QStringLiteral(".bml");
+    pictureSetHigh = QStringLiteral(".hbm");
+    selectionMenu = QStringLiteral("Auswahl einzelner Wörter");
+}
+
+ReadingForm::ReadingForm(ReadingConfig config) : MathForm(config), reading_(std::move(config))
+{
+    Hallo = bsdfuio;
+    SetIcon(FramePicture(QStringLiteral("Wortgarten.png")));
+}
+
+vb::Form* ReadingForm::MakeHintergrund() { return new ReadingHintergrund(this); }
+
+void ReadingForm::Form_Load()
+{
+    if (!ReadingStartupBegin())
+        return;
+    ReadingStartupFixedMode();
+    StartupProtocol();
+    ZufallReset();
+    NewTask();
+}
+
+bool ReadingForm::ReadingStartupBegin()
+{
+    // The window keeps one height per menu state; the design client area fits in either.
+    if (reading_.heightHidden > 0)
+        SetHeight(reading_.heightHidden);
+    if (!StartupInstance())
+        return false;
+    const auto values = StartupOptionFile(ReadingOptionDefaults());
+    if (!values)
+        return false;
+    auto& g = G();
+    auto& rg = RG();
+    const ReadingOptions o = ToReadingOptions(*values);
+    g.OptFarbtiefe = o.OptFarbtiefe;
+    rg.OptSprache = o.OptSprache;
+    g.OptHGrund = o.OptHGrund;
+    g.OptTVis = o.OptTVis;
+    g.OptVollbild = o.OptVollbild;
+    rg.OptNurGross = o.OptNurGross;
+    g.OptProto = o.OptProto;
+    g.OptFehlerWeiter = o.OptFehlerWeiter;
+    g.OptProtSave = o.OptProtSave;
+    // Reading programs follow the background alone: never topmost, "_Top" help only with
+    // the background over the task bar.
+    g.OptHGrund2 = g.OptHGrund;
+    if (!StartupWindow())
+        return false;
+    rg.WortWahl = 0;
+    if (Sprache)
+        Sprache->setVisible(rg.OptSprache != 0);
+    rg.ZufallDatei = vb::MakeTempFile();
+    rg.ZufallSpeicher.clear();
+    return true;
+}
+
+void ReadingForm::ReadingStartupFixedMode()
+{
+    StartupFixedMode([this](QChar) {
+        if (Auswahl)
+            Auswahl->SetEnabled(false);
+    });
+}
+
+void ReadingForm::ZufallReset() { frame::ZufallReset(reading_.itemCount); }
+
+int ReadingForm::ZufallNummer()
+{
+    ZufallWert = frame::ZufallNummer();
+    return ZufallWert;
+}
+
+void ReadingForm::Form_KeyDown(int keyCode, int)
+{
+    if (keyCode == vb::KeyF6) {
+        const bool show = !dasmenu->Visible();
+        dasmenu->SetVisible(show);
+        if (Auswahl)
+            Auswahl->SetVisible(show);
+        const int height = show ? reading_.heightShown : reading_.heightHidden;
+        if (height > 0)
+            SetHeight(height);
+    }
+    WFehler->SetVisible(dasmenu->Visible());
+}
+
+void ReadingForm::Form_Unload()
+{
+    // The used-items file goes even when the return to a launcher fails.
+    try {
+        MathForm::Form_Unload();
+    } catch (...) {
+        DeleteFileIfExists(RG().ZufallDatei);
+        throw;
+    }
+    DeleteFileIfExists(RG().ZufallDatei);
+}
+
+}  // namespace frame

@@ -1,0 +1,57 @@
+#pragma once
+// The main form every reading program builds on: the math frame's form with the reading
+// option file, the draw without repetition through a used-items file, the item choice menu
+// `Auswahl` beside the teacher menu, fixed window heights for F6, and the reading unload.
+// A program places the frame's controls where its design has them: EndeKnopf is its exit
+// button, Neues its next-task button, Richtig its solved mark.
+#include "mathform.h"
+#include "readingglobal.h"
+#include "zufall.h"
+
+namespace frame {
+
+FamilyConfig ReadingFamily();
+
+struct ReadingConfig : ProgramConfig {
+    ReadingConfig();
+    int itemCount = 0;      // items of the draw
+    int heightHidden = 0;   // outer window height with the teacher menus hidden, twips
+    int heightShown = 0;    // ... and shown
+};
+
+class ReadingForm : public MathForm {
+    Q_OBJECT
+public:
+    explicit ReadingForm(ReadingConfig config);
+
+    const ReadingConfig& Reading() const { return reading_; }
+
+    vb::Menu* Hallo;                        // the separator below "Hilfe"
+    vb::CommandButton* Sprache = nullptr;   // the speech button, in programs that have one
+    int ZufallWert = 0;                     // the item the last draw chose
+
+    // The reading start-up; its last step is the program's NewTask.
+    void Form_Load() override;
+    void Form_KeyDown(int keyCode, int shift) override;
+    void Form_Unload() override;
+
+    // ---- steps of the start-up, for programs with a start-up of their own ----
+    // Single instance, centre, data folder, reading option file, background or minimise
+    // box, help file, picture set, item choice cleared, speech button, used-items file,
+    // counters. False when the program has ended.
+    bool ReadingStartupBegin();
+    // Fixed mode from a last "A", with the item choice menu disabled.
+    void ReadingStartupFixedMode();
+
+    // The draw of this program's items.
+    void ZufallReset();
+    int ZufallNummer();
+
+protected:
+    vb::Form* MakeHintergrund() override;
+
+private:
+    ReadingConfig reading_;
+};
+
+}  // namespace frame

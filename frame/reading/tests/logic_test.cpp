@@ -1,0 +1,276 @@
+// The reading draw, its used-items file, the temporary file it lives in, word sounds and the
+// reading option file, without a program around them.
+#include "readingglobal.h"
+#include "sound.h"
+#include "tempfile.h"
+#include "testkit.h"
+#include "vbfiles.h"
+#include "zufall.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QtEndian>
+
+#include <algorithm>
+#include <numeric>
+#include <set>
+
+namespace {
+
+using frame::RG;
+
+std::vector<int> oneToN(int n)
+{
+    std::vector<int> v(n);
+    std::iota(v.begin(), v.end(), 1);
+    return v;
+}
+
+std::vector<int> sorted(std::vector<int> v)
+{
+    std::sort(v.begin(), v.end());
+    return v;
+}
+
+// The numbers of a used-items file, in file order.
+std::vector<int> fileNumbers(const QString& path)
+{
+    std::vector<int> v;
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return v;
+    for (const QByteArray& t : f.readAll().simplified().split(' '))
+        if (!t.isEmpty())
+            v.push_back(t.toInt());
+    return v;
+}
+
+// Silence in 16-bit mono PCM, `ms` long.
+QByteArray wavBytes(int ms)
+{
+    const quint32 rate = 8000;
+    const quint32 data = rate * 2 * ms / 1000;
+    QByteArray b;
+    auto u32 = [&b](quint32 v) { char c[4]; qToLittleEndian(v, c); b.append(c, 4); };
+    auto u16 = [&b](quint16 v) { char c[2]; qToLittleEndian(v, c); b.append(c, 2); };
+    b.append("RIFF"); u32(36 + data); b.append("WAVE");
+    b.append("fmt "); u32(16); u16(1); u16(1); u32(rate); u32(rate * 2); u16(2); u16(16);
+    b.append("data"); u32(data); b.append(QByteArray(int(data), '\0'));
+    return b;
+}
+
+class DrawTest : public testkit::GuiTest {
+protected:
+    void SetUp() override
+    {
+        GuiTest::SetUp();
+        frame::ResetReadingGlobals();
+        usedFile = root() + QStringLiteral("/KQSused.tmp");
+        WriteFile(usedFile, {});
+    }
+    void TearDown() override
+    {
+        frame::ResetReadingGlobals();
+        GuiTest::TearDown();
+    }
+
+    // The record of the cycle, wherever the draw keeps it.
+    std::vector<int> record() const
+    {
+        return RG().ZufallDatei.isEmpty() ? RG().ZufallSpeicher : fileNumbers(RG().ZufallDatei);
+    }
+
+    QString usedFile;
+};
+using readingDraw = DrawTest;
+
+// The file and the in-memory record behave alike.
+class readingDrawRoads : public DrawTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(readingDrawRoads, ACycleGivesEveryItemOnceThenANewCycleStartsWithTheNewDrawAlone)
+{
+    RG().ZufallDatei = GetParam() ? usedFile : QString();
+    for (unsigned seed : {1u, 7u, 99u}) {
+        vb::SeedRandom(seed);
+        frame::ZufallReset(22);
+        std::vector<int> drawn;
+        for (int i = 0; i < 22; ++i)
+            drawn.push_back(frame::ZufallNummer());
+        EXPECT_EQ(sorted(drawn), oneToN(22)) << "seed " << seed;
+        EXPECT_EQ(record(), drawn);
+
+        const int next = frame::ZufallNummer();
+        EXPECT_GE(next, 1);
+        EXPECT_LE(next, 22);
+        EXPECT_EQ(record(), std::vector<int>{next});
+    }
+}
+
+TEST_P(readingDrawRoads, AResetInTheMiddleOfACycleStartsANewOne)
+{
+    RG().ZufallDatei = GetParam() ? usedFile : QString();
+    frame::ZufallReset(22);
+    for (int i = 0; i < 5; ++i)
+        frame::ZufallNummer();
+    frame::ZufallReset(19);
+    EXPECT_TRUE(record().empty());
+    EXPECT_EQ(RG().ZufallAnzahl, 19);
+    std::vector<int> drawn;
+    for (int i = 0; i < 19; ++i)
+        drawn.push_back(frame::ZufallNummer());
+    EXPECT_EQ(sorted(drawn), oneToN(19));
+}
+
+INSTANTIATE_TEST_SUITE_P(FileAndMemory, readingDrawRoads, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "File" : "Memory"; });
+
+TEST_F(readingDraw, TheUsedItemsFileHoldsOneNumberALineInPrintForm)
+{
+    RG().ZufallDatei = usedFile;
+    frame::ZufallReset(22);
+    const int a = frame::ZufallNummer();
+    const int b = frame::ZufallNummer();
+    EXPECT_EQ(ReadFile(usedFile), vb::ToAnsi(vb::NumStr(a) + "\r\n" + vb::NumStr(b) + "\r\n"));
+}
+
+// A generator stuck on one used item: after 66 draws the first free item is taken, and
+// recorded, so the cycle still gives every item once.
+TEST_F(readingDraw, AfterSixtySixMissesTheFirstFreeItemIsTakenAndRecorded)
+{
+    RG().ZufallDatei = usedFile;
+    frame::ZufallReset(22);
+    int calls = 0;
+    const auto stuck = [&calls] { ++calls; return 0.0; };   // always item 1
+    EXPECT_EQ(frame::ZufallNummer(stuck), 1);
+    EXPECT_EQ(calls, 1);
+
+    calls = 0;
+    EXPECT_EQ(frame::ZufallNummer(stuck), 2);
+    EXPECT_EQ(calls, 66);
+    EXPECT_EQ(fileNumbers(usedFile), (std::vector<int>{1, 2}));
+
+    std::vector<int> drawn{1, 2};
+    for (int i = 0; i < 20; ++i)
+        drawn.push_back(frame::ZufallNummer(stuck));
+    EXPECT_EQ(drawn, oneToN(22));
+    // The cycle is full: the next draw starts a new one, with no further search.
+    calls = 0;
+    EXPECT_EQ(frame::ZufallNummer(stuck), 1);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(fileNumbers(usedFile), std::vector<int>{1});
+}
+
+TEST_F(readingDraw, ARandomNumberJustBelowOneStillGivesTheLastItem)
+{
+    frame::ZufallReset(22);
+    EXPECT_EQ(frame::ZufallNummer([] { return 0.99999999999; }), 22);
+    EXPECT_EQ(frame::ZufallNummer([] { return 0.5; }), 12);
+}
+
+TEST_F(readingDraw, DeleteFileIfExistsSkipsAnEmptyPathAndAMissingFile)
+{
+    frame::DeleteFileIfExists({});
+    frame::DeleteFileIfExists(root() + "/missing.tmp");
+    frame::DeleteFileIfExists(usedFile);
+    EXPECT_FALSE(QFileInfo::exists(usedFile));
+}
+
+class readingTempFile : public testkit::GuiTest {
+protected:
+    void SetUp() override
+    {
+        GuiTest::SetUp();
+        oldTmp_ = qgetenv("TMPDIR");
+    }
+    void TearDown() override
+    {
+        if (oldTmp_.isNull())
+            qunsetenv("TMPDIR");
+        else
+            qputenv("TMPDIR", oldTmp_);
+        GuiTest::TearDown();
+    }
+    QByteArray oldTmp_;
+};
+
+TEST_F(readingTempFile, MadeNewAndEmptyInTmpdirElseInTheProgramFolderElseNone)
+{
+    const QString tmp = root() + "/tmp";
+    QDir().mkpath(tmp);
+    qputenv("TMPDIR", tmp.toLocal8Bit());
+    const QString a = vb::MakeTempFile();
+    const QString b = vb::MakeTempFile();
+    EXPECT_NE(a, b);
+    for (const QString& path : {a, b}) {
+        const QFileInfo info(path);
+        EXPECT_EQ(info.absolutePath(), tmp);
+        EXPECT_TRUE(info.fileName().startsWith("KQS")) << path.toStdString();
+        EXPECT_TRUE(info.isFile());
+        EXPECT_EQ(info.size(), 0);
+    }
+
+    qputenv("TMPDIR", QString(root() + "/no such folder").toLocal8Bit());
+    EXPECT_EQ(QFileInfo(vb::MakeTempFile()).absolutePath(), programDir);
+
+    vb::SetProgramFolder(root() + "/no program folder");
+    EXPECT_EQ(vb::MakeTempFile(), QString());
+}
+
+class readingSound : public testkit::GuiTest {
+protected:
+    void TearDown() override
+    {
+        vb::SetSoundHook(nullptr);
+        GuiTest::TearDown();
+    }
+};
+
+TEST_F(readingSound, ExistingFilesAreHeardByNameInTheCurrentFolderMissingOnesNot)
+{
+    WriteFile(programDir + "/Affe.wav", wavBytes(100));
+    std::vector<std::pair<QString, bool>> played;
+    vb::SetSoundHook([&](const QString& path, bool wait) { played.emplace_back(path, wait); });
+    vb::PlayWav("Affe.wav", true);
+    vb::PlayWav("affe.WAV", false);
+    vb::PlayWav("Esel.wav", true);
+    vb::PlayWav("", false);
+    const std::vector<std::pair<QString, bool>> expected{{programDir + "/Affe.wav", true},
+                                                          {programDir + "/Affe.wav", false}};
+    EXPECT_EQ(played, expected);
+}
+
+// The real player, on a machine that may have no sound device at all.
+TEST_F(readingSound, WithoutATestHookNothingHangsOrFails)
+{
+    WriteFile(programDir + "/Affe.wav", wavBytes(100));
+    WriteFile(programDir + "/kaputt.wav", "no sound at all");
+    QElapsedTimer timer;
+    timer.start();
+    vb::PlayWav("Affe.wav", true);
+    vb::PlayWav("Affe.wav", false);
+    vb::PlayWav("kaputt.wav", true);
+    vb::PlayWav("Esel.wav", true);
+    ProcessEvents();
+    EXPECT_LT(timer.elapsed(), 5000);
+}
+
+TEST(readingOptions, TheFileIsTenLinesInPrintFormAndABadPictureSetReadsAsTheHighOne)
+{
+    frame::ReadingOptions o;
+    o.OptFarbtiefe = 2;
+    o.OptSprache = o.OptHGrund = o.OptHGrund2 = o.OptProto = -1;
+    o.OptProtSave = 1;
+    const QByteArray bytes = frame::ReadingOptionBytes(o);
+    EXPECT_EQ(bytes, QByteArray(" 2 \r\n-1 \r\n-1 \r\n-1 \r\n 0 \r\n 0 \r\n 0 \r\n-1 \r\n 0 \r\n 1 \r\n"));
+    EXPECT_EQ(bytes.size(), 50);
+
+    auto values = frame::ReadingOptionDefaults();
+    for (const auto& [stored, read] : std::vector<std::pair<int, int>>{{0, 2}, {1, 1}, {2, 2}, {7, 2}, {-1, 2}}) {
+        values[0] = stored;
+        EXPECT_EQ(frame::ToReadingOptions(values).OptFarbtiefe, read) << stored;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,472 @@
+#include "form1.h"
+
+#include "app.h"
+#include "drag.h"
+#include "picture.h"
+#include "ruvorglobal.h"
+#include "vberror.h"
+
+namespace rechenzug20 {
+
+using frame::G;
+
+namespace {
+
+constexpr int SeatLeft[5] = {36, 84, 132, 180, 228};   // pixels inside the bus
+constexpr int SeatTopRow = 30;
+constexpr int SeatBottomRow = 72;
+constexpr int PlaceLeft[Places + 1] = {0, 2280, 2880, 3480, 4080, 4680, 5520, 6120, 6720, 7320, 7920};
+
+// Seat number within its bus: Bild(3) and Bild(13) show the same pictures.
+int seatNumber(int i) { return (i - 1) % 10 + 1; }
+
+vb::PictureBox* box(QWidget* w) { return qobject_cast<vb::PictureBox*>(w); }
+
+}  // namespace
+
+QPixmap LoadNamedPicture(const QString& name, const QString& folder)
+{
+    try {
+        return vb::LoadPictureFrom(folder.isEmpty() ? vb::CurDir() : folder, name);
+    } catch (const vb::VbError& e) {
+        if (e.Number() == 53)
+            throw vb::VbError(53, QStringLiteral("Die Bilddatei %1 fehlt.").arg(name));
+        throw vb::VbError(e.Number(), QStringLiteral("Die Bilddatei %1 ist beschädigt.").arg(name));
+    }
+}
+
+frame::ProgramConfig Form1::Config()
+{
+    frame::ProgramConfig c;
+    c.caption = QStringLiteral("Der KQ Rechenzug 20 - Addition und Subtraktion ;   <F6> für Lehrermenü");
+    c.protocolTitle = QStringLiteral("Rechenzug 20");
+    c.helpId = 10;
+    c.heightStep = 270;
+    c.fixedLetters = QStringLiteral("AB");
+    c.pictureSetLow = QStringLiteral("b2l");
+    c.pictureSetHigh = QStringLiteral("b2h");
+    return c;
+}
+
+Form1::Form1() : frame::MathForm(Config())
+{
+    SetInnerSize(9585, 6360);
+    buildControls();
+}
+
+Form1::~Form1()
+{
+    QWidget* source = vb::DragSource();
+    if (vb::DragActive() && (!source || isAncestorOf(source)))
+        vb::EndDrag();
+}
+
+void Form1::buildControls()
+{
+    QWidget* c = Client();
+    const auto refuse = [this](QWidget* source, int, int) { CancelDrop(source); };
+
+    Bus = new vb::PictureBox(c);
+    vb::PlaceTwips(Bus, 240, 120, 4530, 2550);
+    Bus2 = new vb::PictureBox(c);
+    vb::PlaceTwips(Bus2, 4755, 120, 4530, 2550);
+    for (vb::PictureBox* bus : {Bus, Bus2}) {
+        bus->SetAutoSize(true);
+        bus->DragDrop = refuse;
+    }
+    for (int i = 1; i <= Seats; ++i) {
+        const int k = seatNumber(i);
+        Bild[i] = new vb::PictureBox(i <= 10 ? Bus : Bus2);
+        vb::PlacePixels(Bild[i], SeatLeft[(k - 1) % 5], k <= 5 ? SeatTopRow : SeatBottomRow, 44, 38);
+        Bild[i]->SetAutoSize(true);
+        Bild[i]->Index = i;
+        Bild[i]->MouseDown = [this, i](int, int, int, int) { Bild_MouseDown(i); };
+        Bild[i]->DragDrop = [this, i](QWidget* source, int, int) { Bild_DragDrop(i, source); };
+    }
+
+    Label1 = new vb::Label(c);
+    vb::PlaceTwips(Label1, 2280, 3000, 6180, 765);
+    Label1->SetBackColor(QColor(0xC0, 0xC0, 0xC0));
+    Label1->DragDrop = refuse;
+    for (int j = 1; j <= Places; ++j) {
+        Männle[j] = new vb::PictureBox(c);
+        vb::PlaceTwips(Männle[j], PlaceLeft[j], 3000, 540, 765);
+        Männle[j]->SetAutoSize(true);
+        Männle[j]->Index = j;
+        Männle[j]->MouseDown = [this, j](int, int, int, int) { Männle_MouseDown(j); };
+        Männle[j]->DragDrop = [this, j](QWidget* source, int, int) { Männle_DragDrop(j, source); };
+    }
+
+    B11 = new vb::PictureBox(c);
+    vb::PlaceTwips(B11, 2280, 4200, 5055, 1095);
+    B11->SetBackColor(Qt::white);
+    B11->SetBorder(true);
+    B11->DragDrop = refuse;
+    const std::array<vb::Label**, 5> labels = {&Sum1, &Plusminus, &Sum2, &Bezeichnung4, &Ergebnis};
+    for (size_t n = 0; n < labels.size(); ++n) {
+        auto* l = new vb::Label(B11);
+        vb::PlaceTwips(l, 120 + 960 * static_cast<int>(n), 180, 855, 735);
+        l->setFont(vb::ArialFont(33, true));
+        l->SetCentred(true);
+        l->SetBackColor(Qt::white);
+        l->DragDrop = refuse;
+        *labels[n] = l;
+    }
+    Plusminus->SetCaption(QStringLiteral("+"));
+    Bezeichnung4->SetCaption(QStringLiteral("="));
+    Ergebnis->SetBorder(true);
+
+    vb::PlaceTwips(Richtig, 240, 3720, 1650, 1650);
+    Richtig->SetAutoSize(true);
+    Falsch = new vb::PictureBox(c);
+    vb::PlaceTwips(Falsch, 240, 3720, 1650, 1650);
+    Falsch->SetAutoSize(true);
+    Falsch->hide();
+    Richtig->DragDrop = refuse;
+    Falsch->DragDrop = refuse;
+
+    for (int i = 0; i <= 10; ++i) {
+        Befehl[i] = new vb::CommandButton(c);
+        vb::PlaceTwips(Befehl[i], 240 + 675 * i, 5640, 660, 495);
+        Befehl[i]->setFont(vb::ArialFont(15, true));
+        Befehl[i]->Index = i;
+        Befehl[i]->Click = [this, i] { Befehl_Click(i); };
+        Befehl[i]->DragDrop = refuse;
+    }
+
+    Chgplus = new vb::OptionButton(c);
+    vb::PlaceTwips(Chgplus, 240, 2880, 795, 735);
+    Chgplus->setToolTip(QStringLiteral("Plusaufgaben"));
+    Chgminus = new vb::OptionButton(c);
+    vb::PlaceTwips(Chgminus, 1140, 2880, 795, 735);
+    Chgminus->setToolTip(QStringLiteral("Minusaufgaben"));
+    Chgplus->setChecked(true);
+    // Choosing the operation that is already chosen keeps the task: a child can't skip tasks
+    // uncounted by clicking it again.
+    Chgplus->Click = [this] {
+        if (Rechenart != Addition)
+            Chgplus_Click();
+    };
+    Chgminus->Click = [this] {
+        if (Rechenart != Subtraction)
+            Chgminus_Click();
+    };
+    Chgplus->DragDrop = refuse;
+    Chgminus->DragDrop = refuse;
+
+    Neues->DragDrop = refuse;
+    EndeKnopf->DragDrop = refuse;
+    vb::SetBackgroundDrop(this, refuse);
+
+    xtemp = new vb::PictureBox(c);
+    xtemp->hide();
+}
+
+const QPixmap& Form1::Pic(const QString& stem)
+{
+    const QString name = stem + QLatin1Char('.') + G().BildEndung;
+    auto it = pictures_.find(name);
+    if (it == pictures_.end())
+        it = pictures_.insert(name, LoadNamedPicture(name));
+    return *it;
+}
+
+// ---- start-up ---------------------------------------------------------------------------
+
+void Form1::Form_Load()
+{
+    if (!StartupBegin())
+        return;
+    loadPictures();
+    Rechenart = Addition;
+    G().AufgabenZahl = 0;
+    G().FehlerZahl = 0;
+    StartupFixedMode([this](QChar letter) {
+        if (letter == QLatin1Char('A')) {
+            Chgplus->setChecked(true);
+            Chgplus_Click();
+        } else {
+            Chgminus->setChecked(true);
+            Chgminus_Click();
+        }
+        Chgplus->hide();
+        Chgminus->hide();
+    });
+    StartupProtocol();
+    ClearScene();
+    frame::ResetTaskBag(SubtractionBag);
+    frame::ResetTaskBag(AdditionBag);
+    captionButtons();
+    NewTask();
+}
+
+void Form1::loadPictures()
+{
+    // Every scene picture is loaded here once, so a missing file stops the program at its
+    // start and never in the middle of a drag.
+    const QPixmap& bus = Pic(QStringLiteral("bus"));
+    Bus->SetPicture(bus);
+    Bus2->SetPicture(bus);
+    for (int k = 1; k <= 10; ++k) {
+        Pic(QStringLiteral("B%1").arg(k));
+        Pic(QStringLiteral("M%1").arg(k));
+    }
+    Pic(QStringLiteral("Mleer"));
+    Pic(QStringLiteral("Mrot"));
+
+    const bool low = G().BildEndung == Config().pictureSetLow;
+    const QPixmap person = LoadNamedPicture(low ? QStringLiteral("MoveMan_Low.ico")
+                                                : QStringLiteral("MoveMan_High.ico"));
+    // The designed pictures of the form lie in the program folder.
+    const QString app = frame::ApplicationPath();
+    handIcon_ = LoadNamedPicture(QStringLiteral("Hand.png"), app);
+    Richtig->SetPicture(LoadNamedPicture(QStringLiteral("RichtigMarke.png"), app));
+    Falsch->SetPicture(LoadNamedPicture(QStringLiteral("FalschMarke.png"), app));
+    Chgplus->SetPicture(LoadNamedPicture(QStringLiteral("Plus.png"), app));
+    Chgminus->SetPicture(LoadNamedPicture(QStringLiteral("Minus.png"), app));
+
+    Bus->DragIcon = person;
+    for (int j = 1; j <= Places; ++j) {
+        Männle[j]->DragIcon = person;
+        Männle[j]->MouseIcon = handIcon_;
+    }
+    for (int i = 1; i <= Seats; ++i)
+        Bild[i]->DragIcon = person;
+}
+
+void Form1::captionButtons()
+{
+    for (int i = 0; i <= 10; ++i)
+        Befehl[i]->SetCaption(QString::number(ButtonValue(i, Rechenart)));
+}
+
+// ---- task set-up ------------------------------------------------------------------------
+
+void Form1::showSpot(Spot s)
+{
+    const int tag = scene_.Tag(s);
+    if (s.kind == Spot::Seat) {
+        vb::PictureBox* b = Bild[s.index];
+        const int k = seatNumber(s.index);
+        b->SetPicture(Pic((tag == SeatTaken ? QStringLiteral("M%1") : QStringLiteral("B%1")).arg(k)));
+        b->Tag = QString::number(tag);
+    } else {
+        vb::PictureBox* p = Männle[s.index];
+        p->SetBorder(scene_.Framed(s.index));
+        p->SetPicture(Pic(tag == PlaceTaken ? QStringLiteral("Mrot") : QStringLiteral("Mleer")));
+        p->Tag = QString::number(tag);
+    }
+}
+
+void Form1::ClearScene()
+{
+    scene_.Clear();
+    for (int i = 1; i <= Places; ++i)
+        showSpot({Spot::Place, i});
+    for (int i = 1; i <= Seats; ++i)
+        showSpot({Spot::Seat, i});
+    G().AufgabeFalsch = 0;
+    answeredRight_ = false;
+    Richtig->hide();
+    Falsch->hide();
+    Ergebnis->SetCaption(QString());
+}
+
+void Form1::NewTask()
+{
+    frame::TaskBag& bag = Rechenart == Addition ? AdditionBag : SubtractionBag;
+    bag.PoolSize = TaskRows;
+    frame::PickTask(bag);
+    ShowTask(bag.TaskNumber);
+}
+
+void Form1::ShowTask(int row)
+{
+    ClearScene();
+    AufgabenCode = Rechenart == Addition ? AdditionTask(row) : SubtractionTask(row);
+    const SceneCode code = ParseScene(AufgabenCode);
+    Zahl1 = code.zahl1;
+    Zahl2 = code.zahl2;
+    scene_.SetUp(code, Rechenart);
+    for (int i = 1; i <= Seats; ++i)
+        showSpot({Spot::Seat, i});
+    for (int j = 1; j <= Places; ++j)
+        showSpot({Spot::Place, j});
+    Sum1->SetCaption(QString::number(Zahl1));
+    Sum2->SetCaption(QString::number(Zahl2));
+    setPlacePointers();
+    Proto().Aufgabe = QStringLiteral("%1 %2 %3")
+                          .arg(Zahl1)
+                          .arg(Rechenart != Subtraction ? QStringLiteral("+") : QStringLiteral("-"))
+                          .arg(Zahl2);
+    Proto().NeueAufgabe = -1;
+}
+
+void Form1::setPlacePointers()
+{
+    for (int j = 1; j <= Places; ++j) {
+        Männle[j]->MousePointer = scene_.PlaceTag(j) == PlaceTaken ? 99 : 0;
+        vb::ApplyMousePointer(Männle[j]);
+    }
+}
+
+// ---- answers ----------------------------------------------------------------------------
+
+void Form1::Befehl_Click(int index)
+{
+    if ((index == 1 || index == 2) && Rechenart == Subtraction)
+        KnopfEingabe = index;
+    Ergebnis->SetCaption(QString::number(ButtonValue(index, Rechenart)));
+    CheckAnswer();
+}
+
+void Form1::Form_KeyPress(int ascii)
+{
+    if (ascii < '0' || ascii > '9')
+        return;
+    Ergebnis->SetCaption(TypedAnswer(Ergebnis->Caption(), QChar(ascii), Expected(Rechenart, Zahl1, Zahl2)));
+    CheckAnswer();
+}
+
+void Form1::CheckAnswer()
+{
+    switch (Judge(Ergebnis->Caption(), Rechenart, Zahl1, Zahl2, KnopfEingabe)) {
+    case Judgement::Right:
+        Richtig->show();
+        Falsch->hide();
+        answeredRight_ = true;
+        Proto().Richtig = -1;
+        Proto().Count();
+        break;
+    case Judgement::Wrong:
+        Richtig->hide();
+        Falsch->show();
+        if (!answeredRight_)
+            G().AufgabeFalsch = -1;
+        Proto().Richtig = 0;
+        Proto().Count();
+        break;
+    case Judgement::Empty:
+    case Judgement::Hold:
+        Richtig->hide();
+        Falsch->hide();
+        break;
+    }
+    KnopfEingabe = 0;
+}
+
+void Form1::Chgplus_Click()
+{
+    Rechenart = Addition;
+    captionButtons();
+    Plusminus->SetCaption(QStringLiteral("+"));
+    NewTask();
+}
+
+void Form1::Chgminus_Click()
+{
+    Rechenart = Subtraction;
+    captionButtons();
+    Plusminus->SetCaption(QStringLiteral("-"));
+    NewTask();
+}
+
+// ---- dragging persons -------------------------------------------------------------------
+
+Spot Form1::spotOf(QWidget* source) const
+{
+    for (int j = 1; j <= Places; ++j)
+        if (Männle[j] == source)
+            return {Spot::Place, j};
+    for (int i = 1; i <= Seats; ++i)
+        if (Bild[i] == source)
+            return {Spot::Seat, i};
+    return {Spot::Place, 0};
+}
+
+void Form1::Männle_MouseDown(int index)
+{
+    vb::PictureBox* p = Männle[index];
+    if (!scene_.CanDrag({Spot::Place, index}))
+        return;
+    p->DragIcon = Bus->DragIcon;
+    vb::BeginDrag(p, [this](QWidget* source) { CancelDrop(source); });
+    DragFrom = 0;
+    xtemp->SetPicture(p->Picture());
+    p->SetPicture(Pic(QStringLiteral("Mleer")));
+}
+
+void Form1::Bild_MouseDown(int index)
+{
+    vb::PictureBox* b = Bild[index];
+    if (!scene_.CanDrag({Spot::Seat, index}))
+        return;
+    DragFrom = index;
+    b->DragIcon = Bus->DragIcon;
+    vb::BeginDrag(b, [this](QWidget* source) { CancelDrop(source); });
+    xtemp->SetPicture(b->Picture());
+    b->SetPicture(Pic(QStringLiteral("B%1").arg(seatNumber(index))));
+}
+
+void Form1::Männle_DragDrop(int index, QWidget* source)
+{
+    vb::EndDrag();
+    const Spot from = spotOf(source);
+    if (scene_.Move(from, {Spot::Place, index})) {
+        Männle[index]->SetPicture(Pic(QStringLiteral("Mrot")));
+        if (vb::ControlData* d = vb::DataOf(source)) {
+            d->MousePointer = 0;
+            vb::ApplyMousePointer(source);
+            d->Tag = QString::number(scene_.Tag(from));
+        }
+        FromWhere(DragFrom, source);
+        Männle[index]->Tag = QString::number(PlaceTaken);
+    } else if (vb::PictureBox* b = box(source)) {
+        b->SetPicture(xtemp->Picture());
+    }
+    setPlacePointers();
+}
+
+void Form1::Bild_DragDrop(int index, QWidget* source)
+{
+    vb::EndDrag();
+    const Spot from = spotOf(source);
+    if (scene_.Move(from, {Spot::Seat, index})) {
+        Bild[index]->SetPicture(Pic(QStringLiteral("M%1").arg(seatNumber(index))));
+        if (vb::ControlData* d = vb::DataOf(source)) {
+            d->MousePointer = 0;
+            vb::ApplyMousePointer(source);
+            d->Tag = QString::number(scene_.Tag(from));
+        }
+        FromWhere(DragFrom, source);
+        Bild[index]->Tag = QString::number(SeatTaken);
+    } else if (vb::PictureBox* b = box(source)) {
+        b->SetPicture(xtemp->Picture());
+    }
+    setPlacePointers();
+}
+
+void Form1::FromWhere(int index, QWidget* source)
+{
+    vb::PictureBox* b = box(source);
+    if (!b || index < 0 || index > Seats)
+        return;
+    if (index == 0)
+        b->SetPicture(Pic(QStringLiteral("Mleer")));
+    else
+        b->SetPicture(Pic(QStringLiteral("B%1").arg(seatNumber(index))));
+}
+
+void Form1::CancelDrop(QWidget* source)
+{
+    vb::EndDrag();
+    if (vb::PictureBox* b = box(source))
+        b->SetPicture(xtemp->Picture());
+}
+
+void Form1::ReleaseCursor()
+{
+    vb::EndDrag();
+}
+
+}  // namespace rechenzug20

@@ -1,0 +1,97 @@
+#pragma once
+// The main form of Rechenzug20: two buses with 10 seats each, 10 standing places in front of
+// them, the equation with the answer box, eleven number buttons and the operation switch.
+#include "mathform.h"
+#include "tasks.h"
+#include "taskbag.h"
+
+#include <QHash>
+
+#include <array>
+
+namespace rechenzug20 {
+
+class Form1 : public frame::MathForm {
+    Q_OBJECT
+public:
+    Form1();
+    ~Form1() override;
+
+    static frame::ProgramConfig Config();
+
+    // ---- controls ----
+    vb::PictureBox* Bus;
+    vb::PictureBox* Bus2;
+    std::array<vb::PictureBox*, Seats + 1> Bild{};      // 1..20
+    vb::Label* Label1;                                  // grey strip behind the places
+    std::array<vb::PictureBox*, Places + 1> Männle{};  // 1..10
+    vb::PictureBox* B11;                                // the equation
+    vb::Label* Sum1;
+    vb::Label* Plusminus;
+    vb::Label* Sum2;
+    vb::Label* Bezeichnung4;
+    vb::Label* Ergebnis;
+    vb::PictureBox* Falsch;
+    std::array<vb::CommandButton*, 11> Befehl{};        // 0..10
+    vb::OptionButton* Chgplus;
+    vb::OptionButton* Chgminus;
+    vb::PictureBox* xtemp;
+
+    // ---- task ----
+    int Rechenart = Addition;
+    QString AufgabenCode;
+    int Zahl1 = 0;
+    int Zahl2 = 0;
+    int KnopfEingabe = 0;
+    int DragFrom = 0;
+    frame::TaskBag AdditionBag;
+    frame::TaskBag SubtractionBag;
+    const Scene& TheScene() const { return scene_; }
+    int NochZuBewegen() const { return scene_.NochZuBewegen(); }
+
+    // ---- handlers ----
+    void Form_Load() override;
+    void Form_KeyPress(int ascii) override;
+    void Befehl_Click(int index);
+    void Chgplus_Click();
+    void Chgminus_Click();
+    void Männle_MouseDown(int index);
+    void Bild_MouseDown(int index);
+    void Männle_DragDrop(int index, QWidget* source);
+    void Bild_DragDrop(int index, QWidget* source);
+    // Gives source the empty picture of location index (0 a standing place, 1..20 a seat).
+    void FromWhere(int index, QWidget* source);
+
+    void NewTask() override;
+    // Clears the scene and lays out row 1..36 of the current operation's table.
+    void ShowTask(int row);
+    void ClearScene();
+    void CheckAnswer();
+
+    void ReleaseCursor() override;
+
+    // A scene picture by bare name from the current folder, loaded once. A missing or broken
+    // file is a run-time error naming the file; it ends the program.
+    const QPixmap& Pic(const QString& stem);
+
+private:
+    void buildControls();
+    void loadPictures();
+    void captionButtons();
+    void CancelDrop(QWidget* source);
+    void showSpot(Spot s);
+    void setPlacePointers();
+    Spot spotOf(QWidget* source) const;
+
+    Scene scene_;
+    QPixmap handIcon_;
+    QHash<QString, QPixmap> pictures_;
+    // The task has been answered right once: a later wrong digit no longer makes it a task
+    // wrong at the first try, so the block count agrees with the pupil protocol.
+    bool answeredRight_ = false;
+};
+
+// A picture of the program folder's scene set; raises the error that names the file.
+QPixmap LoadNamedPicture(const QString& name, const QString& folder = {});
+
+}  // namespace rechenzug20
