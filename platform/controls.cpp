@@ -30,6 +30,23 @@ public:
     }
 };
 
+// Graphical style of option buttons and check boxes: a button face with the picture (and
+// the caption, if any), pressed while selected.
+void paintGraphicalFace(QAbstractButton* b, const QPixmap& picture)
+{
+    QPainter p(b);
+    QStyleOptionButton opt;
+    opt.initFrom(b);
+    opt.state |= b->isChecked() ? QStyle::State_Sunken : QStyle::State_Raised;
+    b->style()->drawControl(QStyle::CE_PushButtonBevel, &opt, &p, b);
+    const QPoint at((b->width() - picture.width()) / 2, (b->height() - picture.height()) / 2);
+    p.drawPixmap(at + (b->isChecked() ? QPoint(1, 1) : QPoint()), picture);
+    if (!b->text().isEmpty()) {
+        p.setFont(b->font());
+        p.drawText(b->rect().adjusted(3, 2, -3, -2), Qt::AlignLeft | Qt::AlignTop, b->text());
+    }
+}
+
 QStyle* wholeFaceClickStyle()
 {
     static QPointer<QStyle> style;
@@ -172,14 +189,7 @@ void OptionButton::paintEvent(QPaintEvent* e)
         QRadioButton::paintEvent(e);
         return;
     }
-    // Graphical style: a button face with the picture, pressed while selected.
-    QPainter p(this);
-    QStyleOptionButton opt;
-    opt.initFrom(this);
-    opt.state |= isChecked() ? QStyle::State_Sunken : QStyle::State_Raised;
-    style()->drawControl(QStyle::CE_PushButtonBevel, &opt, &p, this);
-    const QPoint at((width() - picture_.width()) / 2, (height() - picture_.height()) / 2);
-    p.drawPixmap(at + (isChecked() ? QPoint(1, 1) : QPoint()), picture_);
+    paintGraphicalFace(this, picture_);
 }
 
 // ---- CheckBox -------------------------------------------------------------------------
@@ -216,17 +226,7 @@ void CheckBox::paintEvent(QPaintEvent* e)
         QCheckBox::paintEvent(e);
         return;
     }
-    QPainter p(this);
-    QStyleOptionButton opt;
-    opt.initFrom(this);
-    opt.state |= isChecked() ? QStyle::State_Sunken : QStyle::State_Raised;
-    style()->drawControl(QStyle::CE_PushButtonBevel, &opt, &p, this);
-    const QPoint at((width() - picture_.width()) / 2, (height() - picture_.height()) / 2);
-    p.drawPixmap(at + (isChecked() ? QPoint(1, 1) : QPoint()), picture_);
-    if (!text().isEmpty()) {
-        p.setFont(font());
-        p.drawText(rect().adjusted(3, 2, -3, -2), Qt::AlignLeft | Qt::AlignTop, text());
-    }
+    paintGraphicalFace(this, picture_);
 }
 
 // ---- Frame ----------------------------------------------------------------------------

@@ -1,0 +1,234 @@
+#include "namen.h"
+
+#include "app.h"
+#include "cmdline.h"
+#include "launcherstate.h"
+#include "ruvorglobal.h"
+#include "vberror.h"
+#include "vbfiles.h"
+#include "widgets.h"
+
+namespace launcher {
+
+namespace {
+
+const QString kUnknown = QStringLiteral("unbekannt");
+
+bool isNameCharacter(QChar c)
+{
+    const char16_t u = c.unicode();
+    return u == u' ' || (u >= u'0' && u <= u'9') || (u >= u'A' && u <= u'Z') || (u >= u'a' && u <= u'z');
+}
+
+}  // namespace
+
+QString ProtocolFolder() { return L().DataRoot + QStringLiteral("/Protokoll_2"); }
+QString NamesFile() { return ProtocolFolder() + QStringLiteral("/Namen.ini"); }
+QString PupilProtocol(const QString& name) { return ProtocolFolder() + QLatin1Char('/') + name + QStringLiteral(".txt"); }
+
+void PrepareNamesFile()
+{
+    if (vb::FileExists(NamesFile()))
+        return;
+    MakeFolder(ProtocolFolder());
+    try {
+        vb::FileCopy(frame::ApplicationPath() + QStringLiteral("/Protokoll_2/Namen.ini"), NamesFile());
+    } catch (const vb::VbError&) {
+        // No delivered list: the names the pupils enter make the list.
+    }
+}
+
+void CreatePupilProtocol(const QString& name)
+{
+    const QString path = PupilProtocol(name);
+    if (vb::FileExists(path))
+        return;
+    vb::VbFile file;
+    file.Open(path, vb::OpenMode::Output);
+}
+
+QStringList ReadNames()
+{
+    QStringList names;
+    if (!vb::FileExists(NamesFile()))
+        return names;
+    vb::VbFile file;
+    file.Open(NamesFile(), vb::OpenMode::Input);
+    while (!file.Eof())
+        names << file.LineInput();
+    return names;
+}
+
+// ---- Man_Namen --------------------------------------------------------------------------
+
+Man_Namen::Man_Namen() : vb::Form(QStringLiteral("Man_Namen"))
+{
+    SetCaption(QStringLiteral("KQ Zahlgarten"));
+    SetBorder(vb::Border::FixedDialog);
+    SetMinButton(false);
+    KeyPreview = true;
+    setFont(vb::ArialFont(8.25, true));
+    SetOuterSize(8580, 5370);
+    CentreOnScreen();
+
+    Picture1 = new vb::PictureBox(Client());
+    vb::PlaceTwips(Picture1, 353, 330, 7815, 4695);
+    Picture1->SetBackColor(Qt::white);
+
+    const QFont big = vb::ArialFont(15.75, true);
+    Label2 = new vb::Label(Picture1);
+    vb::PlaceTwips(Label2, 870, 240, 6135, 855);
+    Label2->setFont(big);
+    Text1 = new vb::TextBox(Picture1);
+    vb::PlaceTwips(Text1, 1590, 1200, 4695, 480);
+    Text1->setFont(big);
+    Text1->setReadOnly(true);   // the key filter alone writes the name
+    Text1->setFocusPolicy(Qt::NoFocus);
+    List1 = new vb::ListBox(Picture1);
+    vb::PlaceTwips(List1, 360, 2160, 4695, 2220);
+    List1->setFont(big);
+    List1->Click = [this] { List1_Click(); };
+    auto* weiter = new BildKnopf(Picture1, QStringLiteral("Weiter"));
+    weiter->SetBild(LauncherPicture(QStringLiteral("Weiter.png")));
+    OK = weiter;
+    vb::PlaceTwips(OK, 5520, 2520, 1815, 1575);
+    OK->setFont(big);
+    OK->Click = [this] { OK_Click(); };
+    // Enter presses it as the default button; a blank typed for the name must not.
+    OK->setFocusPolicy(Qt::NoFocus);
+    SetDefaultButton(OK);
+}
+
+void Man_Namen::Form_Load()
+{
+    SetTopmost(true);
+    PrepareNamesFile();
+    for (const QString& name : ReadNames()) {
+        if (name != kUnknown)
+            AddSorted(List1, name);
+    }
+    Label2->SetCaption(QStringLiteral("Hallo, schön dass Du üben möchtest!\r\nGib bitte deinen Namen ein:"));
+}
+
+void Man_Namen::Form_KeyPress(int ascii)
+{
+    const bool letter = (ascii >= '0' && ascii <= '9') || (ascii >= 'A' && ascii <= 'Z') ||
+                        (ascii >= 'a' && ascii <= 'z') || ascii == 196 || ascii == 214 ||
+                        ascii == 220 || ascii == 223 || ascii == 228 || ascii == 246 || ascii == 252;
+    QString name = Text1->text();
+    if (letter) {
+        if (name.size() < 18)
+            Text1->setText(name + QChar(ascii));
+    } else if (ascii == vb::KeyBack && !name.isEmpty()) {
+        name.chop(1);
+        Text1->setText(name);
+    }
+}
+
+void Man_Namen::Form_QueryUnload(int& cancel, int unloadMode)
+{
+    if (unloadMode != vb::FormCode)
+        cancel = -1;
+}
+
+void Man_Namen::List1_Click()
+{
+    if (const QListWidgetItem* item = List1->currentItem())
+        Text1->setText(item->text());
+}
+
+void Man_Namen::OK_Click()
+{
+    QString name = Text1->text();
+    if (name.isEmpty())
+        name = kUnknown;
+    for (QChar c : name) {
+        if (!isNameCharacter(c)) {
+            vb::MsgBox(QStringLiteral("Gib bitte nur Buchstaben oder Zahlen ein!"));
+            return;
+        }
+    }
+    // A name from a list edited by hand can still be too long for a file name.
+    if (!frame::IsPlainNameStem(name)) {
+        vb::MsgBox(QStringLiteral("Gib bitte einen kürzeren Namen ein!"));
+        return;
+    }
+    L().SchuelerName = name;
+    CreatePupilProtocol(name);
+    bool known = false;
+    for (const QString& line : ReadNames())
+        known = known || line.compare(name, Qt::CaseInsensitive) == 0;
+    if (!known) {
+        vb::VbFile file;
+        file.Open(NamesFile(), vb::OpenMode::Append);
+        file.PrintLine(name);
+    }
+    Unload(vb::FormCode);
+}
+
+// ---- Man_NamenAnzeigen --------------------------------------------------------------------
+
+Man_NamenAnzeigen::Man_NamenAnzeigen() : vb::Form(QStringLiteral("Man_NamenAnzeigen"))
+{
+    SetCaption(QStringLiteral("Namen löschen"));
+    SetBorder(vb::Border::FixedDialog);
+    SetMinButton(false);
+    SetShowInTaskbar(false);
+    setFont(vb::ArialFont(8.25, true));
+    SetOuterSize(5430, 4380);
+    CentreOnScreen();
+    QWidget* c = Client();
+    List1 = new vb::ListBox(c);
+    vb::PlaceTwips(List1, 240, 240, 4935, 3105);
+    List1->setFont(vb::ArialFont(18, true));
+    Command1 = new vb::CommandButton(c, QStringLiteral("Name löschen"));
+    vb::PlaceTwips(Command1, 240, 3600, 2295, 495);
+    Command1->Click = [this] { Command1_Click(); };
+    OK = new vb::CommandButton(c, QStringLiteral("Zurück"));
+    vb::PlaceTwips(OK, 2880, 3600, 2295, 495);
+    OK->Click = [this] { OK_Click(); };
+    SetCancelButton(OK);
+}
+
+void Man_NamenAnzeigen::Form_Load()
+{
+    PrepareNamesFile();
+    for (const QString& name : ReadNames())
+        AddSorted(List1, name);
+}
+
+void Man_NamenAnzeigen::Form_QueryUnload(int&, int unloadMode)
+{
+    // The close box keeps the deletions the teacher confirmed, as "Zurück" does.
+    if (unloadMode != vb::FormCode)
+        saveNames();
+}
+
+void Man_NamenAnzeigen::Command1_Click()
+{
+    QListWidgetItem* item = List1->currentItem();
+    if (!item || !item->isSelected())
+        return;
+    const QString name = item->text();
+    if (vb::MsgBox(QStringLiteral("Soll der Name %1 wirklich gelöscht werden?").arg(name), vb::vbYesNo, {}) != vb::vbYes)
+        return;
+    if (name == L().SchuelerName)
+        L().SchuelerName.clear();
+    delete List1->takeItem(List1->row(item));
+}
+
+void Man_NamenAnzeigen::OK_Click()
+{
+    saveNames();
+    Unload(vb::FormCode);
+}
+
+void Man_NamenAnzeigen::saveNames()
+{
+    QString text;
+    for (int i = 0; i < List1->count(); ++i)
+        text += List1->item(i)->text() + QStringLiteral("\r\n");
+    vb::ReplaceFile(NamesFile(), vb::ToAnsi(text));
+}
+
+}  // namespace launcher

@@ -1,0 +1,231 @@
+// Pupil names as a child types or picks one and a teacher deletes some; the names list file.
+#include "launchertest.h"
+
+#include "namen.h"
+
+#include <QTest>
+
+namespace {
+
+using launcher::Hauptform;
+using launcher::L;
+using launcher::Man_Namen;
+using launcher::Man_NamenAnzeigen;
+using launchertest::LauncherTest;
+
+class launcher_names : public LauncherTest {
+protected:
+    void SetUp() override
+    {
+        LauncherTest::SetUp();
+        installReading(namesMode());
+    }
+
+    QByteArray namesFile() const { return ReadFile(dataFile("Protokoll_2/Namen.ini")); }
+
+    static QStringList items(vb::ListBox* list)
+    {
+        QStringList out;
+        for (int i = 0; i < list->count(); ++i)
+            out << list->item(i)->text();
+        return out;
+    }
+
+    // The launcher with a pupil already named, as a returning program starts it.
+    Hauptform* startFor(const QString& name)
+    {
+        return start(QStringLiteral("1 /n=\"%1\"").arg(name));
+    }
+
+    // The name entry opened by "Namen eingeben", played by a script.
+    void enterName(Hauptform* f, std::function<void(Man_Namen*)> script)
+    {
+        AnswerModal([script](vb::Form* form) { script(static_cast<Man_Namen*>(form)); });
+        ClickOn(f->CB_Name);
+    }
+
+    // The teacher's names list, played by a script.
+    void namesList(Hauptform* f, std::function<void(Man_NamenAnzeigen*)> script)
+    {
+        AnswerModal([script](vb::Form* form) { script(static_cast<Man_NamenAnzeigen*>(form)); });
+        teacher(f, f->M_Namen);
+    }
+};
+
+TEST_F(launcher_names, NoNameIsUnbekanntWhichTheChoosingListNeverShows)
+{
+    Hauptform* f = startFor("Anna");
+    for (int round = 0; round < 2; ++round) {
+        enterName(f, [&](Man_Namen* m) {
+            EXPECT_EQ(items(m->List1), (QStringList{"Anna", "Ben Luca"}));
+            EXPECT_EQ(m->Caption(), "KQ Zahlgarten");
+            EXPECT_EQ(m->Label2->Caption(), "Hallo, schön dass Du üben möchtest!\r\nGib bitte deinen Namen ein:");
+            EXPECT_TRUE(m->Topmost());
+            m->close();  // only "Weiter" closes it
+            EXPECT_TRUE(m->IsLoaded());
+            PressKey(m, Qt::Key_Return);
+        });
+    }
+    EXPECT_EQ(L().SchuelerName, "unbekannt");
+    EXPECT_EQ(f->Hilfe->Caption(), "Hallo!\r\nWähle ein Programm aus:");
+    EXPECT_TRUE(QFileInfo::exists(dataFile("Protokoll_2/unbekannt.txt")));
+    EXPECT_EQ(namesFile(), "Anna\r\nBen Luca\r\nunbekannt\r\n");
+}
+
+TEST_F(launcher_names, TheKeyFilterTakesLettersAndDigitsUpTo18)
+{
+    Hauptform* f = startFor("Anna");
+    enterName(f, [&](Man_Namen* m) {
+        PressKey(m, Qt::Key_Backspace);  // nothing to remove
+        QTest::keyClicks(m, "Jo n-3.");
+        EXPECT_EQ(m->Text1->text(), "Jon3");
+        PressKey(m, Qt::Key_Backspace);
+        QTest::keyClicks(m, "abcdefghijklmnopqrstuvwxyz");
+        EXPECT_EQ(m->Text1->text(), "Jonabcdefghijklmno");
+        EXPECT_EQ(m->Text1->text().size(), 18);
+        PressKey(m, Qt::Key_Return);
+    });
+    EXPECT_EQ(L().SchuelerName, "Jonabcdefghijklmno");
+    EXPECT_EQ(f->Hilfe->Caption(), "Hallo Jonabcdefghijklmno!\r\nWähle ein Programm aus:");
+    EXPECT_EQ(namesFile(), "Anna\r\nBen Luca\r\nunbekannt\r\nJonabcdefghijklmno\r\n");
+    EXPECT_TRUE(QFileInfo::exists(dataFile("Protokoll_2/Jonabcdefghijklmno.txt")));
+}
+
+TEST_F(launcher_names, AnUmlautIsTypedButRefusedAtWeiter)
+{
+    Hauptform* f = startFor("Anna");
+    enterName(f, [&](Man_Namen* m) {
+        QTest::keyClicks(m, "J");
+        QTest::sendKeyEvent(QTest::Click, m, Qt::Key_Udiaeresis, QStringLiteral("ü"), Qt::NoModifier);
+        QTest::keyClicks(m, "rgen");
+        EXPECT_EQ(m->Text1->text(), QStringLiteral("Jürgen"));
+        ClickOn(m->OK);
+        EXPECT_TRUE(m->IsLoaded());
+        EXPECT_EQ(messages, QStringList{"Gib bitte nur Buchstaben oder Zahlen ein!"});
+        for (int i = 0; i < 5; ++i)
+            PressKey(m, Qt::Key_Backspace);
+        QTest::keyClicks(m, "uergen");
+        ClickOn(m->OK);
+    });
+    EXPECT_EQ(L().SchuelerName, "Juergen");
+    EXPECT_FALSE(QFileInfo::exists(dataFile(QStringLiteral("Protokoll_2/Jürgen.txt"))));
+}
+
+TEST_F(launcher_names, AKnownNameInOtherCapitalsIsNotAddedAgain)
+{
+    Hauptform* f = startFor("Anna");
+    enterName(f, [](Man_Namen* m) {
+        QTest::keyClicks(m, "ANNA");
+        PressKey(m, Qt::Key_Return);
+    });
+    EXPECT_EQ(L().SchuelerName, "ANNA");
+    EXPECT_EQ(namesFile(), "Anna\r\nBen Luca\r\nunbekannt\r\n");
+}
+
+TEST_F(launcher_names, ANameWithABlankComesFromTheList)
+{
+    Hauptform* f = startFor("Anna");
+    enterName(f, [](Man_Namen* m) {
+        m->List1->SetListIndex(1);
+        EXPECT_EQ(m->Text1->text(), "Ben Luca");
+        ClickOn(m->OK);
+    });
+    EXPECT_EQ(L().SchuelerName, "Ben Luca");
+    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_TRUE(QFileInfo::exists(dataFile("Protokoll_2/Ben Luca.txt")));
+}
+
+TEST_F(launcher_names, ANameTooLongForAFileNameIsRefusedEvenFromTheList)
+{
+    QDir(dataRoot).mkpath("Protokoll_2");
+    const QString longName = QString(70, u'x');
+    WriteFile(dataFile("Protokoll_2/Namen.ini"), longName.toLatin1() + "\r\nAnna\r\n");
+    Hauptform* f = startFor("Anna");
+    enterName(f, [&](Man_Namen* m) {
+        m->List1->SetListIndex(1);
+        ClickOn(m->OK);
+        EXPECT_TRUE(m->IsLoaded());
+        EXPECT_EQ(messages, QStringList{"Gib bitte einen kürzeren Namen ein!"});
+        m->List1->SetListIndex(0);
+        ClickOn(m->OK);
+    });
+    EXPECT_EQ(L().SchuelerName, "Anna");
+    EXPECT_FALSE(QFileInfo::exists(dataFile("Protokoll_2/" + longName + ".txt")));
+}
+
+TEST_F(launcher_names, WithoutAnyNamesListTheFirstNameStartsOne)
+{
+    QFile::remove(programDir + "/Protokoll_2/Namen.ini");
+    AnswerModal([](vb::Form* form) {
+        auto* m = static_cast<Man_Namen*>(form);
+        EXPECT_EQ(m->List1->count(), 0);
+        QTest::keyClicks(m, "Ole");
+        PressKey(m, Qt::Key_Return);
+    });
+    Hauptform* f = start("3");
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_EQ(namesFile(), "Ole\r\n");
+}
+
+// ---- the teacher's list ----------------------------------------------------------------------
+
+TEST_F(launcher_names, DeletingTheCurrentPupilRewritesTheListAndAsksForAName)
+{
+    Hauptform* f = startFor("Anna");
+    namesList(f, [&](Man_NamenAnzeigen* m) {
+        EXPECT_EQ(m->Caption(), "Namen löschen");
+        EXPECT_EQ(items(m->List1), (QStringList{"Anna", "Ben Luca", "unbekannt"}));
+        ClickOn(m->Command1);           // nothing selected: nothing asked
+        EXPECT_TRUE(questions.empty());
+        m->List1->SetListIndex(1);
+        answers = {vb::vbNo};
+        ClickOn(m->Command1);
+        m->List1->SetListIndex(0);
+        answers = {vb::vbYes};
+        ClickOn(m->Command1);
+        EXPECT_EQ(L().SchuelerName, "");
+        EXPECT_EQ(items(m->List1), (QStringList{"Ben Luca", "unbekannt"}));
+        // The name entry follows at once: the greeting and the programs need a pupil.
+        AnswerModal([](vb::Form* entry) {
+            static_cast<Man_Namen*>(entry)->List1->SetListIndex(0);
+            PressKey(entry, Qt::Key_Return);
+        });
+        PressKey(m, Qt::Key_Escape);    // "Zurück"
+    });
+    ASSERT_EQ(questions.size(), 2u);
+    EXPECT_EQ(questions[0].text, "Soll der Name Ben Luca wirklich gelöscht werden?");
+    EXPECT_EQ(questions[0].style, vb::vbYesNo);
+    EXPECT_EQ(namesFile(), "Ben Luca\r\nunbekannt\r\n");
+    EXPECT_EQ(L().SchuelerName, "Ben Luca");
+    EXPECT_EQ(f->Hilfe->Caption(), "Hallo Ben Luca!\r\nWähle ein Programm aus:");
+}
+
+TEST_F(launcher_names, DeletingEveryNameLeavesAnEmptyList)
+{
+    Hauptform* f = startFor("Ole");
+    namesList(f, [&](Man_NamenAnzeigen* m) {
+        answers = {vb::vbYes, vb::vbYes, vb::vbYes};
+        for (int i = 0; i < 3; ++i) {
+            m->List1->SetListIndex(0);
+            ClickOn(m->Command1);
+        }
+        ClickOn(m->OK);
+    });
+    EXPECT_EQ(namesFile(), QByteArray());
+    EXPECT_EQ(L().SchuelerName, "Ole");
+}
+
+TEST_F(launcher_names, TheCloseBoxKeepsTheDeletionsTheTeacherConfirmed)
+{
+    Hauptform* f = startFor("Ole");
+    namesList(f, [&](Man_NamenAnzeigen* m) {
+        answers = {vb::vbYes};
+        m->List1->SetListIndex(0);
+        ClickOn(m->Command1);
+        m->close();
+    });
+    EXPECT_FALSE(vb::Form::IsFormLoaded("Man_NamenAnzeigen"));
+    EXPECT_EQ(namesFile(), "Ben Luca\r\nunbekannt\r\n");
+}
+
+}  // namespace
