@@ -48,4 +48,18 @@ Asset copied(const QString &path, const QString &source) {
   return a;
 }
 
+Asset spoken(const QString &path, const QString &words) {
+  Asset a;
+  a.path = path;
+  a.make = Make::Speech;
+  a.content = words;
+  return a;
+}
+
+Asset onBackdrop(Asset row, DrawFn backdrop, int inset) {
+  row.backdrop = backdrop;
+  row.inset = inset;
+  return row;
+}
+
 } // namespace assets

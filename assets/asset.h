@@ -14,7 +14,7 @@ namespace assets {
 // Paints a picture into a transparent image of the given size (antialiasing on).
 using DrawFn = void (*)(QPainter &, QSize);
 
-enum class Make { Drawing, Emoji, Text, Copy };
+enum class Make { Drawing, Emoji, Text, Copy, Speech };
 
 // The programs choose between a high-colour and a low-colour picture by extension.
 // A row with a set writes "<stem>.<high>" and "<stem>.<low>" from one drawing.
@@ -26,6 +26,8 @@ struct PictureSet {
 
 inline constexpr PictureSet Single{};
 inline constexpr PictureSet Set2{"b2h", "b2l"};
+// The reading programs' pair.
+inline constexpr PictureSet SetHbm{"hbm", "bml"};
 
 enum class Tone { Full, Low };
 
@@ -39,11 +41,15 @@ struct Asset {
   Make make = Make::Copy;
   QSize size;               // pixels; pictures only
   DrawFn draw = nullptr;    // Make::Drawing
-  QString content;          // the emoji, the text, or the source (relative to assets/) of a copy
+  // The emoji, the text, the words spoken, or the source (relative to assets/) of a copy.
+  QString content;
   QColor ink = Qt::black;   // Make::Text
   PictureSet set = Single;
+  // Drawn first at the full size; the picture itself keeps `inset` pixels clear all round.
+  DrawFn backdrop = nullptr;
+  int inset = 0;
 
-  bool isPicture() const { return make != Make::Copy; }
+  bool isPicture() const { return make != Make::Copy && make != Make::Speech; }
   std::vector<Output> outputs() const;
 };
 
@@ -53,6 +59,10 @@ Asset emoji(const QString &path, int w, int h, const QString &glyph, PictureSet 
 Asset text(const QString &path, int w, int h, const QString &words, QColor ink = Qt::black,
            PictureSet set = Single);
 Asset copied(const QString &path, const QString &source);
+// A WAV file of espeak-ng's German voice reading `words` (a spelling espeak reads right).
+Asset spoken(const QString &path, const QString &words);
+// The same picture row, laid on a backdrop.
+Asset onBackdrop(Asset row, DrawFn backdrop, int inset);
 
 // Every file of the suite (table.cpp).
 const std::vector<Asset> &assetTable();

@@ -1,4 +1,5 @@
 #include "drawings.h"
+#include "painting.h"
 
 #include <QFont>
 #include <QImage>
@@ -12,9 +13,8 @@
 
 namespace assets {
 
-namespace {
+// Helpers shared with the reading family's drawings (painting.h).
 
-// Each picture is designed in its own box; a different size scales the design.
 void designBox(QPainter &p, QSize s, double w, double h) {
   p.scale(s.width() / w, s.height() / h);
 }
@@ -39,8 +39,6 @@ QFont childFont(double px) {
   f.setPixelSize(int(px));
   return f;
 }
-
-} // namespace
 
 void drawDiscRight(QPainter &p, QSize s) {
   designBox(p, s, 32, 32);
@@ -100,10 +98,8 @@ void drawExit(QPainter &p, QSize s) {
   p.drawText(QRectF(44, 0, 52, 34), Qt::AlignCenter, QStringLiteral("Ende"));
 }
 
-namespace {
-
-// A flower head with a number in its middle.
-void numberFlower(QPainter &p, QPointF at, double r, QColor petals, int number) {
+// A flower head with a number or a letter in its middle.
+void flower(QPainter &p, QPointF at, double r, QColor petals, const QString &mark) {
   p.setPen(QPen(petals.darker(130), 1));
   p.setBrush(petals);
   for (int i = 0; i < 6; ++i) {
@@ -118,7 +114,7 @@ void numberFlower(QPainter &p, QPointF at, double r, QColor petals, int number) 
   p.drawEllipse(at, r * 0.64, r * 0.64);
   p.setFont(childFont(r * 1.2));
   p.setPen(QColor(0x20, 0x20, 0x60));
-  p.drawText(QRectF(at.x() - r, at.y() - r, 2 * r, 2 * r), Qt::AlignCenter, QString::number(number));
+  p.drawText(QRectF(at.x() - r, at.y() - r, 2 * r, 2 * r), Qt::AlignCenter, mark);
 }
 
 void stem(QPainter &p, double x, double top, double bottom, bool leafLeft) {
@@ -134,8 +130,6 @@ void stem(QPainter &p, double x, double top, double bottom, bool leafLeft) {
   leaf.quadTo(QPointF(x + d * 0.5, y + 1), QPointF(x, y));
   p.drawPath(leaf);
 }
-
-} // namespace
 
 void drawNumberGarden(QPainter &p, QSize s) {
   designBox(p, s, 64, 64);
@@ -155,9 +149,9 @@ void drawNumberGarden(QPainter &p, QSize s) {
   stem(p, 13, 40, 56, false);
   stem(p, 32, 28, 56, true);
   stem(p, 51, 16, 56, true);
-  numberFlower(p, QPointF(13, 40), 12, QColor(0xff, 0x4d, 0x4d), 1);
-  numberFlower(p, QPointF(32, 28), 12, QColor(0x3d, 0x7d, 0xff), 2);
-  numberFlower(p, QPointF(51, 16), 12, QColor(0xff, 0x8c, 0x1a), 3);
+  flower(p, QPointF(13, 40), 12, QColor(0xff, 0x4d, 0x4d), QStringLiteral("1"));
+  flower(p, QPointF(32, 28), 12, QColor(0x3d, 0x7d, 0xff), QStringLiteral("2"));
+  flower(p, QPointF(51, 16), 12, QColor(0xff, 0x8c, 0x1a), QStringLiteral("3"));
 
   p.setPen(QPen(QColor(0x2c, 0x80, 0x28), 1));
   p.setBrush(Qt::NoBrush);

@@ -48,4 +48,31 @@ void drawPrintPerson(QPainter &p, QSize s);        // 40x60
 void drawPrintPersonGone(QPainter &p, QSize s);    // 40x60 crossed out
 void drawPrintPlace(QPainter &p, QSize s);         // 40x60
 
+// Reading family (Lese).
+
+// Icon of the reading family: letter flowers growing from an open book.
+void drawWordGarden(QPainter &p, QSize s); // 64x64
+
+// Results form marks: a smiling green and a frowning red face.
+void drawHappyFace(QPainter &p, QSize s); // 32x32
+void drawSadFace(QPainter &p, QSize s);   // 32x32
+
+void drawNextWord(QPainter &p, QSize s); // 109x53 open book and a green arrow to the right
+void drawSpeaker(QPainter &p, QSize s);  // 109x37 loudspeaker with sound waves
+
+// Lettertor1 letter cards: capital and small letter on a card, vowels with a red border.
+// Number 1..11 is the letter's place in A, E, F, I, L, M, O, P, S, Sch, U.
+void drawLetterCard(QPainter &p, QSize s, int number); // 127x127
+template <int Number> void drawLetterCardOf(QPainter &p, QSize s) { drawLetterCard(p, s, Number); }
+
+// Backdrop of the word pictures: a white tile with a thin rounded border.
+void drawWordTile(QPainter &p, QSize s); // 104x104
+// Word pictures no emoji shows well, drawn on a transparent ground inside the tile.
+void drawDonkey(QPainter &p, QSize s);    // 88x88 grey donkey with long ears, side view
+void drawLamp(QPainter &p, QSize s);      // 88x88 table lamp, lit
+void drawBowl(QPainter &p, QSize s);      // 88x88 empty bowl
+void drawStove(QPainter &p, QSize s);     // 88x88 wood stove with fire behind its door
+void drawLake(QPainter &p, QSize s);      // 88x88 lake between shores, reeds in front
+void drawSubmarine(QPainter &p, QSize s); // 88x88 yellow submarine under water
+
 } // namespace assets

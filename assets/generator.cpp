@@ -9,8 +9,10 @@
 #include <QFontMetrics>
 #include <QHash>
 #include <QPainter>
+#include <QProcess>
 #include <QSaveFile>
 #include <QSet>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cmath>
@@ -23,6 +25,14 @@ const QString kEmojiFamily = QStringLiteral("Noto Color Emoji");
 const QString kTextFamily = QStringLiteral("Arial");
 // Data and help sources are compiled in under this prefix (see CMakeLists.txt).
 const QString kSourceRoot = QStringLiteral(":/assetsrc/");
+const QString kSpeechProgram = QStringLiteral("espeak-ng");
+// Fixed voice, speed and pitch: the same words give the same files. A little slower than
+// espeak's 175 words a minute, for children; UTF-8 input whatever the build's locale;
+// no sentence pause after the word.
+const QStringList kSpeechVoice = {
+    QStringLiteral("-v"), QStringLiteral("de"), QStringLiteral("-b"), QStringLiteral("1"),
+    QStringLiteral("-s"), QStringLiteral("130"), QStringLiteral("-p"), QStringLiteral("50"),
+    QStringLiteral("-a"), QStringLiteral("100"), QStringLiteral("-z")};
 
 QImage blank(QSize s) {
   QImage img(s, QImage::Format_ARGB32_Premultiplied);
@@ -55,7 +65,7 @@ bool isJoiner(char32_t c) {
   return c == 0x200D || (c >= 0xFE00 && c <= 0xFE0F);
 }
 
-QImage renderEmoji(const Asset &row, QString *error) {
+QImage renderEmoji(const Asset &row, QSize size, QString *error) {
   QFont font(kEmojiFamily);
   // 109 px is the font's own bitmap size: the glyph is scaled once, at the end.
   font.setPixelSize(109);
@@ -86,19 +96,18 @@ QImage renderEmoji(const Asset &row, QString *error) {
     return {};
   }
   const QImage glyph =
-      big.copy(box).scaled(row.size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-  QImage out = blank(row.size);
+      big.copy(box).scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+  QImage out = blank(size);
   QPainter p(&out);
-  p.drawImage((row.size.width() - glyph.width()) / 2, (row.size.height() - glyph.height()) / 2,
-              glyph);
+  p.drawImage((size.width() - glyph.width()) / 2, (size.height() - glyph.height()) / 2, glyph);
   return out;
 }
 
-QImage renderText(const Asset &row) {
+QImage renderText(const Asset &row, QSize size) {
   QFont font(kTextFamily);
   font.setBold(true);
   // The largest size whose line fits with a small margin all round.
-  const int maxW = row.size.width() * 9 / 10, maxH = row.size.height() * 9 / 10;
+  const int maxW = size.width() * 9 / 10, maxH = size.height() * 9 / 10;
   int px = std::max(1, maxH);
   for (; px > 1; --px) {
     font.setPixelSize(px);
@@ -107,7 +116,7 @@ QImage renderText(const Asset &row) {
       break;
   }
   font.setPixelSize(px);
-  QImage out = blank(row.size);
+  QImage out = blank(size);
   QPainter p(&out);
   prepare(p);
   p.setFont(font);
@@ -249,6 +258,9 @@ QStringList tableProblems(const std::vector<Asset> &rows) {
       problems << outputError(name, QStringLiteral("nothing to make it from"));
     if (!row.isPicture() && row.set.both())
       problems << outputError(name, QStringLiteral("only pictures come in two sets"));
+    if (row.isPicture() && row.inset > 0 &&
+        (2 * row.inset >= row.size.width() || 2 * row.inset >= row.size.height()))
+      problems << outputError(name, QStringLiteral("the inset leaves no room for the picture"));
     for (const Output &out : row.outputs()) {
       if (seen.contains(out.path))
         problems << outputError(out.path, QStringLiteral("named twice"));
@@ -258,24 +270,77 @@ QStringList tableProblems(const std::vector<Asset> &rows) {
   return problems;
 }
 
-QImage renderPicture(const Asset &row, QString *error) {
+namespace {
+
+QImage renderContent(const Asset &row, QSize size, QString *error) {
   switch (row.make) {
   case Make::Drawing: {
-    QImage out = blank(row.size);
+    QImage out = blank(size);
     QPainter p(&out);
     prepare(p);
-    row.draw(p, row.size);
+    row.draw(p, size);
     return out;
   }
   case Make::Emoji:
-    return renderEmoji(row, error);
+    return renderEmoji(row, size, error);
   case Make::Text:
-    return renderText(row);
+    return renderText(row, size);
   case Make::Copy:
+  case Make::Speech:
     break;
   }
   *error = QStringLiteral("not a picture");
   return {};
+}
+
+} // namespace
+
+QImage renderPicture(const Asset &row, QString *error) {
+  const QMargins inset(row.inset, row.inset, row.inset, row.inset);
+  const QImage content = renderContent(row, row.size.shrunkBy(inset), error);
+  if (!row.backdrop || content.isNull())
+    return content;
+  QImage out = blank(row.size);
+  QPainter p(&out);
+  prepare(p);
+  row.backdrop(p, row.size);
+  p.drawImage(row.inset, row.inset, content);
+  return out;
+}
+
+QByteArray speak(const QString &words, QString *error) {
+  // espeak-ng fills in the WAV header's sizes at the end, which it can't do on a pipe.
+  QTemporaryDir dir;
+  if (!dir.isValid()) {
+    *error = QStringLiteral("no temporary folder for espeak-ng");
+    return {};
+  }
+  const QString wav = dir.filePath(QStringLiteral("word.wav"));
+  QProcess espeak;
+  espeak.setProgram(kSpeechProgram);
+  QStringList args = kSpeechVoice;
+  args << QStringLiteral("-w") << wav << QStringLiteral("--") << words;
+  espeak.setArguments(args);
+  espeak.start();
+  if (!espeak.waitForStarted()) {
+    *error = QStringLiteral("%1 could not be started (%2); scripts/setup.sh installs it")
+                 .arg(kSpeechProgram, espeak.errorString());
+    return {};
+  }
+  if (!espeak.waitForFinished(60000) || espeak.exitStatus() != QProcess::NormalExit ||
+      espeak.exitCode() != 0) {
+    espeak.kill();
+    const QString said = QString::fromLocal8Bit(espeak.readAllStandardError()).trimmed();
+    *error = QStringLiteral("%1 failed: %2").arg(kSpeechProgram, said);
+    return {};
+  }
+  QFile file(wav);
+  const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  if (bytes.size() <= 44 || !bytes.startsWith("RIFF") || bytes.mid(8, 4) != "WAVE") {
+    *error = QStringLiteral("%1 wrote no sound").arg(kSpeechProgram);
+    return {};
+  }
+  return bytes;
 }
 
 QImage lowColour(const QImage &full) {
@@ -302,6 +367,12 @@ Result generate(const std::vector<Asset> &rows, const QString &stageDir) {
       full = png(img.convertToFormat(QImage::Format_ARGB32));
       if (row.set.both())
         low = png(lowColour(img));
+    } else if (row.make == Make::Speech) {
+      full = speak(row.content, &why);
+      if (full.isEmpty()) {
+        result.errors << outputError(row.path, why);
+        continue;
+      }
     } else {
       QFile source(kSourceRoot + row.content);
       if (!source.open(QIODevice::ReadOnly)) {

@@ -17,6 +17,9 @@ QImage renderPicture(const Asset &row, QString *error);
 // The low-colour form of a picture: the same drawing reduced to 256 colours.
 QImage lowColour(const QImage &full);
 
+// The WAV file of espeak-ng reading the words; empty and *error when it can't.
+QByteArray speak(const QString &words, QString *error);
+
 struct Result {
   QStringList written; // stage-relative paths
   QStringList errors;

@@ -1,4 +1,4 @@
-// assetgen <stagedir>: writes every picture, help and data file of the suite into the stage.
+// assetgen <stagedir>: writes every picture, word sound, help and data file of the suite into the stage.
 #include "generator.h"
 
 #include <QGuiApplication>

@@ -1,7 +1,39 @@
 #include "asset.h"
 #include "drawings.h"
 
+#include <QHash>
+
 namespace assets {
+
+namespace {
+
+// Lettertor1's word pictures sit on 110x110 buttons: a white tile, the picture inside it.
+Asset wordPicture(const QString &path, const QString &glyph) {
+  return onBackdrop(emoji(path, 104, 104, glyph), drawWordTile, 8);
+}
+Asset wordPicture(const QString &path, DrawFn fn) {
+  return onBackdrop(drawn(path, 104, 104, fn), drawWordTile, 8);
+}
+
+// Words espeak-ng reads wrongly as written, and what it is given instead
+// (checked with espeak-ng -v de -q -x).
+const QHash<QString, QString> &spellingFixes() {
+  static const QHash<QString, QString> fixes = {
+      // "e:le:fant" with two long e; German says "Ele-fant" with a schwa.
+      {QStringLiteral("Elefant"), QStringLiteral("[[_!,e:l@f'ant]]")},
+      // Two stressed words "U" "Boot"; one word stressed on the U.
+      {QStringLiteral("U-Boot"), QStringLiteral("Uboot")},
+  };
+  return fixes;
+}
+
+// "<word>.wav" in the reading folder, as the programs name it.
+Asset wordSound(const QString &word) {
+  return spoken(QStringLiteral("Lese/") + word + QStringLiteral(".wav"),
+                spellingFixes().value(word, word));
+}
+
+} // namespace
 
 const std::vector<Asset> &assetTable() {
   static const std::vector<Asset> rows = {
@@ -48,6 +80,75 @@ const std::vector<Asset> &assetTable() {
       copied("Ruvor/options.ini", "data/Ruvor/options.ini"),
       copied("Ruvor/VadorAdaro.html", "help/VadorAdaro.html"),
       copied("Ruvor/VadorAdaro_Top.html", "help/VadorAdaro.html"),
+
+      // Reading programs (Lese): the frame's own pictures and files.
+      drawn("Lese/Wortgarten.png", 64, 64, drawWordGarden),
+      drawn("Lese/Ende.png", 96, 34, drawExit),
+      drawn("Lese/ScheibeGruen.png", 32, 32, drawHappyFace),
+      drawn("Lese/ScheibeRot.png", 32, 32, drawSadFace),
+      drawn("Lese/Neues.png", 109, 53, drawNextWord),
+      drawn("Lese/Sprache.png", 109, 37, drawSpeaker),
+      drawn("Lese/RichtigMarke.png", 110, 110, drawSolvedMark),
+      drawn("Lese/FalschMarke.png", 110, 110, drawWrongMark),
+      copied("Lese/options.ini", "data/Lese/options.ini"),
+      copied("Lese/LeseHilfe.html", "help/LeseHilfe.html"),
+      copied("Lese/LeseHilfe_Top.html", "help/LeseHilfe.html"),
+      // Lettertor1: letter cards in both picture sets, word pictures, word sounds.
+      drawn("Lese/Aa", 127, 127, drawLetterCardOf<1>, SetHbm),
+      drawn("Lese/Ea", 127, 127, drawLetterCardOf<2>, SetHbm),
+      drawn("Lese/Fa", 127, 127, drawLetterCardOf<3>, SetHbm),
+      drawn("Lese/Ia", 127, 127, drawLetterCardOf<4>, SetHbm),
+      drawn("Lese/La", 127, 127, drawLetterCardOf<5>, SetHbm),
+      drawn("Lese/Ma", 127, 127, drawLetterCardOf<6>, SetHbm),
+      drawn("Lese/Oa", 127, 127, drawLetterCardOf<7>, SetHbm),
+      drawn("Lese/Pa", 127, 127, drawLetterCardOf<8>, SetHbm),
+      drawn("Lese/Sa", 127, 127, drawLetterCardOf<9>, SetHbm),
+      drawn("Lese/Scha", 127, 127, drawLetterCardOf<10>, SetHbm),
+      drawn("Lese/Ua", 127, 127, drawLetterCardOf<11>, SetHbm),
+      wordPicture("Lese/Bild1a.bmm", QStringLiteral("🐒")),      // Affe
+      wordPicture("Lese/Bild2a.bmm", drawDonkey),                // Esel
+      wordPicture("Lese/Bild3a.bmm", QStringLiteral("🐟")),      // Fisch
+      wordPicture("Lese/Bild4a.bmm", QStringLiteral("🏝️")),      // Insel
+      wordPicture("Lese/Bild5a.bmm", drawLamp),                  // Lampe
+      wordPicture("Lese/Bild6a.bmm", QStringLiteral("🐭")),      // Maus
+      wordPicture("Lese/Bild7a.bmm", QStringLiteral("👴")),      // Opa
+      wordPicture("Lese/Bild8a.bmm", QStringLiteral("🌴")),      // Palme
+      wordPicture("Lese/Bild9a.bmm", QStringLiteral("⛵")),      // Segel
+      wordPicture("Lese/Bild10a.bmm", drawBowl),                 // Schale
+      wordPicture("Lese/Bild11a.bmm", QStringLiteral("🕰️")),     // Uhr
+      wordPicture("Lese/pict1a.bmm", QStringLiteral("🚦")),      // Ampel
+      wordPicture("Lese/pict2a.bmm", QStringLiteral("🐘")),      // Elefant
+      wordPicture("Lese/pict3a.bmm", QStringLiteral("🦶🏼")),    // Fuß
+      wordPicture("Lese/pict4a.bmm", QStringLiteral("🦔")),      // Igel
+      wordPicture("Lese/pict5a.bmm", QStringLiteral("🔍")),      // Lupe
+      wordPicture("Lese/pict6a.bmm", QStringLiteral("🛵")),      // Mofa
+      wordPicture("Lese/pict7a.bmm", drawStove),                 // Ofen
+      wordPicture("Lese/pict8a.bmm", QStringLiteral("🍄")),      // Pilz
+      wordPicture("Lese/pict9a.bmm", drawLake),                  // See
+      wordPicture("Lese/pict10a.bmm", QStringLiteral("✂️")),     // Schere
+      wordPicture("Lese/pict11a.bmm", drawSubmarine),            // U-Boot
+      wordSound(QStringLiteral("Affe")),
+      wordSound(QStringLiteral("Esel")),
+      wordSound(QStringLiteral("Fisch")),
+      wordSound(QStringLiteral("Insel")),
+      wordSound(QStringLiteral("Lampe")),
+      wordSound(QStringLiteral("Maus")),
+      wordSound(QStringLiteral("Opa")),
+      wordSound(QStringLiteral("Palme")),
+      wordSound(QStringLiteral("Segel")),
+      wordSound(QStringLiteral("Schale")),
+      wordSound(QStringLiteral("Uhr")),
+      wordSound(QStringLiteral("Ampel")),
+      wordSound(QStringLiteral("Elefant")),
+      wordSound(QStringLiteral("Fuß")),
+      wordSound(QStringLiteral("Igel")),
+      wordSound(QStringLiteral("Lupe")),
+      wordSound(QStringLiteral("Mofa")),
+      wordSound(QStringLiteral("Ofen")),
+      wordSound(QStringLiteral("Pilz")),
+      wordSound(QStringLiteral("See")),
+      wordSound(QStringLiteral("Schere")),
+      wordSound(QStringLiteral("U-Boot")),
   };
   return rows;
 }

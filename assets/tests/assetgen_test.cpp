@@ -7,10 +7,12 @@
 #include <QSet>
 #include <QStringDecoder>
 #include <QTemporaryDir>
+#include <QtEndian>
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -105,17 +107,110 @@ TEST_F(SuiteStage, MathOptionFileIsByteExact) {
             QByteArray(" 2 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n-1 \r\n 0 \r\n 0 \r\n"));
 }
 
-TEST_F(SuiteStage, MathHelpHasASectionPerHelpId) {
-  const QByteArray help = readAll(file("Ruvor/VadorAdaro.html"));
-  EXPECT_EQ(readAll(file("Ruvor/VadorAdaro_Top.html")), help);
+TEST_F(SuiteStage, ReadingOptionFileIsByteExact) {
+  // High colour, speech on, results form on, everything else off; OptHGrund2 equals OptHGrund.
+  EXPECT_EQ(readAll(file("Lese/options.ini")),
+            QByteArray(" 2 \r\n-1 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n-1 \r\n 0 \r\n 0 \r\n"));
+}
+
+// Both help files of a family are one UTF-8 page with an anchor per help id.
+void expectHelp(const QString &help, const QString &top, std::initializer_list<const char *> ids) {
+  const QByteArray bytes = readAll(help);
+  EXPECT_EQ(readAll(top), bytes);
 
   QStringDecoder utf8(QStringDecoder::Utf8);
-  const QString text = utf8(help);
+  const QString text = utf8(bytes);
   EXPECT_FALSE(utf8.hasError());
   EXPECT_TRUE(text.contains(QStringLiteral("<meta charset=\"utf-8\">"), Qt::CaseInsensitive));
   EXPECT_TRUE(text.contains(QStringLiteral("Lehrermenü")));
-  for (const char *id : {"4", "5", "6", "7", "8", "9", "10"})
+  for (const char *id : ids)
     EXPECT_TRUE(text.contains(QStringLiteral("id=\"%1\"").arg(QLatin1String(id)))) << id;
+}
+
+TEST_F(SuiteStage, MathHelpHasASectionPerHelpId) {
+  expectHelp(file("Ruvor/VadorAdaro.html"), file("Ruvor/VadorAdaro_Top.html"),
+             {"4", "5", "6", "7", "8", "9", "10"});
+}
+
+TEST_F(SuiteStage, ReadingHelpHasASectionPerHelpId) {
+  // Lettertor 1, Lettertor 2, Zeichenkunde, Klangkarten, Zeilenturm 1..3, Federkiel; printing.
+  expectHelp(file("Lese/LeseHilfe.html"), file("Lese/LeseHilfe_Top.html"),
+             {"1", "2", "3", "4", "5", "6", "7", "8", "120"});
+}
+
+// The names Lettertor1 loads, spelt as the program spells them.
+const char *const kLetterCards[] = {"Aa", "Ea", "Fa", "Ia", "La", "Ma",
+                                    "Oa", "Pa", "Sa", "Scha", "Ua"};
+const char *const kWords[] = {"Affe",  "Esel",  "Fisch", "Insel", "Lampe",  "Maus",
+                              "Opa",   "Palme", "Segel", "Schale", "Uhr",   "Ampel",
+                              "Elefant", "Fuß", "Igel",  "Lupe",  "Mofa",   "Ofen",
+                              "Pilz",  "See",   "Schere", "U-Boot"};
+
+TEST_F(SuiteStage, LettertorPicturesCarryTheNamesTheProgramLoads) {
+  for (const char *stem : kLetterCards) {
+    SCOPED_TRACE(stem);
+    const QString base = QStringLiteral("Lese/") + QLatin1String(stem);
+    const QImage high = load(file(base + ".hbm"));
+    const QImage low = load(file(base + ".bml"));
+    EXPECT_EQ(high.size(), QSize(127, 127));
+    EXPECT_EQ(low.size(), QSize(127, 127));
+    EXPECT_EQ(high.depth(), 32);
+    EXPECT_LE(colourCount(low), 256);
+  }
+  for (int n = 1; n <= 11; ++n) {
+    for (const char *kind : {"Bild", "pict"}) {
+      const QString name = QStringLiteral("Lese/%1%2a.bmm").arg(QLatin1String(kind)).arg(n);
+      SCOPED_TRACE(name.toStdString());
+      const QImage img = load(file(name));
+      ASSERT_EQ(img.size(), QSize(104, 104));
+      // The white tile shows at the edge; the picture sits inside it.
+      EXPECT_EQ(img.pixel(52, 2), qRgb(255, 255, 255));
+      EXPECT_GT(colourCount(img.copy(12, 12, 80, 80)), 8);
+    }
+  }
+}
+
+TEST_F(SuiteStage, ResultsFacesAreGreenAndRed) {
+  auto mean = [](const QImage &img) {
+    long r = 0, g = 0;
+    for (int y = 0; y < img.height(); ++y)
+      for (int x = 0; x < img.width(); ++x) {
+        r += qRed(img.pixel(x, y)) * qAlpha(img.pixel(x, y));
+        g += qGreen(img.pixel(x, y)) * qAlpha(img.pixel(x, y));
+      }
+    return std::pair{r, g};
+  };
+  const auto [gr, gg] = mean(load(file("Lese/ScheibeGruen.png")));
+  const auto [rr, rg] = mean(load(file("Lese/ScheibeRot.png")));
+  EXPECT_GT(gg, gr);
+  EXPECT_GT(rr, rg);
+}
+
+// Length in seconds of a PCM WAV file, or -1 when it is not one.
+double waveSeconds(const QByteArray &wav) {
+  if (wav.size() < 44 || !wav.startsWith("RIFF") || wav.mid(8, 4) != "WAVE")
+    return -1;
+  auto u32 = [&](qsizetype at) { return qFromLittleEndian<quint32>(wav.constData() + at); };
+  double byteRate = 0;
+  for (qsizetype at = 12; at + 8 <= wav.size(); at += 8 + u32(at + 4) + (u32(at + 4) & 1)) {
+    const QByteArray id = wav.mid(at, 4);
+    if (id == "fmt ")
+      byteRate = u32(at + 8 + 8);
+    else if (id == "data")
+      return byteRate > 0 ? std::min<qsizetype>(u32(at + 4), wav.size() - at - 8) / byteRate : -1;
+  }
+  return -1;
+}
+
+TEST_F(SuiteStage, EveryWordHasASpokenWaveFile) {
+  for (const char *word : kWords) {
+    const QString name = QStringLiteral("Lese/") + QString::fromUtf8(word) + QStringLiteral(".wav");
+    SCOPED_TRACE(name.toStdString());
+    // A single word, not silence and not a sentence about a hyphen.
+    const double seconds = waveSeconds(readAll(file(name)));
+    EXPECT_GT(seconds, 0.2);
+    EXPECT_LT(seconds, 1.2);
+  }
 }
 
 // A drawing with more than 256 colours, so the low-colour set has something to reduce.
@@ -218,6 +313,13 @@ TEST_F(FixtureStage, TableFaultsAreRefusedBeforeAnythingIsWritten) {
       {"name leaving the stage", {copied("../options.ini", "data/Ruvor/options.ini")}, "../options.ini"},
       {"picture without a size", {drawn("Ruvor/x.png", 0, 10, drawRainbow)}, "Ruvor/x.png"},
       {"drawing without a function", {drawn("Ruvor/y.png", 10, 10, nullptr)}, "Ruvor/y.png"},
+      {"inset wider than the picture",
+       {onBackdrop(drawn("Lese/z.png", 20, 40, drawRainbow), drawRainbow, 10)}, "Lese/z.png"},
+      {"sound in two sets", {[] {
+          Asset a = spoken("Lese/Affe", QStringLiteral("Affe"));
+          a.set = SetHbm;
+          return a;
+        }()}, "Lese/Affe"},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.what);
@@ -242,6 +344,50 @@ TEST_F(FixtureStage, AFailedRowIsReportedAndTheOthersStillWritten) {
   EXPECT_TRUE(errors.contains(QLatin1String("Lese/leer.png"))) << errors.toStdString();
   EXPECT_EQ(result.written, QStringList{"Ruvor/gut.png"});
   EXPECT_FALSE(QFile::exists(dir_.filePath("Ruvor/fehlt.ini")));
+}
+
+void fillYellow(QPainter &p, QSize s) { p.fillRect(QRect(QPoint(0, 0), s), Qt::yellow); }
+
+TEST_F(FixtureStage, ABackdropShowsAroundThePictureInItsInset) {
+  for (const Asset &row : {onBackdrop(emoji("e.png", 60, 60, QStringLiteral("🐟")), fillYellow, 8),
+                           onBackdrop(drawn("d.png", 60, 60, drawRainbow), fillYellow, 8)}) {
+    SCOPED_TRACE(row.path.toStdString());
+    QString error;
+    const QImage img = renderPicture(row, &error).convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(img.size(), QSize(60, 60)) << error.toStdString();
+    QRect content;
+    for (int y = 0; y < 60; ++y)
+      for (int x = 0; x < 60; ++x)
+        if (img.pixel(x, y) != QColor(Qt::yellow).rgb())
+          content |= QRect(x, y, 1, 1);
+    // The picture fills the inner 44x44 along one axis at least, and never the margin.
+    EXPECT_TRUE(QRect(8, 8, 44, 44).contains(content))
+        << content.x() << "," << content.y() << " " << content.width() << "x" << content.height();
+    EXPECT_GE(std::max(content.width(), content.height()), 42);
+  }
+}
+
+TEST_F(FixtureStage, SpokenWordsAreTheSameBytesEveryTimeAndDifferPerWord) {
+  QString error;
+  const QByteArray esel = speak(QStringLiteral("Esel"), &error);
+  ASSERT_FALSE(esel.isEmpty()) << error.toStdString();
+  EXPECT_EQ(speak(QStringLiteral("Esel"), &error), esel);
+  EXPECT_NE(speak(QStringLiteral("Igel"), &error), esel);
+}
+
+TEST_F(FixtureStage, WithoutEspeakTheSoundRowFailsAndSaysWhy) {
+  const QByteArray path = qgetenv("PATH");
+  QTemporaryDir empty;
+  qputenv("PATH", empty.path().toLocal8Bit());
+  const Result result = generate({spoken("Lese/Fuß.wav", QStringLiteral("Fuß")),
+                                  drawn("Lese/gut.png", 10, 10, drawRainbow)},
+                                 dir_.path());
+  qputenv("PATH", path);
+  EXPECT_FALSE(result.ok());
+  const QString errors = result.errors.join('\n');
+  EXPECT_TRUE(errors.contains(QStringLiteral("Lese/Fuß.wav"))) << errors.toStdString();
+  EXPECT_TRUE(errors.contains(QLatin1String("espeak-ng"))) << errors.toStdString();
+  EXPECT_EQ(result.written, QStringList{"Lese/gut.png"});
 }
 
 } // namespace
