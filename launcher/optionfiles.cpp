@@ -8,21 +8,9 @@
 
 namespace launcher {
 
-namespace {
-
-QByteArray lines(std::initializer_list<int> values)
-{
-    QString text;
-    for (int v : values)
-        text += vb::NumStr(v) + QStringLiteral("\r\n");
-    return vb::ToAnsi(text);
-}
-
-}  // namespace
-
 QByteArray ReadingOptionBytes(const OptionValues& v)
 {
-    return lines({v.OptFarbtiefe, v.OptSprache, v.OptHGrund, v.OptHGrund2, v.OptTVis,
+    return frame::OptionFileBytes({v.OptFarbtiefe, v.OptSprache, v.OptHGrund, v.OptHGrund2, v.OptTVis,
                   v.OptVollbild, v.OptNurGross, v.OptProto, v.OptFehlerWeiter, v.OptProtSave});
 }
 
@@ -42,7 +30,7 @@ QByteArray MathOptionFileBytes(const OptionValues& v)
 
 QByteArray WordBoxOptionBytes(const OptionValues& v)
 {
-    return lines({v.OptHGrund, v.OptHGrund2, v.OptTVis, v.OptVollbild, v.OptNurGross, v.OptProto,
+    return frame::OptionFileBytes({v.OptHGrund, v.OptHGrund2, v.OptTVis, v.OptVollbild, v.OptNurGross, v.OptProto,
                   v.OptFehlerWeiter, v.OptEigeneBilder, v.OptAnlautKritzelbuch,
                   v.OptAnlautTippkasten, v.OptProtSave});
 }

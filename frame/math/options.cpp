@@ -103,13 +103,18 @@ MathOptions ToMathOptions(const std::vector<int>& v)
     return o;
 }
 
-QByteArray MathOptionBytes(const MathOptions& o)
+QByteArray OptionFileBytes(const std::vector<int>& values)
 {
     QString text;
-    for (int v : {o.OptFarbtiefe, o.OptHGrund, o.OptHGrund2, o.OptTVis, o.OptVollbild, o.OptProto,
-                  o.OptFehlerWeiter, o.OptProtSave})
+    for (int v : values)
         text += vb::NumStr(v) + QStringLiteral("\r\n");
     return vb::ToAnsi(text);
+}
+
+QByteArray MathOptionBytes(const MathOptions& o)
+{
+    return OptionFileBytes({o.OptFarbtiefe, o.OptHGrund, o.OptHGrund2, o.OptTVis, o.OptVollbild,
+                            o.OptProto, o.OptFehlerWeiter, o.OptProtSave});
 }
 
 QString BuildFamilyFolder(const QString& family, const QString& familyLauncher)

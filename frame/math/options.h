@@ -26,6 +26,9 @@ std::optional<std::vector<int>> FetchOptionValues(const QString& path,
 // file has ended before it (the options dialog reads the files it holds).
 std::vector<int> ReadOptionValues(vb::VbFile& file, const std::vector<int>& defaults);
 
+// An option file's bytes: each value in the numeric print form, then CR LF.
+QByteArray OptionFileBytes(const std::vector<int>& values);
+
 // The math option file: eight values.
 struct MathOptions {
     int OptFarbtiefe = 1, OptHGrund = 0, OptHGrund2 = 0, OptTVis = 0, OptVollbild = 0,

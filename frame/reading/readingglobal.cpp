@@ -1,5 +1,7 @@
 #include "readingglobal.h"
 
+#include "options.h"
+
 #include "vbfiles.h"
 
 namespace frame {
@@ -32,11 +34,9 @@ ReadingOptions ToReadingOptions(const std::vector<int>& v)
 
 QByteArray ReadingOptionBytes(const ReadingOptions& o)
 {
-    QString text;
-    for (int v : {o.OptFarbtiefe, o.OptSprache, o.OptHGrund, o.OptHGrund2, o.OptTVis,
-                  o.OptVollbild, o.OptNurGross, o.OptProto, o.OptFehlerWeiter, o.OptProtSave})
-        text += vb::NumStr(v) + QStringLiteral("\r\n");
-    return vb::ToAnsi(text);
+    return OptionFileBytes({o.OptFarbtiefe, o.OptSprache, o.OptHGrund, o.OptHGrund2, o.OptTVis,
+                            o.OptVollbild, o.OptNurGross, o.OptProto, o.OptFehlerWeiter,
+                            o.OptProtSave});
 }
 
 }  // namespace frame
