@@ -185,11 +185,25 @@ void OptionButton::SetPicture(const QPixmap& picture)
 
 void OptionButton::paintEvent(QPaintEvent* e)
 {
-    if (picture_.isNull()) {
+    if (!picture_.isNull()) {
+        paintGraphicalFace(this, picture_);
+        return;
+    }
+    QStyleOptionButton opt;
+    initStyleOption(&opt);
+    const QRect textRect = style()->subElementRect(QStyle::SE_RadioButtonContents, &opt, this);
+    if (fontMetrics().horizontalAdvance(text()) <= textRect.width()) {
         QRadioButton::paintEvent(e);
         return;
     }
-    paintGraphicalFace(this, picture_);
+    // A caption longer than the control wraps onto further lines, as the old toolkit did.
+    QPainter p(this);
+    QStyleOptionButton indicator = opt;
+    indicator.rect = style()->subElementRect(QStyle::SE_RadioButtonIndicator, &opt, this);
+    style()->drawPrimitive(QStyle::PE_IndicatorRadioButton, &indicator, &p, this);
+    p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+    p.drawText(QRect(textRect.left(), 0, width() - textRect.left(), height()),
+               Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, text());
 }
 
 // ---- CheckBox -------------------------------------------------------------------------

@@ -2,7 +2,10 @@
 
 #include "app.h"
 #include "drag.h"
+#include "druckauswahl.h"
 #include "picture.h"
+#include "printer.h"
+#include "qualitaet.h"
 #include "ruvorglobal.h"
 #include "vberror.h"
 
@@ -12,9 +15,6 @@ using frame::G;
 
 namespace {
 
-constexpr int SeatLeft[5] = {36, 84, 132, 180, 228};   // pixels inside the bus
-constexpr int SeatTopRow = 30;
-constexpr int SeatBottomRow = 72;
 constexpr int PlaceLeft[Places + 1] = {0, 2280, 2880, 3480, 4080, 4680, 5520, 6120, 6720, 7320, 7920};
 
 // Seat number within its bus: Bild(3) and Bild(13) show the same pictures.
@@ -52,6 +52,10 @@ Form1::Form1() : frame::MathForm(Config())
 {
     SetInnerSize(9585, 6360);
     buildControls();
+    G().ShowDruckAuswahl = [] {
+        auto* list = new DruckAuswahl;
+        list->ShowModal();
+    };
 }
 
 Form1::~Form1()
@@ -160,6 +164,12 @@ void Form1::buildControls()
 
     xtemp = new vb::PictureBox(c);
     xtemp->hide();
+    for (int k = 1; k <= 30; ++k) {
+        MännleTmp[k] = new vb::PictureBox(c);
+        vb::PlaceTwips(MännleTmp[k], 180 * (k - 1), 6240, 180, 765);
+        MännleTmp[k]->Index = k;
+        MännleTmp[k]->hide();
+    }
 }
 
 const QPixmap& Form1::Pic(const QString& stem)
@@ -467,6 +477,115 @@ void Form1::CancelDrop(QWidget* source)
 void Form1::ReleaseCursor()
 {
     vb::EndDrag();
+}
+
+// ---- worksheets -------------------------------------------------------------------------
+
+namespace {
+
+const QString kPrintError = QStringLiteral("Fehler beim Ausdruck!");
+const QString kPaperError =
+    QStringLiteral("Fehler beim Ausdruck! Falsches Papier; Sie benötigen Din A4 - Papier!");
+const QString kOrientationError =
+    QStringLiteral("Fehler beim Ausdruck! Probleme beim Umstellen von Quer- auf Hochformat!");
+
+}  // namespace
+
+void Form1::Drucken_Click()
+{
+    auto& g = G();
+    vb::PrinterObject& P = vb::Printer();
+    QPointer<Form1> self(this);
+    int savedOrientation = 0;
+    bool portrait = false;    // the orientation has been switched and must be given back
+    bool disabled = false;
+    try {
+        g.DruckArt = 11;
+        // Each run starts with an empty list: no task or number of an earlier run is printed.
+        for (frame::PrintSlot& slot : g.Druck)
+            slot = {};
+
+        auto* dialog = new frame::Qualitaet;
+        dialog->Load();
+        if (vb::Ending() || !self)
+            return;
+        dialog->alle->show();
+        dialog->aktuelle->show();
+        dialog->aktuelle->SetValue(true);
+        dialog->alle->setText(QStringLiteral("Ausgewählte Aufgaben"));
+        dialog->ShowModal();
+        if (vb::Ending() || !self)
+            return;
+        if (g.DruckOK == 0)
+            return;
+
+        if (P.PaperSize() != vb::PaperA4) {
+            vb::MsgBox(kPaperError);
+            return;
+        }
+        P.SetScaleMode(vb::ScaleCentimetres);
+        P.SetColorMode(g.DruckFarbe);
+        P.SetPrintQuality(g.DruckQualitaet);
+        savedOrientation = P.Orientation();
+        try {
+            P.SetOrientation(vb::OrientPortrait);
+        } catch (const vb::VbError&) {
+            vb::MsgBox(kOrientationError);
+            return;
+        }
+        if (P.Orientation() != vb::OrientPortrait) {
+            vb::MsgBox(kOrientationError);
+            return;
+        }
+        portrait = true;
+
+        setEnabled(false);
+        disabled = true;
+        P.SetFontName(QStringLiteral("Arial"));
+        P.SetFontSize(33);
+        P.SetFontBold(true);
+        if (g.DruckAlle) {
+            LoadChosenTaskPictures();
+            PrintChosenTasks();
+        } else {
+            PrintCurrentScene();
+        }
+        P.EndDoc();
+        RestoreScenePictures();
+        setEnabled(true);
+        disabled = false;
+    } catch (const vb::VbError&) {
+        // A failed run is thrown away whole; the child gets the counting scene back and the
+        // printer its orientation.
+        P.KillDoc();
+        if (self)
+            RestoreScenePictures();
+        vb::MsgBox(kPrintError);
+        if (self && disabled)
+            setEnabled(true);
+        if (portrait) {
+            try {
+                P.SetOrientation(savedOrientation);
+            } catch (const vb::VbError&) {
+            }
+        }
+        return;
+    }
+    try {
+        P.SetOrientation(savedOrientation);
+    } catch (const vb::VbError&) {
+        vb::MsgBox(kOrientationError);
+    }
+}
+
+void Form1::RestoreScenePictures()
+{
+    for (int j = 1; j <= Places; ++j)
+        Männle[j]->SetPicture(Pic(Männle[j]->Tag.toInt() == PlaceTaken ? QStringLiteral("Mrot") : QStringLiteral("Mleer")));
+    for (int i = 1; i <= Seats; ++i) {
+        const int k = seatNumber(i);
+        Bild[i]->SetPicture(Pic((Bild[i]->Tag.toInt() == SeatTaken ? QStringLiteral("M%1") : QStringLiteral("B%1")).arg(k)));
+    }
 }
 
 }  // namespace rechenzug20

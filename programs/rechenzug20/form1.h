@@ -11,6 +11,14 @@
 
 namespace rechenzug20 {
 
+// Places of the seats inside a bus picture, in pixels: the screen's layout, which the
+// worksheets repeat on paper.
+constexpr int SeatLeft[5] = {36, 84, 132, 180, 228};
+constexpr int SeatTopRow = 30;      // seats 1..5 of a bus
+constexpr int SeatBottomRow = 72;   // seats 6..10
+// Centimetres on paper for one screen pixel.
+constexpr double CmPerPixel = 0.02645836734694;
+
 class Form1 : public frame::MathForm {
     Q_OBJECT
 public:
@@ -36,6 +44,7 @@ public:
     vb::OptionButton* Chgplus;
     vb::OptionButton* Chgminus;
     vb::PictureBox* xtemp;
+    std::array<vb::PictureBox*, 31> MännleTmp{};       // 1..30, hidden; hold print pictures
 
     // ---- task ----
     int Rechenart = Addition;
@@ -70,6 +79,21 @@ public:
 
     void ReleaseCursor() override;
 
+    // ---- worksheets ----
+    // Teacher menu "Drucken": the print-quality dialog (with the print list), the A4 check,
+    // the printer set up in portrait centimetres, one of the two page builders, the end of
+    // the job and the screen scene put back from the Tags.
+    void Drucken_Click() override;
+    // Up to four tasks of the print list, two scenes a page.
+    void PrintChosenTasks();
+    // The task on the screen as it was posed, on one page.
+    void PrintCurrentScene();
+    // The print pictures the chosen-task sheets draw from: crossed-out persons in
+    // MännleTmp(1..10), seated persons on every seat, standing persons in Männle(1..10).
+    void LoadChosenTaskPictures();
+    // Seats and standing places show their Tag state again.
+    void RestoreScenePictures();
+
     // A scene picture by bare name from the current folder, loaded once. A missing or broken
     // file is a run-time error naming the file; it ends the program.
     const QPixmap& Pic(const QString& stem);
@@ -82,6 +106,9 @@ private:
     void showSpot(Spot s);
     void setPlacePointers();
     Spot spotOf(QWidget* source) const;
+    // One bus scene of a worksheet, `y0` cm down the page.
+    void printScene(int a, const QString& sign, int b, double y0);
+    void printEquation(int a, const QString& sign, int b, double y0);
 
     Scene scene_;
     QPixmap handIcon_;

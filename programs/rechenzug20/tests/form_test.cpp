@@ -112,7 +112,8 @@ protected:
     {
         WriteFile(programDir + QStringLiteral("/options.ini"), frame::MathOptionBytes(o));
         vb::SetCommand(command);
-        auto* f = new Form1;
+        // nullptr when the start ended the program (its form is deleted by then).
+        QPointer<Form1> f = new Form1;
         f->Show();
         ProcessEvents();
         return f;

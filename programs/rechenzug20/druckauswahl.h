@@ -1,0 +1,56 @@
+#pragma once
+// The print list "Druckliste": up to four tasks "a + b" or "a - b" for a worksheet, written
+// into the four print slots of the frame globals. Opened by the print-quality dialog.
+// The ranges are parameters, so the smaller Rechenzug programs can use the same list.
+#include "controls.h"
+#include "form.h"
+
+#include <array>
+
+namespace rechenzug20 {
+
+// A check box drawn as a button that stays pressed while checked.
+class ToggleButton : public vb::CheckBox {
+    Q_OBJECT
+public:
+    using vb::CheckBox::CheckBox;
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+};
+
+struct PrintListLimits {
+    int maxFirst = 20;    // first numbers 0..maxFirst; also the largest sum
+    int maxSecond = 10;   // second numbers 1..maxSecond
+};
+
+class DruckAuswahl : public vb::Form {
+    Q_OBJECT
+public:
+    explicit DruckAuswahl(PrintListLimits limits = {});
+
+    void Form_Load() override;
+    void Form_QueryUnload(int& cancel, int unloadMode) override;
+
+    static constexpr int Rows = 4;
+    vb::Label* Label1;
+    std::array<ToggleButton*, Rows + 1> Check{};   // 1..4
+    std::array<vb::ComboBox*, Rows + 1> Links{};
+    std::array<vb::ComboBox*, Rows + 1> Mitte{};
+    std::array<vb::ComboBox*, Rows + 1> Rechts{};
+    vb::CommandButton* Command1;
+
+    void Check_Click(int row);
+    void Links_Click(int row);
+    void Mitte_Click(int row);
+    void Rechts_Click(int row);
+    void Command1_Click();
+
+private:
+    // Warns when the row's task leaves the range; false then.
+    bool rangeCheck(int row);
+
+    PrintListLimits limits_;
+};
+
+}  // namespace rechenzug20
