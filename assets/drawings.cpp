@@ -131,19 +131,31 @@ void stem(QPainter &p, double x, double top, double bottom, bool leafLeft) {
   p.drawPath(leaf);
 }
 
+QPainterPath gardenTile(QPainter &p, const QRectF &r) {
+  // Sky and grass on a rounded tile, so the icon holds together on any background.
+  QPainterPath tile;
+  tile.addRoundedRect(r, 11, 11);
+  p.save();
+  p.setClipPath(tile);
+  QLinearGradient sky(0, r.top(), 0, r.bottom());
+  sky.setColorAt(0, QColor(0x8e, 0xd4, 0xff));
+  sky.setColorAt(1, QColor(0xd8, 0xf1, 0xff));
+  p.fillRect(r.adjusted(-1, -1, 1, 1), sky);
+  p.fillRect(QRectF(r.left() - 1, r.bottom() - 10.5, r.width() + 2, 11.5), QColor(0x4c, 0xb8, 0x3c));
+  p.restore();
+  return tile;
+}
+
+void gardenBorder(QPainter &p, const QPainterPath &tile) {
+  p.setPen(QPen(QColor(0x2c, 0x80, 0x28), 1));
+  p.setBrush(Qt::NoBrush);
+  p.drawPath(tile);
+}
+
 void drawNumberGarden(QPainter &p, QSize s) {
   designBox(p, s, 64, 64);
 
-  // Sky and grass on a rounded tile, so the icon holds together on any background.
-  QPainterPath tile;
-  tile.addRoundedRect(QRectF(0.5, 0.5, 63, 63), 11, 11);
-  p.setClipPath(tile);
-  QLinearGradient sky(0, 0, 0, 64);
-  sky.setColorAt(0, QColor(0x8e, 0xd4, 0xff));
-  sky.setColorAt(1, QColor(0xd8, 0xf1, 0xff));
-  p.fillRect(QRectF(0, 0, 64, 64), sky);
-  p.fillRect(QRectF(0, 53, 64, 11), QColor(0x4c, 0xb8, 0x3c));
-  p.setClipping(false);
+  const QPainterPath tile = gardenTile(p, QRectF(0.5, 0.5, 63, 63));
 
   // 1, 2, 3 growing taller from left to right.
   stem(p, 13, 40, 56, false);
@@ -152,10 +164,7 @@ void drawNumberGarden(QPainter &p, QSize s) {
   flower(p, QPointF(13, 40), 12, QColor(0xff, 0x4d, 0x4d), QStringLiteral("1"));
   flower(p, QPointF(32, 28), 12, QColor(0x3d, 0x7d, 0xff), QStringLiteral("2"));
   flower(p, QPointF(51, 16), 12, QColor(0xff, 0x8c, 0x1a), QStringLiteral("3"));
-
-  p.setPen(QPen(QColor(0x2c, 0x80, 0x28), 1));
-  p.setBrush(Qt::NoBrush);
-  p.drawPath(tile);
+  gardenBorder(p, tile);
 }
 
 
@@ -286,7 +295,8 @@ QPainterPath capsule(QPointF from, QPointF to, double width) {
   return t.map(path);
 }
 
-// A small yellow bus seen from the side, front to the right, in a 44x30 box.
+} // namespace
+
 void littleBus(QPainter &p) {
   p.setPen(QPen(kBusLine, 1.2));
   p.setBrush(kBusBody);
@@ -313,7 +323,7 @@ void littleBus(QPainter &p) {
   }
 }
 
-} // namespace
+void redPerson(QPainter &p) { standingPerson(p, kRedPerson); }
 
 void drawBus(QPainter &p, QSize s) {
   designBox(p, s, 302, 170);

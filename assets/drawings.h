@@ -75,4 +75,48 @@ void drawStove(QPainter &p, QSize s);     // 88x88 wood stove with fire behind i
 void drawLake(QPainter &p, QSize s);      // 88x88 lake between shores, reeds in front
 void drawSubmarine(QPainter &p, QSize s); // 88x88 yellow submarine under water
 
+// Package launcher (launcherdrawings.cpp).
+
+void drawLauncherIcon(QPainter &p, QSize s);  // 64x64 letter flower, suitcase, number flower
+// Family buttons: the families' icons made wide, and the word box's open suitcase.
+void drawReadingFamily(QPainter &p, QSize s); // 120x96
+void drawWordBoxFamily(QPainter &p, QSize s); // 120x96
+void drawMathFamily(QPainter &p, QSize s);    // 120x96
+
+// Program buttons, 71x51 each.
+void drawLettertor1(QPainter &p, QSize s);    // gate, card "A", monkey
+void drawLettertor2(QPainter &p, QSize s);    // gate, card "Fi", fish
+void drawSoundAndSign(QPainter &p, QSize s);  // mouth card = letter card "a"
+void drawSoundCards(QPainter &p, QSize s);    // an eye over three mouth cards
+void drawLineTower1(QPainter &p, QSize s);    // tower of word lines, a mouse
+void drawLineTower2(QPainter &p, QSize s);    // tower of mouth blocks, a fish
+void drawLineTower3(QPainter &p, QSize s);    // tower of the letters O P A, a grandpa
+void drawQuill(QPainter &p, QSize s);         // quill writing "Abc"
+void drawTileGame(QPainter &p, QSize s);      // six letter tiles
+void drawTypingBox(QPainter &p, QSize s);     // keyboard under a typed word
+void drawScribbleBook(QPainter &p, QSize s);  // notebook with a scribble, a pencil
+void drawCraneLetter(QPainter &p, QSize s);   // crane lifting "B"
+void drawCraneSyllable(QPainter &p, QSize s); // crane lifting "Ma"
+void drawTrackSearch(QPainter &p, QSize s);   // paw prints up to the word "Hase"
+void drawPuzzle(QPainter &p, QSize s);        // two jigsaw shapes "Ro" "se"
+void drawMosaic(QPainter &p, QSize s);        // tile board with a heart
+void drawBeatFinder(QPainter &p, QSize s);    // clapping hands over "Ba na ne" with arcs
+void drawDandelions(QPainter &p, QSize s);    // dandelions in a vase
+void drawNutBowl(QPainter &p, QSize s);       // a bowl of nuts
+void drawNutCompare(QPainter &p, QSize s);    // three nuts > two nuts
+void drawArrival(QPainter &p, QSize s);       // people walking up to the bus
+void drawCompartment(QPainter &p, QSize s);   // bus seats, two of three taken
+void drawPlatform(QPainter &p, QSize s);      // bus stop with three and two people
+void drawCountingBus(QPainter &p, QSize s);   // the Rechenzug bus with plus and minus
+void drawDiceTrack(QPainter &p, QSize s);     // a die and a number track
+
+// Range chooser, 71x51 each: the number large beside or over as many dots.
+void drawRange6(QPainter &p, QSize s);
+void drawRange10(QPainter &p, QSize s);
+void drawRange20(QPainter &p, QSize s);
+
+void drawBack(QPainter &p, QSize s);  // 48x30 blue arrow to the left
+void drawNames(QPainter &p, QSize s); // 60x48 name badge
+void drawOn(QPainter &p, QSize s);    // 72x64 green arrow to the right
+
 } // namespace assets

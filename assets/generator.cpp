@@ -65,7 +65,12 @@ bool isJoiner(char32_t c) {
   return c == 0x200D || (c >= 0xFE00 && c <= 0xFE0F);
 }
 
-QImage renderEmoji(const Asset &row, QSize size, QString *error) {
+// The emoji cut to its opaque box, at the font's own bitmap size; null and *error when the
+// font or one of its glyphs is missing.
+QImage emojiGlyph(const QString &glyph, QString *error) {
+  static QHash<QString, QImage> cache;
+  if (const auto it = cache.constFind(glyph); it != cache.cend())
+    return *it;
   QFont font(kEmojiFamily);
   // 109 px is the font's own bitmap size: the glyph is scaled once, at the end.
   font.setPixelSize(109);
@@ -75,7 +80,7 @@ QImage renderEmoji(const Asset &row, QSize size, QString *error) {
   }
   // Qt would quietly draw a missing emoji from another font, in black and white.
   const QFontMetrics metrics(font);
-  for (char32_t c : row.content.toStdU32String()) {
+  for (char32_t c : glyph.toStdU32String()) {
     if (!isJoiner(c) && !metrics.inFontUcs4(c)) {
       *error = QStringLiteral("\"%1\" has no glyph U+%2")
                    .arg(kEmojiFamily)
@@ -88,20 +93,29 @@ QImage renderEmoji(const Asset &row, QSize size, QString *error) {
     QPainter p(&big);
     prepare(p);
     p.setFont(font);
-    p.drawText(big.rect(), Qt::AlignCenter, row.content);
+    p.drawText(big.rect(), Qt::AlignCenter, glyph);
   }
   const QRect box = opaqueBounds(big);
   if (box.isEmpty()) {
     *error = QStringLiteral("the emoji came out empty");
     return {};
   }
-  const QImage glyph =
-      big.copy(box).scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+  return cache[glyph] = big.copy(box);
+}
+
+QImage renderEmoji(const Asset &row, QSize size, QString *error) {
+  const QImage glyph = emojiGlyph(row.content, error);
+  if (glyph.isNull())
+    return {};
+  const QImage scaled = glyph.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
   QImage out = blank(size);
   QPainter p(&out);
-  p.drawImage((size.width() - glyph.width()) / 2, (size.height() - glyph.height()) / 2, glyph);
+  p.drawImage((size.width() - scaled.width()) / 2, (size.height() - scaled.height()) / 2, scaled);
   return out;
 }
+
+// What went wrong inside the drawing being rendered; a DrawFn has no other way to say it.
+QString drawingFault;
 
 QImage renderText(const Asset &row, QSize size) {
   QFont font(kTextFamily);
@@ -275,10 +289,17 @@ namespace {
 QImage renderContent(const Asset &row, QSize size, QString *error) {
   switch (row.make) {
   case Make::Drawing: {
+    drawingFault.clear();
     QImage out = blank(size);
-    QPainter p(&out);
-    prepare(p);
-    row.draw(p, size);
+    {
+      QPainter p(&out);
+      prepare(p);
+      row.draw(p, size);
+    }
+    if (!drawingFault.isEmpty()) {
+      *error = drawingFault;
+      return {};
+    }
     return out;
   }
   case Make::Emoji:
@@ -294,6 +315,34 @@ QImage renderContent(const Asset &row, QSize size, QString *error) {
 }
 
 } // namespace
+
+void emojiIn(QPainter &p, const QRectF &box, const QString &glyph) {
+  QString error;
+  const QImage img = emojiGlyph(glyph, &error);
+  if (img.isNull()) {
+    if (drawingFault.isEmpty())
+      drawingFault = error;
+    return;
+  }
+  QSizeF fit = img.size();
+  fit.scale(box.size(), Qt::KeepAspectRatio);
+  const QRectF at(box.center() - QPointF(fit.width(), fit.height()) / 2, fit);
+  // Scaled down once to about the pixels it covers, as the painter's own scaling of a large
+  // bitmap is grainy; the painter then only mirrors or turns it.
+  const QTransform t = p.worldTransform();
+  if (t.type() > QTransform::TxScale || t.m11() < 0 || t.m22() < 0) {
+    const double k = std::sqrt(std::abs(t.determinant()));
+    const QSize pixels = (at.size() * k).toSize().expandedTo(QSize(1, 1));
+    p.drawImage(at, img.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    return;
+  }
+  const QRectF device = t.mapRect(at);
+  p.save();
+  p.resetTransform();
+  p.drawImage(device.topLeft(), img.scaled(device.size().toSize().expandedTo(QSize(1, 1)),
+                                           Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+  p.restore();
+}
 
 QImage renderPicture(const Asset &row, QString *error) {
   const QMargins inset(row.inset, row.inset, row.inset, row.inset);

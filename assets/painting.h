@@ -1,10 +1,13 @@
-// Painting helpers shared by the drawings of both families (defined in drawings.cpp).
+// Painting helpers shared by the drawings (in drawings.cpp unless another file is named).
 #pragma once
 
 #include <QColor>
 #include <QFont>
 #include <QPen>
+#include <QPainterPath>
 #include <QPointF>
+#include <QPolygonF>
+#include <QRectF>
 #include <QSize>
 #include <QString>
 
@@ -22,5 +25,20 @@ QFont childFont(double px);
 // A flower head of radius r with a number or letter in its middle, and a green stem with a leaf.
 void flower(QPainter &p, QPointF at, double r, QColor petals, const QString &mark);
 void stem(QPainter &p, double x, double top, double bottom, bool leafLeft);
+// The families' rounded tile with sky above and grass below; returns its outline for the border.
+QPainterPath gardenTile(QPainter &p, const QRectF &r);
+void gardenBorder(QPainter &p, const QPainterPath &tile);
+// An open book seen from the front, spine at x = mid (readingdrawings.cpp).
+void openBook(QPainter &p, double left, double mid, double right, double top, double bottom);
+// An arrow to the right: shaft from `left` to `neck`, head to `tip`; half heights `shaft`,
+// `head` (readingdrawings.cpp).
+QPolygonF rightArrow(double left, double neck, double tip, double mid, double shaft, double head);
+// A small yellow bus seen from the side, front to the right, in a 44x30 box.
+void littleBus(QPainter &p);
+// Someone in red standing and waving, feet at y 44 of a 36x51 box, as at the bus stop.
+void redPerson(QPainter &p);
+// The emoji of "Noto Color Emoji" fitted into the box, centred; a missing font or glyph
+// fails the picture being drawn (generator.cpp).
+void emojiIn(QPainter &p, const QRectF &box, const QString &glyph);
 
 } // namespace assets

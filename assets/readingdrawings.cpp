@@ -24,7 +24,8 @@ QPainterPath roundedRect(const QRectF &r, double radius) {
   return path;
 }
 
-// An open book seen from the front, spine at x = mid, pages from top to bottom.
+} // namespace
+
 void openBook(QPainter &p, double left, double mid, double right, double top, double bottom) {
   const QColor cover(0xd6, 0x3a, 0x2e), coverLine(0x7a, 0x18, 0x10);
   const QColor page(0xff, 0xfd, 0xf4), pageLine(0x8a, 0x80, 0x70);
@@ -71,6 +72,8 @@ QPolygonF rightArrow(double left, double neck, double tip, double mid, double sh
                     QPointF(neck, mid + shaft), QPointF(left, mid + shaft)});
 }
 
+namespace {
+
 // Eyes and a mouth on a 32x32 disc; the mouth bends up for a smile, down for a frown.
 void face(QPainter &p, QColor ink, bool smile) {
   p.setPen(Qt::NoPen);
@@ -96,14 +99,7 @@ void drawWordGarden(QPainter &p, QSize s) {
   designBox(p, s, 64, 64);
 
   // The same tile as the math family's icon: sky above, grass below.
-  const QPainterPath tile = roundedRect(QRectF(0.5, 0.5, 63, 63), 11);
-  p.setClipPath(tile);
-  QLinearGradient sky(0, 0, 0, 64);
-  sky.setColorAt(0, QColor(0x8e, 0xd4, 0xff));
-  sky.setColorAt(1, QColor(0xd8, 0xf1, 0xff));
-  p.fillRect(QRectF(0, 0, 64, 64), sky);
-  p.fillRect(QRectF(0, 53, 64, 11), QColor(0x4c, 0xb8, 0x3c));
-  p.setClipping(false);
+  const QPainterPath tile = gardenTile(p, QRectF(0.5, 0.5, 63, 63));
 
   // A, B, C growing out of an open book.
   stem(p, 13, 38, 50, false);
@@ -113,10 +109,7 @@ void drawWordGarden(QPainter &p, QSize s) {
   flower(p, QPointF(13, 36), 12, QColor(0xff, 0x4d, 0x4d), QStringLiteral("A"));
   flower(p, QPointF(32, 25), 12, QColor(0x3d, 0x7d, 0xff), QStringLiteral("B"));
   flower(p, QPointF(51, 14), 12, QColor(0xff, 0x8c, 0x1a), QStringLiteral("C"));
-
-  p.setPen(QPen(QColor(0x2c, 0x80, 0x28), 1));
-  p.setBrush(Qt::NoBrush);
-  p.drawPath(tile);
+  gardenBorder(p, tile);
 }
 
 void drawHappyFace(QPainter &p, QSize s) {

@@ -37,6 +37,49 @@ Asset wordSound(const QString &word) {
 
 const std::vector<Asset> &assetTable() {
   static const std::vector<Asset> rows = {
+      // The package launcher, in the installation folder itself; program pictures are
+      // named after the caption's number in its string table.
+      drawn("Leitstand.png", 64, 64, drawLauncherIcon),
+      drawn("Wortgarten.png", 120, 96, drawReadingFamily),
+      drawn("Sprachkoffer.png", 120, 96, drawWordBoxFamily),
+      drawn("Zahlgarten.png", 120, 96, drawMathFamily),
+      drawn("Programm100.png", 71, 51, drawLettertor1),
+      drawn("Programm101.png", 71, 51, drawLettertor2),
+      drawn("Programm102.png", 71, 51, drawSoundAndSign),
+      drawn("Programm103.png", 71, 51, drawSoundCards),
+      drawn("Programm104.png", 71, 51, drawLineTower1),
+      drawn("Programm105.png", 71, 51, drawLineTower2),
+      drawn("Programm106.png", 71, 51, drawLineTower3),
+      drawn("Programm107.png", 71, 51, drawQuill),
+      drawn("Programm200.png", 71, 51, drawTileGame),
+      drawn("Programm201.png", 71, 51, drawTypingBox),
+      drawn("Programm202.png", 71, 51, drawScribbleBook),
+      drawn("Programm203.png", 71, 51, drawCraneLetter),
+      drawn("Programm204.png", 71, 51, drawCraneSyllable),
+      drawn("Programm205.png", 71, 51, drawTrackSearch),
+      drawn("Programm206.png", 71, 51, drawPuzzle),
+      drawn("Programm207.png", 71, 51, drawMosaic),
+      drawn("Programm208.png", 71, 51, drawBeatFinder),
+      drawn("Programm300.png", 71, 51, drawDandelions),
+      drawn("Programm301.png", 71, 51, drawNutBowl),
+      drawn("Programm302.png", 71, 51, drawNutCompare),
+      drawn("Programm303.png", 71, 51, drawArrival),
+      drawn("Programm304.png", 71, 51, drawCompartment),
+      drawn("Programm305.png", 71, 51, drawPlatform),
+      drawn("Programm306.png", 71, 51, drawCountingBus),
+      drawn("Programm307.png", 71, 51, drawDiceTrack),
+      drawn("Bereich6.png", 71, 51, drawRange6),
+      drawn("Bereich10.png", 71, 51, drawRange10),
+      drawn("Bereich20.png", 71, 51, drawRange20),
+      drawn("Zurueck.png", 48, 30, drawBack),
+      drawn("Namen.png", 60, 48, drawNames),
+      // The exit of the math and reading programs, as large as the exit button allows.
+      drawn("Ausgang.png", 113, 40, drawExit),
+      drawn("Weiter.png", 72, 64, drawOn),
+      copied("Hilfe.html", "help/Hilfe.html"),
+      // The delivered names list is empty: the pupils enter their own names.
+      copied("Protokoll_2/Namen.ini", "data/Protokoll_2/Namen.ini"),
+
       // Math programs (Ruvor): the frame's own pictures.
       drawn("Ruvor/ScheibeGruen.png", 32, 32, drawDiscRight),
       drawn("Ruvor/ScheibeRot.png", 32, 32, drawDiscWrong),

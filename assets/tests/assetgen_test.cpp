@@ -1,6 +1,8 @@
 #include "generator.h"
+#include "painting.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QPainter>
@@ -113,10 +115,12 @@ TEST_F(SuiteStage, ReadingOptionFileIsByteExact) {
             QByteArray(" 2 \r\n-1 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n-1 \r\n 0 \r\n 0 \r\n"));
 }
 
-// Both help files of a family are one UTF-8 page with an anchor per help id.
+// A help file is one UTF-8 page with an anchor per help id; a family's second file, when
+// given, is the same page.
 void expectHelp(const QString &help, const QString &top, std::initializer_list<const char *> ids) {
   const QByteArray bytes = readAll(help);
-  EXPECT_EQ(readAll(top), bytes);
+  if (!top.isEmpty())
+    EXPECT_EQ(readAll(top), bytes);
 
   QStringDecoder utf8(QStringDecoder::Utf8);
   const QString text = utf8(bytes);
@@ -136,6 +140,14 @@ TEST_F(SuiteStage, ReadingHelpHasASectionPerHelpId) {
   // Lettertor 1, Lettertor 2, Zeichenkunde, Klangkarten, Zeilenturm 1..3, Federkiel; printing.
   expectHelp(file("Lese/LeseHilfe.html"), file("Lese/LeseHilfe_Top.html"),
              {"1", "2", "3", "4", "5", "6", "7", "8", "120"});
+}
+
+TEST_F(SuiteStage, LauncherHelpHasItsMenuAndOptionsSectionsAndTheNamesListIsEmpty) {
+  // 99: the package help of the teacher menu; 110: the options dialog's help button.
+  expectHelp(file("Hilfe.html"), QString(), {"99", "110"});
+  const QFileInfo names(file("Protokoll_2/Namen.ini"));
+  EXPECT_TRUE(names.isFile());
+  EXPECT_EQ(names.size(), 0);
 }
 
 // The names Lettertor1 loads, spelt as the program spells them.
@@ -268,6 +280,20 @@ TEST_F(FixtureStage, PictureSetsWriteAFullAndALowColourFileOfOneDrawing) {
   EXPECT_GT(colourCount(load(dir_.filePath("Ruvor/Regenbogen.b2h"))), 256);
 }
 
+// Drawings that put an emoji into the whole picture, through differently set painters.
+void busInPicture(QPainter &p, QSize s) {
+  emojiIn(p, QRectF(0, 0, s.width(), s.height()), QStringLiteral("🚌"));
+}
+void busInScaledPicture(QPainter &p, QSize s) {
+  p.scale(2, 2);
+  emojiIn(p, QRectF(0, 0, s.width() / 2.0, s.height() / 2.0), QStringLiteral("🚌"));
+}
+void busInMirroredPicture(QPainter &p, QSize s) {
+  p.translate(s.width(), 0);
+  p.scale(-1, 1);
+  emojiIn(p, QRectF(0, 0, s.width(), s.height()), QStringLiteral("🚌"));
+}
+
 TEST_F(FixtureStage, EmojiAndTextAreCentredAndFillTheirSize) {
   struct Case {
     Asset row;
@@ -278,6 +304,9 @@ TEST_F(FixtureStage, EmojiAndTextAreCentredAndFillTheirSize) {
       {emoji("tall.png", 30, 70, QStringLiteral("🌻")), true},
       {emoji("zwj.png", 40, 40, QStringLiteral("👩‍🏫")), true},
       {text("card.png", 40, 50, QStringLiteral("A"), Qt::blue), false},
+      {drawn("drawing.png", 40, 80, busInPicture), true},
+      {drawn("scaled.png", 40, 80, busInScaledPicture), true},
+      {drawn("mirrored.png", 40, 80, busInMirroredPicture), true},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.row.path.toStdString());
@@ -331,10 +360,17 @@ TEST_F(FixtureStage, TableFaultsAreRefusedBeforeAnythingIsWritten) {
   EXPECT_TRUE(QDir(dir_.path()).isEmpty());
 }
 
+// Private use: no emoji there.
+void missingEmojiInPicture(QPainter &p, QSize s) {
+  drawRainbow(p, s);
+  emojiIn(p, QRectF(0, 0, s.width(), s.height()), QString(QChar(0xE000)));
+}
+
 TEST_F(FixtureStage, AFailedRowIsReportedAndTheOthersStillWritten) {
   const std::vector<Asset> rows = {
       copied("Ruvor/fehlt.ini", "data/nicht-da.ini"),
-      emoji("Lese/leer.png", 20, 20, QString(QChar(0xE000))), // private use: no emoji there
+      emoji("Lese/leer.png", 20, 20, QString(QChar(0xE000))),
+      drawn("Lese/halb.png", 20, 20, missingEmojiInPicture),
       drawn("Ruvor/gut.png", 10, 10, drawRainbow),
   };
   const Result result = generate(rows, dir_.path());
@@ -342,6 +378,9 @@ TEST_F(FixtureStage, AFailedRowIsReportedAndTheOthersStillWritten) {
   const QString errors = result.errors.join('\n');
   EXPECT_TRUE(errors.contains(QLatin1String("Ruvor/fehlt.ini"))) << errors.toStdString();
   EXPECT_TRUE(errors.contains(QLatin1String("Lese/leer.png"))) << errors.toStdString();
+  // A drawing with a missing emoji is not written with a hole in it.
+  EXPECT_TRUE(errors.contains(QLatin1String("Lese/halb.png: \"Noto Color Emoji\" has no glyph U+e000")))
+      << errors.toStdString();
   EXPECT_EQ(result.written, QStringList{"Ruvor/gut.png"});
   EXPECT_FALSE(QFile::exists(dir_.filePath("Ruvor/fehlt.ini")));
 }
