@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QImage>
 #include <QTest>
 
 namespace testkit {
@@ -94,6 +96,23 @@ void GuiTest::WriteFile(const QString& path, const QByteArray& bytes)
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
     f.write(bytes);
+}
+
+void GuiTest::InstallProgramFolder(const QString& stageFolder,
+                                   const std::vector<std::pair<QString, QSize>>& standIns) const
+{
+    for (const QFileInfo& f : QDir(stageFolder).entryInfoList(QDir::Files)) {
+        if (!f.isExecutable())
+            QFile::copy(f.filePath(), programDir + QLatin1Char('/') + f.fileName());
+    }
+    for (const auto& [name, size] : standIns) {
+        const QString path = programDir + QLatin1Char('/') + name;
+        if (QFileInfo::exists(path))
+            continue;
+        QImage image(size, QImage::Format_ARGB32);
+        image.fill(QColor::fromRgb(qHash(name) | 0xff000000u));
+        image.save(path, "PNG");
+    }
 }
 
 QByteArray GuiTest::ReadFile(const QString& path)

@@ -3,6 +3,7 @@
 #include "app.h"
 #include "form.h"
 
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -11,6 +12,7 @@
 #include <deque>
 #include <ostream>
 #include <functional>
+#include <utility>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -61,6 +63,11 @@ protected:
     // Writes a file with bytes.
     static void WriteFile(const QString& path, const QByteArray& bytes);
     static QByteArray ReadFile(const QString& path);
+    // Copies the files (not the programs) of a staged program folder into programDir; each
+    // listed picture the stage lacks gets a plain stand-in of its size, so a test runs
+    // before the pictures are drawn too.
+    void InstallProgramFolder(const QString& stageFolder,
+                              const std::vector<std::pair<QString, QSize>>& standIns = {}) const;
     // The current folder when the test ends must exist for the next test.
     QString root() const { return tmp_.path(); }
 

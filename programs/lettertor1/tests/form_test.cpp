@@ -104,19 +104,7 @@ protected:
     // The staged pictures and sounds; what the stage lacks yet gets a plain stand-in.
     void installProgramFolder()
     {
-        const QDir stage(QStringLiteral(STAGE_LESE));
-        for (const QFileInfo& f : stage.entryInfoList(QDir::Files)) {
-            if (!f.isExecutable())
-                QFile::copy(f.filePath(), programDir + QLatin1Char('/') + f.fileName());
-        }
-        for (const auto& [name, size] : programFiles()) {
-            const QString path = programDir + QLatin1Char('/') + name;
-            if (QFileInfo::exists(path))
-                continue;
-            QImage image(size, QImage::Format_ARGB32);
-            image.fill(QColor::fromRgb(qHash(name) | 0xff000000u));
-            image.save(path, "PNG");
-        }
+        InstallProgramFolder(QStringLiteral(STAGE_LESE), programFiles());
         for (const QString& w : allWords()) {
             const QString path = programDir + QLatin1Char('/') + w + QStringLiteral(".wav");
             if (!QFileInfo::exists(path))

@@ -68,7 +68,7 @@ protected:
         GuiTest::SetUp();
         frame::ResetGlobals();
         vb::SetAppTitle(QStringLiteral("Der KQ Rechenzug 20"));
-        installProgramFolder();
+        InstallProgramFolder(QStringLiteral(STAGE_RUVOR), programPictures());
         familyFolder = dataHome + QStringLiteral("/KQ Software/Komplettbox/Zahlgarten");
         pupilRoot = root() + QStringLiteral("/schule");
         QDir().mkpath(pupilRoot);
@@ -81,23 +81,6 @@ protected:
         frame::ResetGlobals();
     }
 
-    // The staged pictures; a picture the stage does not have yet gets a plain stand-in.
-    void installProgramFolder()
-    {
-        const QDir stage(QStringLiteral(STAGE_RUVOR));
-        for (const QFileInfo& f : stage.entryInfoList(QDir::Files)) {
-            if (!f.isExecutable())
-                QFile::copy(f.filePath(), programDir + QLatin1Char('/') + f.fileName());
-        }
-        for (const auto& [name, size] : programPictures()) {
-            const QString path = programDir + QLatin1Char('/') + name;
-            if (QFileInfo::exists(path))
-                continue;
-            QImage image(size, QImage::Format_ARGB32);
-            image.fill(QColor::fromRgb(qHash(name) | 0xff000000u));
-            image.save(path, "PNG");
-        }
-    }
 
     static frame::MathOptions options(int protSave = 0, int proto = 0)
     {

@@ -82,10 +82,7 @@ protected:
         GuiTest::SetUp();
         frame::ResetGlobals();
         vb::SetAppTitle(QStringLiteral("Der KQ Rechenzug 20"));
-        const QDir stage(QStringLiteral(STAGE_RUVOR));
-        for (const QFileInfo& fi : stage.entryInfoList(QDir::Files))
-            if (!fi.isExecutable())
-                QFile::copy(fi.filePath(), programDir + '/' + fi.fileName());
+        InstallProgramFolder(QStringLiteral(STAGE_RUVOR));
         // Every picture a sheet can draw, to name what the printer got.
         QStringList names{"bus.b2h", "Mrot2.drk", "Mminus2.drk", "Mleer2.drk"};
         for (int k = 1; k <= 10; ++k)

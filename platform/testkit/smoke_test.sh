@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# Smoke test of a staged program: starts it offscreen with an empty data folder from another
+# folder, waits for its first painted frame, checks that it made a file of the data folder,
+# optionally starts it a second time (that one must hand over and end at once), then ends it
+# with SIGTERM and expects a clean exit.
+# Usage: smoke_test.sh EXE DATAFILE [--second ARG] [ARG...]
+#   DATAFILE is relative to "KQ Software/Komplettbox" in the data folder.
+set -u
+exe="$1"; datafile="$2"; shift 2
+second=""
+if [ "${1:-}" = "--second" ]; then second="$2"; shift 2; fi
+tmp="$(mktemp -d)"
+pid=""
+trap '[ -n "$pid" ] && kill -KILL "$pid" 2>/dev/null; rm -rf "$tmp"' EXIT
+# TMPDIR also holds the single-instance socket: a program open elsewhere is no first instance here.
+export XDG_DATA_HOME="$tmp/data" TMPDIR="$tmp" QT_QPA_PLATFORM=offscreen KQ_BENCH_FIRSTPAINT=1
+mkdir -p "$XDG_DATA_HOME"
+cd "$tmp"   # not the program folder: the program must find its files itself
+"$exe" "$@" >"$tmp/out" 2>"$tmp/err" &
+pid=$!
+for _ in $(seq 100); do
+  grep -q firstpaint "$tmp/out" && break
+  kill -0 "$pid" 2>/dev/null || break
+  sleep 0.1
+done
+if ! grep -q firstpaint "$tmp/out"; then
+  echo "no first frame painted"; cat "$tmp/err"; exit 1
+fi
+[ -f "$XDG_DATA_HOME/KQ Software/Komplettbox/$datafile" ] || { echo "$datafile not made"; exit 1; }
+
+if [ -n "$second" ]; then
+  timeout 10 "$exe" "$second" >"$tmp/out2" 2>"$tmp/err2"
+  rc=$?
+  [ "$rc" -eq 0 ] || { echo "second instance: exit code $rc"; cat "$tmp/err2"; exit 1; }
+  if grep -q firstpaint "$tmp/out2"; then
+    echo "the second instance showed a window"; exit 1
+  fi
+  kill -0 "$pid" 2>/dev/null || { echo "the first instance ended"; exit 1; }
+fi
+
+kill -TERM "$pid"
+for _ in $(seq 50); do
+  kill -0 "$pid" 2>/dev/null || break
+  sleep 0.1
+done
+if kill -0 "$pid" 2>/dev/null; then
+  echo "still running 5 s after SIGTERM"; exit 1
+fi
+wait "$pid"
+rc=$?
+[ "$rc" -eq 0 ] || { echo "exit code $rc"; cat "$tmp/err"; exit 1; }
+echo "started, painted and ended cleanly"
