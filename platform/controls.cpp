@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
@@ -357,6 +358,15 @@ ListBox::ListBox(QWidget* parent) : QListWidget(parent)
             Guard(DblClick);
     });
     show();
+}
+
+void ListBox::keyPressEvent(QKeyEvent* e)
+{
+    // Moving the selection with the keys is a choice like a click.
+    const int before = currentRow();
+    QListWidget::keyPressEvent(e);
+    if (currentRow() != before && Click)
+        Guard(Click);
 }
 
 void ListBox::SetListIndex(int index)

@@ -158,6 +158,9 @@ public:
     void SetListIndex(int index);
     std::function<void()> Click;
     std::function<void()> DblClick;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
 };
 
 class TextBox : public QLineEdit, public ControlData {

@@ -245,14 +245,18 @@ void Form::Load()
     loading_ = true;
     loaded_ = true;
     loadedForms().push_back(this);
+    // The load may end the program, and a nested loop in it may delete this form.
+    QPointer<Form> self(this);
     Guard([this] { Form_Load(); });
-    loading_ = false;
+    if (self)
+        loading_ = false;
 }
 
 void Form::Show()
 {
+    QPointer<Form> self(this);
     Load();
-    if (!loaded_ || Ending())
+    if (!self || !loaded_ || Ending())
         return;
     show();
     raise();
@@ -260,10 +264,10 @@ void Form::Show()
 
 void Form::ShowModal()
 {
-    Load();
-    if (!loaded_ || Ending())
-        return;
     QPointer<Form> self(this);
+    Load();
+    if (!self || !loaded_ || Ending())
+        return;
     QEventLoop loop;
     modalLoop_ = &loop;
     modalStack().push_back(this);

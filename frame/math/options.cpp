@@ -5,6 +5,8 @@
 #include "vberror.h"
 #include "vbfiles.h"
 
+#include <QFileInfo>
+
 #include <limits>
 
 namespace frame {
@@ -18,33 +20,20 @@ QString OptionsLockedMessage()
 
 namespace {
 
-// The number at the start of a line: blanks skipped, a sign, then digits; anything else is 0.
-long long lineValue(const QString& line)
-{
-    qsizetype i = 0;
-    while (i < line.size() && (line[i] == u' ' || line[i] == u'\t'))
-        ++i;
-    bool negative = false;
-    if (i < line.size() && (line[i] == u'-' || line[i] == u'+'))
-        negative = line[i++] == u'-';
-    long long v = 0;
-    for (; i < line.size() && line[i] >= u'0' && line[i] <= u'9'; ++i) {
-        v = v * 10 + (line[i].unicode() - u'0');
-        if (v > std::numeric_limits<int>::max())
-            break;  // out of range anyway
-    }
-    return negative ? -v : v;
-}
-
 std::vector<int> readValues(vb::VbFile& file, const std::vector<int>& defaults)
 {
+    // As `Input #` reads: blanks and line ends are skipped before each value, and the end of
+    // the file is tested first; what is missing keeps its default.
     std::vector<int> values = defaults;
     for (size_t i = 0; i < values.size(); ++i) {
         if (file.Eof())
             break;
-        // One value a line: an empty line is a missing value in its own place, so the values
-        // after it keep their meaning.
-        long long v = lineValue(file.LineInput());
+        long long v = 0;
+        try {
+            v = file.InputNumber();
+        } catch (const vb::VbError&) {
+            break;  // only blank lines were left
+        }
         // A number outside 16 bits is as unreadable as text.
         if (v < std::numeric_limits<short>::min() || v > std::numeric_limits<short>::max())
             v = 0;
@@ -83,6 +72,9 @@ std::optional<std::vector<int>> FetchOptionValues(const QString& path,
                 return std::nullopt;
             }
             vb::Pause(attempt * 500);
+            // A logout in the pause has unloaded the caller's forms: go no further.
+            if (vb::Ending())
+                return std::nullopt;
         }
     }
 }
@@ -138,7 +130,8 @@ void CopyDefaultOptions(const QString& familyFolder, const QString& fileName)
     if (vb::FileExists(target))
         return;
     const QString source = ApplicationPath() + QLatin1Char('/') + fileName;
-    const QString backup = QString(target).replace(QStringLiteral(".ini"), QStringLiteral(".bak"));
+    const QString backup = familyFolder + QLatin1Char('/') + QFileInfo(fileName).completeBaseName() +
+                           QStringLiteral(".bak");
     try {
         vb::FileCopy(source, target);
     } catch (const vb::VbError&) {

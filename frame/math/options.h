@@ -17,7 +17,8 @@ QString OptionsLockedMessage();
 
 // Reads the values of an option file, opening it with up to four attempts while it is
 // locked (pauses of 500, 1000 and 1500 ms). Error 70 is always retried, 75 when asked.
-// On failure the message is shown, the program ends, and nullopt comes back.
+// On failure the message is shown, the program ends, and nullopt comes back; nullopt also
+// when the program ended during a pause.
 std::optional<std::vector<int>> FetchOptionValues(const QString& path,
                                                   const std::vector<int>& defaults,
                                                   bool retry75 = true);

@@ -5,6 +5,8 @@
 #include "ruvorglobal.h"
 #include "vberror.h"
 
+#include <array>
+
 namespace frame {
 
 Qualitaet::Qualitaet() : vb::Form(QStringLiteral("Qualität"))
@@ -65,12 +67,13 @@ Qualitaet::Qualitaet() : vb::Form(QStringLiteral("Qualität"))
     Auswahl->hide();
     Auswahl->setEnabled(false);
 
-    // Tab order as designed.
-    for (QWidget* w : {static_cast<QWidget*>(Option1), static_cast<QWidget*>(Option2), static_cast<QWidget*>(Option3),
-                       static_cast<QWidget*>(Option4), static_cast<QWidget*>(Command1), static_cast<QWidget*>(Option5),
-                       static_cast<QWidget*>(Option6), static_cast<QWidget*>(Command2), static_cast<QWidget*>(aktuelle),
-                       static_cast<QWidget*>(alle), static_cast<QWidget*>(Auswahl)})
+    // Tab order as designed: the controls were made in their places' order, not in this one.
+    const std::array<QWidget*, 11> tabs = {Option1, Option2, Option3, Option4, Command1, Option5,
+                                           Option6, Command2, aktuelle, alle, Auswahl};
+    for (QWidget* w : tabs)
         w->setFocusPolicy(Qt::StrongFocus);
+    for (size_t i = 1; i < tabs.size(); ++i)
+        QWidget::setTabOrder(tabs[i - 1], tabs[i]);
 }
 
 void Qualitaet::Form_Load()

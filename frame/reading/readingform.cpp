@@ -75,12 +75,35 @@ bool ReadingForm::ReadingStartupBegin()
     return true;
 }
 
+namespace {
+
+// The two characters before the mode letter: blanks, a sign, then digits only; no digit
+// gives 0. Unlike the math programs' reading, ".9" is no number here.
+int allowedErrors(const QString& command)
+{
+    const QString text = command.left(command.size() - 1).right(2);
+    qsizetype i = 0;
+    while (i < text.size() && text[i] == u' ')
+        ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == u'-' || text[i] == u'+'))
+        negative = text[i++] == u'-';
+    int value = 0;
+    for (; i < text.size() && text[i] >= u'0' && text[i] <= u'9'; ++i)
+        value = value * 10 + (text[i].unicode() - u'0');
+    return negative ? -value : value;
+}
+
+}  // namespace
+
 void ReadingForm::ReadingStartupFixedMode()
 {
     StartupFixedMode([this](QChar) {
         if (Auswahl)
             Auswahl->SetEnabled(false);
     });
+    if (G().FixedMode)
+        G().ErlaubteFehler = allowedErrors(vb::Command());
 }
 
 void ReadingForm::ZufallReset() { frame::ZufallReset(reading_.itemCount); }

@@ -107,6 +107,25 @@ TEST_F(PlatformTest, ValuesSetFromCodeFireClickAsTheUsersChoice)
     EXPECT_TRUE(b->Value());
 }
 
+TEST_F(PlatformTest, AListBoxClicksWhenTheKeysMoveItsSelection)
+{
+    auto* f = new Recorder;
+    auto* list = new vb::ListBox(f->Client());
+    list->addItems({"Anna", "Ben", "Carl"});
+    int clicks = 0;
+    list->Click = [&] { ++clicks; };
+    f->Show();
+    list->SetListIndex(0);
+    PressKey(list, Qt::Key_Down);
+    EXPECT_EQ(list->ListIndex(), 1);
+    PressKey(list, Qt::Key_Up);
+    PressKey(list, Qt::Key_Up);  // already at the top: no choice made
+    EXPECT_EQ(clicks, 3);
+    list->clear();
+    list->addItem("Dora");
+    EXPECT_EQ(clicks, 3);  // filling the list is no choice
+}
+
 TEST_F(PlatformTest, KeyPreviewSeesKeysOfInnerControlsOnce)
 {
     auto* f = new Recorder;

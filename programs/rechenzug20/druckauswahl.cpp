@@ -107,6 +107,8 @@ void DruckAuswahl::Form_QueryUnload(int& cancel, int unloadMode)
         cancel = -1;
 }
 
+// False after a warning. The program may have ended while the warning was open, and this
+// form with it: callers ask vb::Ending() before they go on.
 bool DruckAuswahl::rangeCheck(int row)
 {
     const frame::PrintSlot& s = slot(row);
@@ -131,16 +133,16 @@ void DruckAuswahl::Links_Click(int row)
 {
     Check[row]->SetValue(1);
     slot(row).Links = Links[row]->ListIndex();
-    if (Rechts[row]->isEnabled())
-        rangeCheck(row);
+    if (Rechts[row]->isEnabled() && !rangeCheck(row) && vb::Ending())
+        return;
     Mitte[row]->setEnabled(true);
 }
 
 void DruckAuswahl::Mitte_Click(int row)
 {
     slot(row).Mitte = Mitte[row]->ListIndex() == 0 ? QStringLiteral("+") : QStringLiteral("-");
-    if (Rechts[row]->isEnabled())
-        rangeCheck(row);
+    if (Rechts[row]->isEnabled() && !rangeCheck(row) && vb::Ending())
+        return;
     Rechts[row]->setEnabled(true);
 }
 
@@ -159,8 +161,11 @@ void DruckAuswahl::Command1_Click()
         else
             any = true;
     }
-    if (!any)
+    if (!any) {
         vb::MsgBox(QStringLiteral("Sie haben nichts ausgewählt!"));
+        if (vb::Ending())
+            return;
+    }
     for (int row = 1; row <= Rows; ++row) {
         if (Rechts[row]->isEnabled() && !rangeCheck(row))
             return;

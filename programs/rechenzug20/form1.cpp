@@ -270,6 +270,9 @@ void Form1::showSpot(Spot s)
 
 void Form1::ClearScene()
 {
+    // A person still carried belongs to the old scene: its drag ends here, so its drop can't
+    // put an old picture on a spot of the new one.
+    ReleaseCursor();
     scene_.Clear();
     for (int i = 1; i <= Places; ++i)
         showSpot({Spot::Place, i});

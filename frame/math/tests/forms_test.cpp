@@ -565,6 +565,28 @@ TEST_F(frame_math_form, AnOptionFileLockedByAnotherProgramEndsTheProgram)
     EXPECT_TRUE(holder.waitForFinished(5000));
 }
 
+TEST_F(frame_math_form, AnEndDuringARetryPauseStopsTheStartUpThere)
+{
+    QDir().mkpath(familyFolder);
+    WriteFile(familyFolder + "/options.ini", frame::MathOptionBytes(kProto));
+    vb::VbFile holder;
+    holder.Open(familyFolder + "/options.ini", vb::OpenMode::Input, vb::Share::LockReadWrite);
+    // A logout in the pause: the forms unload and are deleted before the pause returns, as
+    // a real pause's event loop does; the file is free by then.
+    clock.onPause = [&](int) {
+        holder.Close();
+        vb::Form::UnloadAll(vb::AppWindows, true);
+        vb::End();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+    QPointer<TestProgram> f = make("Q");
+    f->Show();
+    EXPECT_TRUE(f.isNull());
+    EXPECT_EQ(clock.pauses, std::vector<int>{500});
+    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_TRUE(G().HelpFile.isEmpty()) << "the start-up went on with the deleted form";
+}
+
 TEST_F(frame_math_form, ASecondInstanceRenamesItselfActivatesTheFirstAndEnds)
 {
     placeLaunchers(false);
@@ -728,6 +750,16 @@ TEST_F(frame_math_form_print, OpensWithThePrintersSettingsAndOkWritesTheChoice)
         EXPECT_EQ(G().DruckQualitaet, -4);
         EXPECT_EQ(G().DruckFarbe, 2);
         EXPECT_EQ(G().DruckAlle, 0);
+        // Tab goes through the controls in the designed order, not in their places' order.
+        QStringList tabs;
+        QWidget* w = q->Option1;
+        do {
+            if (auto* b = qobject_cast<QAbstractButton*>(w); b && w->focusPolicy() & Qt::TabFocus)
+                tabs << b->text();
+            w = w->nextInFocusChain();
+        } while (w != q->Option1);
+        EXPECT_EQ(tabs, QStringList({"Niedrig", "Entwurfsqualität", "Mittel", "Hoch", "OK", "Farbe", "Schwarz/Weiß",
+                                     "Abbrechen", "Aktuelle Aufgabe", "Alle Bilder dieser Obstart", "Auswahl"}));
         ClickOn(q->Option2);
         ClickOn(q->Option6);
         EXPECT_EQ(G().DruckQualitaet, -1);

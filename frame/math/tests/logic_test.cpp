@@ -382,7 +382,9 @@ TEST_F(MathOptionFile, ReadsValuesByPositionWithDefaultsForWhatIsMissingOrGarble
         {"three lines", " 2 \r\n-1 \r\n-1 \r\n", {2, -1, -1, 0, 0, 0, 0, 0}},
         {"trailing blank lines", " 2 \r\n-1 \r\n\r\n\r\n", {2, -1, 0, 0, 0, 0, 0, 0}},
         {"no last line end", " 2 \r\n-1", {2, -1, 0, 0, 0, 0, 0, 0}},
-        {"garbled", "abc\r\n\r\n1x\r\n99999\r\n-1 \r\n-1 \r\n-1 \r\n 1 \r\n", {0, 0, 1, 0, -1, -1, -1, 1}},
+        // Text reads as 0, a number with trailing text as its number, an empty line is skipped
+        // as `Input #` skips it.
+        {"garbled", "abc\r\n\r\n1x\r\n99999\r\n-1 \r\n-1 \r\n-1 \r\n 1 \r\n", {0, 1, 0, -1, -1, -1, 1, 0}},
         {"16-bit bounds", "32767\r\n-32768\r\n32768\r\n-32769\r\n", {32767, -32768, 0, 0, 0, 0, 0, 0}},
         {"LF only", " 2 \n-1 \n 0 \n-1 \n 0 \n-1 \n 0 \n 1 \n", {2, -1, 0, -1, 0, -1, 0, 1}},
     };
@@ -506,7 +508,8 @@ TEST_F(MathDataFolder, DefaultOptionsAreCopiedTwiceOnlyIntoAFolderWithoutOptions
         ASSERT_TRUE(f.open(QIODevice::ReadWrite));
         ASSERT_TRUE(f.setFileTime(old, QFileDevice::FileModificationTime));
     }
-    const QString family = dataHome + QStringLiteral("/Zahlgarten");
+    // A folder name with ".ini" in it: only the file's own name becomes ".bak".
+    const QString family = dataHome + QStringLiteral("/alt.ini/Zahlgarten");
     QDir().mkpath(family);
     WriteFile(family + QStringLiteral("/options.bak"), "stale");
 

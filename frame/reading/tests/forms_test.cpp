@@ -285,6 +285,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FixedCase{"BlankBeforeTheNumber", "Q 2A", -1, 2},
                       FixedCase{"LowerCase", "Q03a", 0, 0},
                       FixedCase{"OnlyTheLetter", "A", -1, 0},
+                      FixedCase{"DigitsOnlyNoFraction", "Q.9A", -1, 0},
                       FixedCase{"AfterANameAndRoot", "Q /p=\"x\" /n=\"Anna\" 01A", -1, 1},
                       FixedCase{"EndsWithAName", "Q /p=\"x\" /n=\"ANNA\"", 0, 0}),
     [](const auto& info) { return std::string(info.param.name); });

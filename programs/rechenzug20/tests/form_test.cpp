@@ -707,6 +707,23 @@ TEST_F(rechenzug20_form, PersonsGetOffOnlyOntoTheFramedPlacesInASubtractionTask)
         EXPECT_FALSE(f->Männle[j]->Border()) << j;
 }
 
+TEST_F(rechenzug20_form, ANewTaskDuringADragEndsTheDragAndTheSceneShowsItsTags)
+{
+    Form1* f = start(QString());
+    ClickOn(f->Chgminus);
+    f->ShowTask(36);   // 18 - 9: seat 18 taken
+    QTest::mousePress(f->Bild[18], Qt::LeftButton);
+    ASSERT_TRUE(vb::DragActive());
+    // The mouse still holds the person when a key chooses addition: no bus 2 seat is taken.
+    QTest::keyClick(f->Chgplus, Qt::Key_Space);
+    ASSERT_EQ(f->Rechenart, Addition);
+    EXPECT_FALSE(vb::DragActive());
+    QTest::mouseRelease(f->Männle[10], Qt::LeftButton);
+    ProcessEvents();
+    EXPECT_EQ(f->Bild[18]->Tag, "5");
+    expectSceneIsTask(f);
+}
+
 TEST_F(rechenzug20_form, UnloadDuringADragFreesTheMouse)
 {
     Form1* f = start(QString());

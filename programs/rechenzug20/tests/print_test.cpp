@@ -605,6 +605,41 @@ TEST_F(rechenzug20_print, PrintListChecksEachRowAndHandsOverOnlyPressedRows)
     EXPECT_EQ(G().Druck[0].Rechts, 8);
 }
 
+// A logout while a message of the print list is open: the message comes from choosing the
+// first number, from choosing the sign, or from OK with no row pressed.
+class rechenzug20_print_logout : public rechenzug20_print, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(rechenzug20_print_logout, EndsTheProgramCleanly)
+{
+    start();
+    G().DruckArt = 11;
+    const QString step = GetParam();
+    AnswerModal([step](vb::Form* d) {
+        QPointer<DruckAuswahl> l = printList(d);
+        fill(l, {{1, 15, "+", 8}});
+        // Every form unloads while the box is open, and the box's event loop deletes them
+        // before it returns.
+        vb::SetMsgBoxHook([](const QString&, const QString&) {
+            vb::Form::UnloadAll(vb::AppWindows, true);
+            vb::End();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        });
+        if (step == "Links") {
+            pick(l->Links[1], "14");
+        } else if (step == "Mitte") {
+            pick(l->Mitte[1], "+");
+        } else {
+            ClickOn(l->Check[1]);
+            ClickOn(l->Command1);
+        }
+        EXPECT_TRUE(l.isNull());
+    });
+    G().ShowDruckAuswahl();
+    EXPECT_TRUE(vb::Ending());
+}
+
+INSTANTIATE_TEST_SUITE_P(Messages, rechenzug20_print_logout, ::testing::Values("Links", "Mitte", "OK"));
+
 // ---- a real PDF -------------------------------------------------------------------------
 
 // Both sheets into real A4 PDFs, read back with poppler. With KQ_KEEP_PDF set to a folder
