@@ -109,7 +109,9 @@ void Form2::Form_Load()
         background->setEnabled(false);
     if (!lock_.Take(OptionFileSet::PerUser(L().DataRoot))) {
         vb::MsgBox(OptionLockMessage());
-        Unload(vb::FormCode);
+        // A logout while the box was open has deleted this form already.
+        if (!vb::Ending())
+            Unload(vb::FormCode);
         vb::End();
         return;
     }
@@ -156,6 +158,9 @@ void Form2::Neustart()
     }
     if (vb::Form* main = LoadedForm(QStringLiteral("Hauptform")))
         main->Unload(vb::FormCode);
+    // The unload may ask about the screen, and a logout then ends everything: no new start.
+    if (vb::Ending())
+        return;
     L().SchuelerName.clear();
     StartMainForm();
 }

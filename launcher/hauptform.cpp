@@ -146,7 +146,9 @@ void Hauptform::Form_Load()
 
     if (ProcessRunning(QStringLiteral("Übungsplaner.exe"))) {
         vb::MsgBox(PlanerMessage());
-        Unload(vb::FormCode);
+        // A logout while the box was open has deleted this form already.
+        if (!vb::Ending())
+            Unload(vb::FormCode);
         vb::End();
         return;
     }
@@ -162,8 +164,12 @@ void Hauptform::Form_Load()
     if (!openOptionFiles())
         return;
 
-    if (l.OptVollbild == -1)
+    if (l.OptVollbild == -1) {
         ChangeRes(640, 480);
+        // A logout during its question has deleted this form.
+        if (vb::Ending())
+            return;
+    }
 
     if (l.OptHGrund2 == -1) {
         if (!hg_)

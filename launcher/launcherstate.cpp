@@ -145,7 +145,7 @@ QPixmap LauncherPicture(const QString& name)
 
 vb::Form* StartMainForm()
 {
-    auto* form = new Hauptform;
+    QPointer<vb::Form> form = new Hauptform;
     form->Show();
     return form;
 }

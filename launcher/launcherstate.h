@@ -72,7 +72,7 @@ vb::Form* LoadedForm(const QString& name);
 QPixmap LauncherPicture(const QString& name);
 
 // Starts the launcher: its main form, loaded and shown. The load may end the program at once;
-// the form is then unloaded already.
+// the form is then unloaded already, and nullptr when a nested loop of the load deleted it.
 vb::Form* StartMainForm();
 
 }  // namespace launcher

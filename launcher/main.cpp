@@ -12,6 +12,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     vb::InitApp(argc, argv, QStringLiteral("KQ Lernprogramme Komplettbox"));
     QDir::setCurrent(vb::ProgramFolder());
-    kq::ReportFirstPaint(launcher::StartMainForm());
+    if (QWidget* form = launcher::StartMainForm())
+        kq::ReportFirstPaint(form);
     return vb::RunMainLoop();
 }

@@ -210,7 +210,9 @@ void Man_NamenAnzeigen::Command1_Click()
     if (!item || !item->isSelected())
         return;
     const QString name = item->text();
-    if (vb::MsgBox(QStringLiteral("Soll der Name %1 wirklich gelöscht werden?").arg(name), vb::vbYesNo, {}) != vb::vbYes)
+    const int answer = vb::MsgBox(QStringLiteral("Soll der Name %1 wirklich gelöscht werden?").arg(name), vb::vbYesNo, {});
+    // A logout while the question was open has deleted this form.
+    if (answer != vb::vbYes || vb::Ending())
         return;
     if (name == L().SchuelerName)
         L().SchuelerName.clear();

@@ -72,7 +72,9 @@ void Man_Protokolle::Command2_Click()
     const QString name = File1->FileName();
     if (name.isEmpty())
         return;
-    if (vb::MsgBox(QStringLiteral("Wollen Sie die Datei %1 wirklich löschen?").arg(name), vb::vbYesNo, {}) != vb::vbYes)
+    const int answer = vb::MsgBox(QStringLiteral("Wollen Sie die Datei %1 wirklich löschen?").arg(name), vb::vbYesNo, {});
+    // A logout while the question was open has deleted this form.
+    if (answer != vb::vbYes || vb::Ending())
         return;
     const QString path = File1->Path() + QLatin1Char('/') + name;
     try {

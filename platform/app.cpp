@@ -11,6 +11,7 @@
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
@@ -95,8 +96,11 @@ void installSignalHandlers()
     QObject::connect(notifier, &QSocketNotifier::activated, qApp, [] {
         char c;
         [[maybe_unused]] auto n = ::read(signalFds[0], &c, 1);
-        if (Ending())
+        // A second signal while the first one's unload still runs must not unload again.
+        static bool unloading = false;
+        if (Ending() || unloading)
             return;
+        unloading = true;
         Form::UnloadAll(AppWindows, true);
         End();
     });
@@ -193,8 +197,7 @@ void MsgBox(const QString& text)
         S().msgBoxHook(S().title, text);
         return;
     }
-    QMessageBox box(QMessageBox::NoIcon, S().title, text, QMessageBox::Ok, Form::ActiveModal());
-    box.exec();
+    MsgBox(text, vbOKOnly, QString());
 }
 
 void SetMsgBoxHook(MsgBoxHook hook) { S().msgBoxHook = std::move(hook); }
@@ -217,21 +220,27 @@ int MsgBox(const QString& text, int style, const QString& title)
     case vbInformation: icon = QMessageBox::Information; break;
     default: break;
     }
-    QMessageBox box(icon, caption, text, QMessageBox::NoButton, Form::ActiveModal());
+    // On the heap: when the program ends while the box is open, the form it belongs to may
+    // delete it, and a box on the stack would then be freed twice.
+    QPointer<QMessageBox> box =
+        new QMessageBox(icon, caption, text, QMessageBox::NoButton, Form::ActiveModal());
     QAbstractButton* first = nullptr;
     QAbstractButton* second = nullptr;
     if (buttons == vbYesNo) {
-        first = box.addButton(QStringLiteral("Ja"), QMessageBox::YesRole);
-        second = box.addButton(QStringLiteral("Nein"), QMessageBox::NoRole);
+        first = box->addButton(QStringLiteral("Ja"), QMessageBox::YesRole);
+        second = box->addButton(QStringLiteral("Nein"), QMessageBox::NoRole);
     } else {
-        first = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+        first = box->addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
         if (buttons == vbOKCancel)
-            second = box.addButton(QStringLiteral("Abbrechen"), QMessageBox::RejectRole);
+            second = box->addButton(QStringLiteral("Abbrechen"), QMessageBox::RejectRole);
     }
-    box.setDefaultButton(qobject_cast<QPushButton*>(first));
-    box.setEscapeButton(second ? second : first);
-    box.exec();
-    const bool firstPressed = box.clickedButton() == first;
+    box->setDefaultButton(qobject_cast<QPushButton*>(first));
+    box->setEscapeButton(second ? second : first);
+    box->exec();
+    if (!box)
+        return buttons == vbYesNo ? vbNo : (second ? vbCancel : vbOK);
+    const bool firstPressed = box->clickedButton() == first;
+    delete box;
     if (buttons == vbYesNo)
         return firstPressed ? vbYes : vbNo;
     return firstPressed || !second ? vbOK : vbCancel;

@@ -10,6 +10,8 @@
 
 #include <QImage>
 #include <QPointer>
+#include <QCoreApplication>
+#include <QTimer>
 
 namespace {
 
@@ -124,6 +126,27 @@ TEST_F(PlatformTest, AListBoxClicksWhenTheKeysMoveItsSelection)
     list->clear();
     list->addItem("Dora");
     EXPECT_EQ(clicks, 3);  // filling the list is no choice
+}
+
+TEST_F(PlatformTest, AMessageBoxOverAModalFormSurvivesTheEndOfTheProgram)
+{
+    // A real box this time: the program ends while it is open, and the modal form it belongs
+    // to is deleted with it.
+    vb::SetMsgBoxHook(nullptr);
+    auto* dialog = new Recorder("Dialog");
+    bool returned = false;
+    AnswerModal([&](vb::Form*) {
+        QTimer::singleShot(0, [] {
+            vb::Form::UnloadAll(vb::AppWindows, true);
+            vb::End();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        });
+        vb::MsgBox("Wirklich?", vb::vbYesNo, QString());
+        returned = true;
+    });
+    dialog->ShowModal();
+    EXPECT_TRUE(returned);
+    EXPECT_TRUE(vb::Ending());
 }
 
 TEST_F(PlatformTest, KeyPreviewSeesKeysOfInnerControlsOnce)

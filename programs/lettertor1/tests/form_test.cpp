@@ -15,6 +15,7 @@
 #include "testkit.h"
 #include "vbfiles.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
@@ -823,6 +824,71 @@ TEST_F(lettertor1_print, AllItemsMakeAThreePageA4Pdf)
     if (const QByteArray keep = qgetenv("LETTERTOR1_PDF"); !keep.isEmpty())
         QFile::copy(pdf, QString::fromLocal8Bit(keep));
 }
+
+// ---- the end inside a loop ----------------------------------------------------------------
+
+// A logout while the program waits in a loop: every form unloads and the loop deletes them
+// before it returns, as a real loop does. The program must not touch its window again.
+class lettertor1_endInLoop : public lettertor1_print, public ::testing::WithParamInterface<const char*> {
+protected:
+    static void logout()
+    {
+        vb::Form::UnloadAll(vb::AppWindows, true);
+        vb::End();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+};
+
+TEST_P(lettertor1_endInLoop, LeavesTheGoneWindowAlone)
+{
+    const std::string where = GetParam();
+    QPointer<Form1> f;
+    if (where == "OptionFileRetryPause") {
+        QDir().mkpath(familyFolder);
+        WriteFile(familyFolder + "/options.ini", frame::ReadingOptionBytes(options()));
+        vb::VbFile holder;
+        holder.Open(familyFolder + "/options.ini", vb::OpenMode::Input, vb::Share::LockReadWrite);
+        // The file is free again when the pause returns: only the end may stop the start-up.
+        clock.onPause = [&](int) {
+            holder.Close();
+            logout();
+        };
+        f = new Form1;
+        f->Show();
+        EXPECT_EQ(clock.pauses, std::vector<int>{500});
+        EXPECT_TRUE(RG().ZufallDatei.isEmpty()) << "the start-up went on";
+    } else {
+        f = start(QString());
+        ASSERT_TRUE(f && f->IsLoaded());
+        if (where == "PrintDialog") {
+            print(f, false);   // an earlier worksheet leaves the dialog's OK behind
+            AnswerModal([](vb::Form* dialog) {
+                static_cast<frame::ReadingQualitaet*>(dialog)->alle->SetValue(true);
+                logout();
+            });
+            f->Drucken->DoClick();
+            EXPECT_EQ(printer->jobs.size(), 1u);
+        } else {
+            const bool inSound = where == "WordSound";
+            onSound = [inSound](const QString&) {
+                if (inSound)
+                    logout();
+            };
+            clock.onPause = [](int) { logout(); };
+            f->Sprache->DoClick();
+            EXPECT_EQ(sounds.size(), 1) << "a word spoken after the end";
+            EXPECT_EQ(clock.pauses.size(), inSound ? 0u : 1u);
+        }
+    }
+    EXPECT_TRUE(f.isNull());
+    EXPECT_TRUE(vb::Ending());
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Loops, lettertor1_endInLoop,
+                         ::testing::Values("OptionFileRetryPause", "WordSound", "PauseBetweenWords",
+                                           "PrintDialog"),
+                         [](const auto& info) { return std::string(info.param); });
 
 // Run by hand with --gtest_also_run_disabled_tests: pictures of the window to look at.
 TEST_F(lettertor1_form, DISABLED_Screenshots)
