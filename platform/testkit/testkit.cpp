@@ -1,6 +1,7 @@
 #include "testkit.h"
 
 #include "printer.h"
+#include "vbfiles.h"
 
 #include <QApplication>
 #include <QDir>
@@ -113,6 +114,15 @@ void GuiTest::InstallProgramFolder(const QString& stageFolder,
         image.fill(QColor::fromRgb(qHash(name) | 0xff000000u));
         image.save(path, "PNG");
     }
+}
+
+QStringList GuiTest::PupilTaskLines(const QString& path)
+{
+    QStringList lines;
+    for (const QString& l : vb::FromAnsi(ReadFile(path)).split(QStringLiteral("\r\n")))
+        if (l.startsWith(QLatin1String("Die Aufgabe ")))
+            lines << l;
+    return lines;
 }
 
 QByteArray GuiTest::ReadFile(const QString& path)

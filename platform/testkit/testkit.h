@@ -3,6 +3,7 @@
 #include "app.h"
 #include "form.h"
 
+#include <QPointer>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -63,6 +64,18 @@ protected:
     // Writes a file with bytes.
     static void WriteFile(const QString& path, const QByteArray& bytes);
     static QByteArray ReadFile(const QString& path);
+    // Makes and shows a program's main form as its main() does; nullptr when the start ended
+    // the program (the form is deleted by then).
+    template <class F>
+    static F* StartForm()
+    {
+        QPointer<F> f = new F;
+        f->Show();
+        ProcessEvents();
+        return f;
+    }
+    // The task lines ("Die Aufgabe ...") of a pupil protocol file.
+    static QStringList PupilTaskLines(const QString& path);
     // Copies the files (not the programs) of a staged program folder into programDir; each
     // listed picture the stage lacks gets a plain stand-in of its size, so a test runs
     // before the pictures are drawn too.

@@ -127,10 +127,7 @@ protected:
     {
         WriteFile(programDir + QStringLiteral("/options.ini"), frame::ReadingOptionBytes(o));
         vb::SetCommand(command);
-        auto* f = new Form1;
-        f->Show();
-        ProcessEvents();
-        return f;
+        return StartForm<Form1>();
     }
 
     QString pupilCommand(const QString& tail = {}) const
@@ -140,14 +137,7 @@ protected:
     QString pupilFile() const { return pupilRoot + QStringLiteral("/Protokoll_2/Anna.txt"); }
     QString blockFile() const { return familyFolder + QStringLiteral("/Protokoll.txt"); }
 
-    QStringList pupilTaskLines() const
-    {
-        QStringList lines;
-        for (const QString& l : vb::FromAnsi(ReadFile(pupilFile())).split(QStringLiteral("\r\n")))
-            if (l.startsWith(QLatin1String("Die Aufgabe ")))
-                lines << l;
-        return lines;
-    }
+    QStringList pupilTaskLines() const { return PupilTaskLines(pupilFile()); }
 
     static QString line(const QString& word, bool right)
     {

@@ -95,11 +95,7 @@ protected:
     {
         WriteFile(programDir + QStringLiteral("/options.ini"), frame::MathOptionBytes(o));
         vb::SetCommand(command);
-        // nullptr when the start ended the program (its form is deleted by then).
-        QPointer<Form1> f = new Form1;
-        f->Show();
-        ProcessEvents();
-        return f;
+        return StartForm<Form1>();
     }
 
     QString pupilCommand(const QString& tail = {}) const
@@ -110,14 +106,7 @@ protected:
     QString pupilFile() const { return pupilRoot + QStringLiteral("/Protokoll_2/Anna.txt"); }
     QString blockFile() const { return familyFolder + QStringLiteral("/Protokoll.txt"); }
 
-    QStringList pupilTaskLines() const
-    {
-        QStringList lines;
-        for (const QString& l : vb::FromAnsi(ReadFile(pupilFile())).split(QStringLiteral("\r\n")))
-            if (l.startsWith(QLatin1String("Die Aufgabe ")))
-                lines << l;
-        return lines;
-    }
+    QStringList pupilTaskLines() const { return PupilTaskLines(pupilFile()); }
 
     // A package launcher beside the program folder: a start of it would be recorded.
     void placeLauncher() { WriteFile(root() + QStringLiteral("/leitstand_g"), "#!/bin/sh\n"); }
