@@ -150,11 +150,9 @@ void Protokoll::ProtokollExit()
         QStringLiteral("%1 Aufgabe(n) auf Anhieb richtig und").arg(g.AufgabenZahl - g.FehlerZahl),
         QStringLiteral("%1 Aufgabe(n) beim ersten Mal falsch gelöst.").arg(g.FehlerZahl),
         QString(),
+        // No empty line follows: a later block comes directly after it.
+        QStringLiteral("termination by supervisor"),
     });
-    // The last line ends without an empty line after it.
-    vb::VbFile file;
-    file.Open(G().FamilyFolder + QStringLiteral("/Protokoll.txt"), vb::OpenMode::Append);
-    file.PrintLine(QStringLiteral("termination by supervisor"));
 }
 
 void Protokoll::Form_QueryUnload(int& cancel, int unloadMode)
