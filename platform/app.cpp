@@ -190,6 +190,7 @@ void SeedRandom(unsigned seed) { S().random.seed(seed); }
 void Pause(int ms) { (S().clock ? *S().clock : realClock()).Pause(ms); }
 qint64 NowMs() { return (S().clock ? *S().clock : realClock()).NowMs(); }
 void SetClock(Clock* clock) { S().clock = clock; }
+bool ClockReplaced() { return S().clock != nullptr; }
 
 void MsgBox(const QString& text)
 {

@@ -56,6 +56,7 @@ public:
 void Pause(int ms);
 qint64 NowMs();
 void SetClock(Clock* clock);        // nullptr: the real clock
+bool ClockReplaced();
 
 // ---- message boxes ---------------------------------------------------------------------
 // OK only, no icon, the application title as caption.

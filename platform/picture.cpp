@@ -52,4 +52,15 @@ QPixmap LoadPicture(const QString& name)
     return LoadPictureFrom(CurDir(), name);
 }
 
+QPixmap LoadNamedPicture(const QString& name, const QString& folder)
+{
+    try {
+        return LoadPictureFrom(folder.isEmpty() ? CurDir() : folder, name);
+    } catch (const VbError& e) {
+        if (e.Number() == 53)
+            throw VbError(53, QStringLiteral("Die Bilddatei %1 fehlt.").arg(name));
+        throw VbError(e.Number(), QStringLiteral("Die Bilddatei %1 ist beschädigt.").arg(name));
+    }
+}
+
 }  // namespace vb

@@ -10,6 +10,10 @@ namespace vb {
 // Raises 53 when the file is missing, 481 when it is no picture.
 QPixmap LoadPicture(const QString& name);
 QPixmap LoadPictureFrom(const QString& folder, const QString& name);
+// A program's picture by bare name from the current folder (or `folder`): a missing or broken
+// file raises the run-time error that names it ("Die Bilddatei X fehlt." / "... ist
+// beschädigt."), which ends the program.
+QPixmap LoadNamedPicture(const QString& name, const QString& folder = {});
 // The path of an existing file, found case-insensitively in its folder; "" when none.
 QString FindFileNoCase(const QString& folder, const QString& name);
 

@@ -4,6 +4,7 @@
 #include "cmdline.h"
 #include "hintergrund.h"
 #include "options.h"
+#include "picture.h"
 #include "protokoll.h"
 #include "ruvorglobal.h"
 #include "vbfiles.h"
@@ -71,6 +72,35 @@ MathForm::MathForm(ProgramConfig config)
 }
 
 MathForm::~MathForm() = default;
+
+const QPixmap& MathForm::Pic(const QString& stem)
+{
+    return PicFile(stem + QLatin1Char('.') + G().BildEndung);
+}
+
+const QPixmap& MathForm::PicFile(const QString& name)
+{
+    auto it = pictures_.find(name);
+    if (it == pictures_.end())
+        it = pictures_.insert(name, vb::LoadNamedPicture(name));
+    return *it;
+}
+
+void MathForm::BeginAnswer()
+{
+    G().AufgabeFalsch = 0;
+    answeredRight_ = false;
+}
+
+void MathForm::CountAnswer(bool right)
+{
+    if (right)
+        answeredRight_ = true;
+    else if (!answeredRight_)
+        G().AufgabeFalsch = -1;
+    Proto().Richtig = right ? -1 : 0;
+    Proto().Count();
+}
 
 ProtokollClass& MathForm::Proto()
 {

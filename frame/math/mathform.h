@@ -7,6 +7,9 @@
 #include "protokollclass.h"
 #include "singleinstance.h"
 
+#include <QHash>
+#include <QPixmap>
+
 #include <functional>
 #include <memory>
 #include <optional>
@@ -98,6 +101,23 @@ public:
 
     QString OptionFile() const;
 
+    // ---- pictures ----
+    // The scene picture stem + "." + the chosen picture set's extension, loaded once; a missing
+    // or broken file is the run-time error that names it.
+    const QPixmap& Pic(const QString& stem);
+    // A picture by its exact file name from the current folder, loaded once.
+    const QPixmap& PicFile(const QString& name);
+
+    // ---- right and wrong answers ----
+    // A new task: not yet answered right, not wrong at the first try.
+    void BeginAnswer();
+    // Judges the task in the pupil protocol. A wrong answer after the right one no longer
+    // makes the task wrong at the first try, so the block count agrees with the protocol.
+    void CountAnswer(bool right);
+    bool AnsweredRight() const { return answeredRight_; }
+    // For a scene that is saved and put back.
+    void SetAnsweredRight(bool right) { answeredRight_ = right; }
+
 protected:
     // The black background the start-up shows when OptHGrund is on.
     virtual vb::Form* MakeHintergrund();
@@ -109,6 +129,8 @@ private:
     std::unique_ptr<ProtokollClass> proto_;
     std::unique_ptr<vb::SingleInstance> instance_;
     bool secondInstance_ = false;
+    QHash<QString, QPixmap> pictures_;
+    bool answeredRight_ = false;
 };
 
 }  // namespace frame

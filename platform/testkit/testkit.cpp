@@ -1,6 +1,7 @@
 #include "testkit.h"
 
 #include "printer.h"
+#include "timer.h"
 #include "vbfiles.h"
 
 #include <QApplication>
@@ -10,14 +11,28 @@
 #include <QImage>
 #include <QTest>
 
+#include <algorithm>
+
 namespace testkit {
 
 void FakeClock::Pause(int ms)
 {
     pauses.push_back(ms);
-    now += ms;
+    Advance(ms);
     if (onPause)
         onPause(ms);
+}
+
+void FakeClock::Advance(int ms)
+{
+    const qint64 until = now + std::max(ms, 0);
+    while (vb::Timer* t = vb::NextDueTimer()) {
+        if (t->DueMs() > until)
+            break;
+        now = std::max(now, t->DueMs());
+        t->Fire();
+    }
+    now = until;
 }
 
 void GuiTest::SetUp()

@@ -27,8 +27,11 @@ namespace testkit {
 
 class FakeClock : public vb::Clock {
 public:
+    // A pause moves the time on like Advance.
     void Pause(int ms) override;
     qint64 NowMs() override { return now; }
+    // Moves the time on by ms, firing every timer that falls due meanwhile, in time order.
+    void Advance(int ms);
     qint64 now = 0;
     std::vector<int> pauses;
     std::function<void(int)> onPause;   // runs inside a pause, e.g. to free a locked file

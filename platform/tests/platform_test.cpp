@@ -6,11 +6,13 @@
 #include "picture.h"
 #include "singleinstance.h"
 #include "testkit.h"
+#include "timer.h"
 #include "vberror.h"
 
 #include <QImage>
 #include <QPointer>
 #include <QCoreApplication>
+#include <QTest>
 #include <QTimer>
 
 namespace {
@@ -200,14 +202,84 @@ TEST_F(PlatformTest, PicturesLoadByContentAndNameWithoutCase)
     image.save(programDir + "/Bus.b2h", "PNG");
     EXPECT_EQ(vb::LoadPicture("bus.b2h").size(), QSize(4, 3));
     WriteFile(programDir + "/kaputt.b2h", "no picture");
-    for (auto [name, number] : std::vector<std::pair<QString, int>>{{"fehlt.b2h", 53}, {"kaputt.b2h", 481}}) {
+    struct Case {
+        QString name;
+        int number;
+        QString message;   // of the programs' loader, which ends the program with it
+    };
+    for (const Case& c : {Case{"fehlt.b2h", 53, "Die Bilddatei fehlt.b2h fehlt."},
+                          Case{"kaputt.b2h", 481, "Die Bilddatei kaputt.b2h ist beschädigt."}}) {
         try {
-            vb::LoadPicture(name);
-            ADD_FAILURE() << name.toStdString();
+            vb::LoadPicture(c.name);
+            ADD_FAILURE() << c.name.toStdString();
         } catch (const vb::VbError& e) {
-            EXPECT_EQ(e.Number(), number);
+            EXPECT_EQ(e.Number(), c.number);
+        }
+        try {
+            vb::LoadNamedPicture(c.name);
+            ADD_FAILURE() << c.name.toStdString();
+        } catch (const vb::VbError& e) {
+            EXPECT_EQ(e.Number(), c.number);
+            EXPECT_EQ(e.Description(), c.message);
         }
     }
+    EXPECT_EQ(vb::LoadNamedPicture("BUS.b2h", programDir).size(), QSize(4, 3));
+}
+
+// Timers tick on the fake clock in time order, a new interval starts the count anew, a
+// disabled timer is silent, and a tick comes also while a modal form is open.
+TEST_F(PlatformTest, TimersTickOnTheClockInTimeOrderAndInsideModalForms)
+{
+    QStringList ticks;
+    auto* form = new Recorder;
+    form->Show();
+    vb::Timer& slow = *new vb::Timer(form);
+    vb::Timer& fast = *new vb::Timer(form);
+    slow.Tick = [&] { ticks << QStringLiteral("slow %1").arg(clock.now); };
+    fast.Tick = [&] { ticks << QStringLiteral("fast %1").arg(clock.now); };
+    slow.SetInterval(1000);
+    fast.SetInterval(400);
+    clock.Advance(1200);
+    EXPECT_EQ(ticks, (QStringList{"fast 400", "fast 800", "slow 1000", "fast 1200"}));
+
+    ticks.clear();
+    slow.SetInterval(1000);   // counts from 1200 again
+    fast.SetEnabled(false);
+    clock.Pause(1000);        // a pause lets the time run as well
+    EXPECT_EQ(ticks, (QStringList{"slow 2200"}));
+    fast.SetEnabled(true);    // from 2200: due at 2600
+    EXPECT_EQ(fast.DueMs(), 2600);
+    slow.SetInterval(0);
+    EXPECT_EQ(slow.DueMs(), -1);
+
+    ticks.clear();
+    auto* dialog = new Recorder(QStringLiteral("Dialog"));
+    AnswerModal([&](vb::Form* shown) {
+        clock.Advance(400);
+        shown->Unload(vb::FormCode, true);
+    });
+    dialog->ShowModal();
+    EXPECT_EQ(ticks, (QStringList{"fast 2600"}));
+
+    // A run-time error in a tick ends the program like any handler's.
+    fast.Tick = [] { vb::Raise(53); };
+    clock.Advance(400);
+    EXPECT_TRUE(vb::Ending());
+    EXPECT_EQ(messages.size(), 1);
+}
+
+// With the real clock a timer runs on Qt's event loop.
+TEST_F(PlatformTest, TimersTickOnTheRealClock)
+{
+    vb::SetClock(nullptr);
+    int ticks = 0;
+    vb::Timer t;
+    t.Tick = [&] { ++ticks; };
+    t.SetInterval(5);
+    EXPECT_EQ(t.DueMs(), -1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ticks >= 2; }, 5000));
+    t.SetEnabled(false);
+    vb::SetClock(&clock);
 }
 
 TEST_F(PlatformTest, ASecondInstanceFindsTheFirstAndActivatesIt)

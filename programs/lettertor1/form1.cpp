@@ -27,17 +27,6 @@ constexpr int SprechPause = 1100;                    // ms between two words
 
 }  // namespace
 
-QPixmap LoadNamedPicture(const QString& name)
-{
-    try {
-        return vb::LoadPicture(name);
-    } catch (const vb::VbError& e) {
-        if (e.Number() == 53)
-            throw vb::VbError(53, QStringLiteral("Die Bilddatei %1 fehlt.").arg(name));
-        throw vb::VbError(e.Number(), QStringLiteral("Die Bilddatei %1 ist beschädigt.").arg(name));
-    }
-}
-
 frame::ReadingConfig Form1::Config()
 {
     frame::ReadingConfig c;
@@ -131,8 +120,7 @@ void Form1::NewTask()
 {
     auto& g = G();
     auto& rg = RG();
-    g.AufgabeFalsch = 0;
-    richtigBeantwortet_ = false;
+    BeginAnswer();
     Bild5->hide();
     Bild6->hide();
 
@@ -145,11 +133,11 @@ void Form1::NewTask()
     // Int(Rnd * 3) + 1 in single precision; a value just below 1 must not make a fourth place.
     RichtigePosition = std::min(static_cast<int>(static_cast<float>(vb::Rnd()) * 3.0f) + 1, 3);
 
-    Bild1->SetPicture(LoadNamedPicture(CardStem(WortNummer) + g.BildEndung));
+    Bild1->SetPicture(vb::LoadNamedPicture(CardStem(WortNummer) + g.BildEndung));
     const std::array<QString, 3> words = Layout(WortNummer, RichtigePosition);
     QString* wortFeld[3] = {&Wort1, &Wort2, &Wort3};
     for (int p = 1; p <= 3; ++p) {
-        knopfBild_[p] = LoadNamedPicture(WordPicture(words[p - 1]));
+        knopfBild_[p] = vb::LoadNamedPicture(WordPicture(words[p - 1]));
         Knopf(p)->SetPicture(knopfBild_[p]);
         *wortFeld[p - 1] = words[p - 1];
     }
@@ -169,15 +157,10 @@ void Form1::Antwort(int position)
     Bild6->hide();
     if (position == RichtigePosition) {
         Bild6->show();
-        richtigBeantwortet_ = true;
-        Proto().Richtig = -1;
-        Proto().Count();
+        CountAnswer(true);
     } else {
         Bild5->show();
-        if (!richtigBeantwortet_)
-            G().AufgabeFalsch = -1;
-        Proto().Richtig = 0;
-        Proto().Count();
+        CountAnswer(false);
     }
 }
 

@@ -74,13 +74,6 @@ private:
 
     std::array<QPixmap, 4> knopfBild_;        // 1..3
     QSize neuesBildSize_;                     // the arrow's own size
-    // The task has had a right click: a later wrong click no longer makes it wrong at the
-    // first try, so the block count agrees with the pupil protocol.
-    bool richtigBeantwortet_ = false;
 };
-
-// A picture by bare name from the current folder; a missing or broken file is a run-time
-// error that names it.
-QPixmap LoadNamedPicture(const QString& name);
 
 }  // namespace lettertor1

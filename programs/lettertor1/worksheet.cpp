@@ -4,10 +4,10 @@
 
 #include "app.h"
 #include "printer.h"
+#include "printrun.h"
 #include "readingdialogs.h"
 #include "readingglobal.h"
 #include "ruvorglobal.h"
-#include "vberror.h"
 #include "vbfiles.h"
 
 namespace lettertor1 {
@@ -27,15 +27,13 @@ const QString kFertigCaption = QStringLiteral(">>>>>>>>");
 float cardX(int slot) { return slot <= 5 ? 1.5f : 11.0f; }
 float cardY(int slot) { return 3.0f + 5.0f * static_cast<float>((slot - 1) % 5); }
 
-struct OrientationError {};
-
 }  // namespace
 
 Form1::Szene Form1::szene()
 {
     Szene s{WortNummer, RichtigePosition, Wort1, Wort2, Wort3, Bild1->Picture(), knopfBild_,
             !Bild5->isHidden(), !Bild6->isHidden(), Bild6->y(), G().AufgabeFalsch,
-            richtigBeantwortet_, Proto().Aufgabe, Proto().NeueAufgabe, {}, RG().ZufallSpeicher};
+            AnsweredRight(), Proto().Aufgabe, Proto().NeueAufgabe, {}, RG().ZufallSpeicher};
     if (!RG().ZufallDatei.isEmpty()) {
         vb::VbFile file;
         file.Open(RG().ZufallDatei, vb::OpenMode::Input);
@@ -61,7 +59,7 @@ void Form1::zurueck(const Szene& s)
     Bild5->setVisible(s.kreuz);
     Bild6->setVisible(s.haken);
     G().AufgabeFalsch = s.aufgabeFalsch;
-    richtigBeantwortet_ = s.richtigBeantwortet;
+    SetAnsweredRight(s.richtigBeantwortet);
     Proto().Aufgabe = s.protoAufgabe;
     Proto().NeueAufgabe = s.protoNeu;
     RG().ZufallSpeicher = s.zufallSpeicher;
@@ -78,7 +76,6 @@ void Form1::druckeAlle()
     vb::PrinterObject& P = vb::Printer();
     ZufallReset();
     int slot = 1;
-    setEnabled(false);
     const int anzahl = RG().ZufallAnzahl;
     for (int i = 1; i <= anzahl; ++i) {
         NewTask();
@@ -92,81 +89,30 @@ void Form1::druckeAlle()
             ++slot;
         }
     }
-    P.EndDoc();
-    setEnabled(true);
 }
 
 void Form1::Drucken_Click()
 {
-    auto& g = G();
     if (!frame::AskPrintQuality(ProSeite))
         return;
-
-    vb::PrinterObject& P = vb::Printer();
+    const bool alle = G().DruckAlle != 0;
     const Szene vorher = szene();
-    int orientierung = 0;
-    bool orientierungGemerkt = false;
-    // A run that fails leaves nothing behind: no half document, the printer's orientation and
-    // the task on the screen as they were.
-    const auto aufraeumen = [&] {
-        setNeuesCaption(kFertigCaption);
-        setEnabled(true);
-        P.KillDoc();
-        if (orientierungGemerkt) {
-            try {
-                P.SetOrientation(orientierung);
-            } catch (const vb::VbError&) {
-            }
-        }
-        if (g.DruckAlle)
-            zurueck(vorher);
-    };
-
-    try {
-        if (P.PaperSize() != vb::PaperA4) {
-            vb::MsgBox(QStringLiteral("Fehler beim Ausdruck! Falsches Papier; Sie benötigen Din A4 - Papier!"));
-            return;
-        }
-        P.SetScaleMode(vb::ScaleCentimetres);
-        P.SetColorMode(g.DruckFarbe);
-        P.SetPrintQuality(g.DruckQualitaet);
-
-        orientierung = P.Orientation();
-        orientierungGemerkt = true;
-        try {
-            P.SetOrientation(vb::OrientPortrait);
-        } catch (const vb::VbError&) {
-            throw OrientationError{};
-        }
-        if (P.Orientation() != vb::OrientPortrait)
-            throw OrientationError{};
-
-        setNeuesCaption(kDruckenCaption);
-        if (!g.DruckAlle) {
-            P.PaintPicture(Bild1->Picture(), 2.0f, 4.0f);
-            P.PaintPicture(KnopfBild(RichtigePosition), 6.0f, 4.3f);
-            P.EndDoc();
+    frame::PrintRun run;
+    run.pages = [this, alle] {
+        if (!alle) {
+            vb::Printer().PaintPicture(Bild1->Picture(), 2.0f, 4.0f);
+            vb::Printer().PaintPicture(KnopfBild(RichtigePosition), 6.0f, 4.3f);
         } else {
             druckeAlle();
         }
-        setNeuesCaption(kFertigCaption);
-    } catch (const OrientationError&) {
-        aufraeumen();
-        vb::MsgBox(QStringLiteral("Fehler beim Ausdruck! Probleme beim Umstellen von Quer- auf Hochformat!"));
-        return;
-    } catch (const vb::VbError&) {
-        aufraeumen();
-        vb::MsgBox(QStringLiteral("Fehler beim Ausdruck!"));
-        return;
-    }
-
-    try {
-        P.SetOrientation(orientierung);
-    } catch (const vb::VbError&) {
-        setNeuesCaption(kFertigCaption);
-        setEnabled(true);
-        vb::MsgBox(QStringLiteral("Fehler beim Ausdruck! Probleme beim Umstellen von Quer- auf Hochformat!"));
-    }
+    };
+    // A failed run of all items leaves the task on the screen and the draw as they were.
+    run.failed = [this, alle, &vorher] {
+        if (alle)
+            zurueck(vorher);
+    };
+    run.busy = [this](bool busy) { setNeuesCaption(busy ? kDruckenCaption : kFertigCaption); };
+    frame::RunPrint(*this, run);
 }
 
 }  // namespace lettertor1

@@ -3,22 +3,9 @@
 #include "app.h"
 #include "ruvorglobal.h"
 
-#include <QStyleOptionButton>
-#include <QStylePainter>
-
 namespace rechenzug20 {
 
 using frame::G;
-
-void ToggleButton::paintEvent(QPaintEvent*)
-{
-    QStylePainter p(this);
-    QStyleOptionButton o;
-    o.initFrom(this);
-    o.text = text();
-    o.state |= isChecked() ? (QStyle::State_On | QStyle::State_Sunken) : QStyle::State_Raised;
-    p.drawControl(QStyle::CE_PushButton, o);
-}
 
 namespace {
 
@@ -45,7 +32,7 @@ DruckAuswahl::DruckAuswahl(PrintListLimits limits) : vb::Form(QStringLiteral("Dr
     const QFont big = vb::ArialFont(21.75);
     for (int row = 1; row <= Rows; ++row) {
         const int y = RowTop[row];
-        Check[row] = new ToggleButton(c, QStringLiteral("%1.").arg(row));
+        Check[row] = new frame::ToggleButton(c, QStringLiteral("%1.").arg(row));
         vb::PlaceTwips(Check[row], 480, y, 735, 615);
         Check[row]->setFont(big);
         Check[row]->setToolTip(QStringLiteral("Aufgabe anwählen"));

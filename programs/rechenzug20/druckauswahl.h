@@ -4,20 +4,11 @@
 // The ranges are parameters, so the smaller Rechenzug programs can use the same list.
 #include "controls.h"
 #include "form.h"
+#include "togglebutton.h"
 
 #include <array>
 
 namespace rechenzug20 {
-
-// A check box drawn as a button that stays pressed while checked.
-class ToggleButton : public vb::CheckBox {
-    Q_OBJECT
-public:
-    using vb::CheckBox::CheckBox;
-
-protected:
-    void paintEvent(QPaintEvent* e) override;
-};
 
 struct PrintListLimits {
     int maxFirst = 20;    // first numbers 0..maxFirst; also the largest sum
@@ -34,7 +25,7 @@ public:
 
     static constexpr int Rows = 4;
     vb::Label* Label1;
-    std::array<ToggleButton*, Rows + 1> Check{};   // 1..4
+    std::array<frame::ToggleButton*, Rows + 1> Check{};   // 1..4
     std::array<vb::ComboBox*, Rows + 1> Links{};
     std::array<vb::ComboBox*, Rows + 1> Mitte{};
     std::array<vb::ComboBox*, Rows + 1> Rechts{};

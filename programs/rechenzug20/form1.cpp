@@ -4,10 +4,7 @@
 #include "drag.h"
 #include "druckauswahl.h"
 #include "picture.h"
-#include "printer.h"
-#include "qualitaet.h"
 #include "ruvorglobal.h"
-#include "vberror.h"
 
 namespace rechenzug20 {
 
@@ -23,17 +20,6 @@ int seatNumber(int i) { return (i - 1) % 10 + 1; }
 vb::PictureBox* box(QWidget* w) { return qobject_cast<vb::PictureBox*>(w); }
 
 }  // namespace
-
-QPixmap LoadNamedPicture(const QString& name, const QString& folder)
-{
-    try {
-        return vb::LoadPictureFrom(folder.isEmpty() ? vb::CurDir() : folder, name);
-    } catch (const vb::VbError& e) {
-        if (e.Number() == 53)
-            throw vb::VbError(53, QStringLiteral("Die Bilddatei %1 fehlt.").arg(name));
-        throw vb::VbError(e.Number(), QStringLiteral("Die Bilddatei %1 ist beschädigt.").arg(name));
-    }
-}
 
 frame::ProgramConfig Form1::Config()
 {
@@ -172,15 +158,6 @@ void Form1::buildControls()
     }
 }
 
-const QPixmap& Form1::Pic(const QString& stem)
-{
-    const QString name = stem + QLatin1Char('.') + G().BildEndung;
-    auto it = pictures_.find(name);
-    if (it == pictures_.end())
-        it = pictures_.insert(name, LoadNamedPicture(name));
-    return *it;
-}
-
 // ---- start-up ---------------------------------------------------------------------------
 
 void Form1::Form_Load()
@@ -225,15 +202,15 @@ void Form1::loadPictures()
     Pic(QStringLiteral("Mrot"));
 
     const bool low = G().BildEndung == Config().pictureSetLow;
-    const QPixmap person = LoadNamedPicture(low ? QStringLiteral("MoveMan_Low.ico")
+    const QPixmap person = vb::LoadNamedPicture(low ? QStringLiteral("MoveMan_Low.ico")
                                                 : QStringLiteral("MoveMan_High.ico"));
     // The designed pictures of the form lie in the program folder.
     const QString app = frame::ApplicationPath();
-    handIcon_ = LoadNamedPicture(QStringLiteral("Hand.png"), app);
-    Richtig->SetPicture(LoadNamedPicture(QStringLiteral("RichtigMarke.png"), app));
-    Falsch->SetPicture(LoadNamedPicture(QStringLiteral("FalschMarke.png"), app));
-    Chgplus->SetPicture(LoadNamedPicture(QStringLiteral("Plus.png"), app));
-    Chgminus->SetPicture(LoadNamedPicture(QStringLiteral("Minus.png"), app));
+    handIcon_ = vb::LoadNamedPicture(QStringLiteral("Hand.png"), app);
+    Richtig->SetPicture(vb::LoadNamedPicture(QStringLiteral("RichtigMarke.png"), app));
+    Falsch->SetPicture(vb::LoadNamedPicture(QStringLiteral("FalschMarke.png"), app));
+    Chgplus->SetPicture(vb::LoadNamedPicture(QStringLiteral("Plus.png"), app));
+    Chgminus->SetPicture(vb::LoadNamedPicture(QStringLiteral("Minus.png"), app));
 
     Bus->DragIcon = person;
     for (int j = 1; j <= Places; ++j) {
@@ -278,8 +255,7 @@ void Form1::ClearScene()
         showSpot({Spot::Place, i});
     for (int i = 1; i <= Seats; ++i)
         showSpot({Spot::Seat, i});
-    G().AufgabeFalsch = 0;
-    answeredRight_ = false;
+    BeginAnswer();
     Richtig->hide();
     Falsch->hide();
     Ergebnis->SetCaption(QString());
@@ -347,17 +323,12 @@ void Form1::CheckAnswer()
     case Judgement::Right:
         Richtig->show();
         Falsch->hide();
-        answeredRight_ = true;
-        Proto().Richtig = -1;
-        Proto().Count();
+        CountAnswer(true);
         break;
     case Judgement::Wrong:
         Richtig->hide();
         Falsch->show();
-        if (!answeredRight_)
-            G().AufgabeFalsch = -1;
-        Proto().Richtig = 0;
-        Proto().Count();
+        CountAnswer(false);
         break;
     case Judgement::Empty:
     case Judgement::Hold:
@@ -480,115 +451,6 @@ void Form1::CancelDrop(QWidget* source)
 void Form1::ReleaseCursor()
 {
     vb::EndDrag();
-}
-
-// ---- worksheets -------------------------------------------------------------------------
-
-namespace {
-
-const QString kPrintError = QStringLiteral("Fehler beim Ausdruck!");
-const QString kPaperError =
-    QStringLiteral("Fehler beim Ausdruck! Falsches Papier; Sie benötigen Din A4 - Papier!");
-const QString kOrientationError =
-    QStringLiteral("Fehler beim Ausdruck! Probleme beim Umstellen von Quer- auf Hochformat!");
-
-}  // namespace
-
-void Form1::Drucken_Click()
-{
-    auto& g = G();
-    vb::PrinterObject& P = vb::Printer();
-    QPointer<Form1> self(this);
-    int savedOrientation = 0;
-    bool portrait = false;    // the orientation has been switched and must be given back
-    bool disabled = false;
-    try {
-        g.DruckArt = 11;
-        // Each run starts with an empty list: no task or number of an earlier run is printed.
-        for (frame::PrintSlot& slot : g.Druck)
-            slot = {};
-
-        auto* dialog = new frame::Qualitaet;
-        dialog->Load();
-        if (vb::Ending() || !self)
-            return;
-        dialog->alle->show();
-        dialog->aktuelle->show();
-        dialog->aktuelle->SetValue(true);
-        dialog->alle->setText(QStringLiteral("Ausgewählte Aufgaben"));
-        dialog->ShowModal();
-        if (vb::Ending() || !self)
-            return;
-        if (g.DruckOK == 0)
-            return;
-
-        if (P.PaperSize() != vb::PaperA4) {
-            vb::MsgBox(kPaperError);
-            return;
-        }
-        P.SetScaleMode(vb::ScaleCentimetres);
-        P.SetColorMode(g.DruckFarbe);
-        P.SetPrintQuality(g.DruckQualitaet);
-        savedOrientation = P.Orientation();
-        try {
-            P.SetOrientation(vb::OrientPortrait);
-        } catch (const vb::VbError&) {
-            vb::MsgBox(kOrientationError);
-            return;
-        }
-        if (P.Orientation() != vb::OrientPortrait) {
-            vb::MsgBox(kOrientationError);
-            return;
-        }
-        portrait = true;
-
-        setEnabled(false);
-        disabled = true;
-        P.SetFontName(QStringLiteral("Arial"));
-        P.SetFontSize(33);
-        P.SetFontBold(true);
-        if (g.DruckAlle) {
-            LoadChosenTaskPictures();
-            PrintChosenTasks();
-        } else {
-            PrintCurrentScene();
-        }
-        P.EndDoc();
-        RestoreScenePictures();
-        setEnabled(true);
-        disabled = false;
-    } catch (const vb::VbError&) {
-        // A failed run is thrown away whole; the child gets the counting scene back and the
-        // printer its orientation.
-        P.KillDoc();
-        if (self)
-            RestoreScenePictures();
-        vb::MsgBox(kPrintError);
-        if (self && disabled)
-            setEnabled(true);
-        if (portrait) {
-            try {
-                P.SetOrientation(savedOrientation);
-            } catch (const vb::VbError&) {
-            }
-        }
-        return;
-    }
-    try {
-        P.SetOrientation(savedOrientation);
-    } catch (const vb::VbError&) {
-        vb::MsgBox(kOrientationError);
-    }
-}
-
-void Form1::RestoreScenePictures()
-{
-    for (int j = 1; j <= Places; ++j)
-        Männle[j]->SetPicture(Pic(Männle[j]->Tag.toInt() == PlaceTaken ? QStringLiteral("Mrot") : QStringLiteral("Mleer")));
-    for (int i = 1; i <= Seats; ++i) {
-        const int k = seatNumber(i);
-        Bild[i]->SetPicture(Pic((Bild[i]->Tag.toInt() == SeatTaken ? QStringLiteral("M%1") : QStringLiteral("B%1")).arg(k)));
-    }
 }
 
 }  // namespace rechenzug20

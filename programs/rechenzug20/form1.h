@@ -5,7 +5,6 @@
 #include "tasks.h"
 #include "taskbag.h"
 
-#include <QHash>
 
 #include <array>
 
@@ -94,10 +93,6 @@ public:
     // Seats and standing places show their Tag state again.
     void RestoreScenePictures();
 
-    // A scene picture by bare name from the current folder, loaded once. A missing or broken
-    // file is a run-time error naming the file; it ends the program.
-    const QPixmap& Pic(const QString& stem);
-
 private:
     void buildControls();
     void loadPictures();
@@ -112,13 +107,6 @@ private:
 
     Scene scene_;
     QPixmap handIcon_;
-    QHash<QString, QPixmap> pictures_;
-    // The task has been answered right once: a later wrong digit no longer makes it a task
-    // wrong at the first try, so the block count agrees with the pupil protocol.
-    bool answeredRight_ = false;
 };
-
-// A picture of the program folder's scene set; raises the error that names the file.
-QPixmap LoadNamedPicture(const QString& name, const QString& folder = {});
 
 }  // namespace rechenzug20

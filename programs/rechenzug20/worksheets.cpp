@@ -1,12 +1,16 @@
-// The two worksheets of Rechenzug20: the chosen tasks of the print list, two bus scenes a
-// page, and the task on the screen as it was posed. Both draw the pictures that the scene's
-// picture boxes hold, in centimetres on A4 portrait as Drucken_Click has set the printer up.
+// The two worksheets of Rechenzug20 and their print run: the chosen tasks of the print list,
+// two bus scenes a page, and the task on the screen as it was posed. Both draw the pictures
+// that the scene's picture boxes hold, in centimetres on A4 portrait.
 #include "form1.h"
 
+#include "app.h"
+#include "picture.h"
 #include "printer.h"
+#include "printrun.h"
+#include "qualitaet.h"
 #include "ruvorglobal.h"
 
-#include <QHash>
+#include <QPointer>
 
 namespace rechenzug20 {
 
@@ -59,16 +63,67 @@ void Form1::printEquation(int a, const QString& sign, int b, double y0)
     P.SetDrawWidth(1);
 }
 
+// ---- the print run ----------------------------------------------------------------------
+
+void Form1::Drucken_Click()
+{
+    auto& g = G();
+    QPointer<Form1> self(this);
+    g.DruckArt = 11;
+    // Each run starts with an empty list: no task or number of an earlier run is printed.
+    for (frame::PrintSlot& slot : g.Druck)
+        slot = {};
+
+    auto* dialog = new frame::Qualitaet;
+    dialog->Load();
+    if (vb::Ending() || !self)
+        return;
+    dialog->alle->show();
+    dialog->aktuelle->show();
+    dialog->aktuelle->SetValue(true);
+    dialog->alle->setText(QStringLiteral("Ausgewählte Aufgaben"));
+    dialog->ShowModal();
+    if (vb::Ending() || !self || g.DruckOK == 0)
+        return;
+
+    frame::PrintRun run;
+    run.pages = [this, &g] {
+        vb::PrinterObject& P = vb::Printer();
+        P.SetFontName(QStringLiteral("Arial"));
+        P.SetFontSize(33);
+        P.SetFontBold(true);
+        if (g.DruckAlle) {
+            LoadChosenTaskPictures();
+            PrintChosenTasks();
+        } else {
+            PrintCurrentScene();
+        }
+        RestoreScenePictures();
+    };
+    run.failed = [this] { RestoreScenePictures(); };
+    frame::RunPrint(*this, run);
+}
+
+void Form1::RestoreScenePictures()
+{
+    for (int j = 1; j <= Places; ++j)
+        Männle[j]->SetPicture(Pic(Männle[j]->Tag.toInt() == PlaceTaken ? QStringLiteral("Mrot") : QStringLiteral("Mleer")));
+    for (int i = 1; i <= Seats; ++i) {
+        const int k = seatNumber(i);
+        Bild[i]->SetPicture(Pic((Bild[i]->Tag.toInt() == SeatTaken ? QStringLiteral("M%1") : QStringLiteral("B%1")).arg(k)));
+    }
+}
+
 // ---- chosen tasks -----------------------------------------------------------------------
 
 void Form1::LoadChosenTaskPictures()
 {
-    const QPixmap minus = LoadNamedPicture(QStringLiteral("Mminus2.drk"));
+    const QPixmap minus = vb::LoadNamedPicture(QStringLiteral("Mminus2.drk"));
     for (int j = 1; j <= Places; ++j)
         MännleTmp[j]->SetPicture(minus);
     for (int i = 1; i <= Seats; ++i)
         Bild[i]->SetPicture(Pic(QStringLiteral("M%1").arg(seatNumber(i))));
-    const QPixmap standing = LoadNamedPicture(QStringLiteral("Mrot2.drk"));
+    const QPixmap standing = vb::LoadNamedPicture(QStringLiteral("Mrot2.drk"));
     for (int j = 1; j <= Places; ++j)
         Männle[j]->SetPicture(standing);
 }
@@ -117,17 +172,10 @@ void Form1::PrintCurrentScene()
 {
     // The posed scene, not the child's drags: seats and standing persons from the scene
     // string, crossed-out persons from the frames of the places.
-    QHash<QString, QPixmap> prints;
-    const auto print = [&prints](const QString& name) -> const QPixmap& {
-        auto it = prints.find(name);
-        if (it == prints.end())
-            it = prints.insert(name, LoadNamedPicture(name));
-        return *it;
-    };
     for (int i = 1; i <= Seats; ++i)
         Bild[i]->SetPicture(Pic(QStringLiteral("B%1").arg(seatNumber(i))));
     for (int j = 1; j <= Places; ++j)
-        Männle[j]->SetPicture(print(QStringLiteral("Mleer2.drk")));
+        Männle[j]->SetPicture(PicFile(QStringLiteral("Mleer2.drk")));
     const auto taken = [this](int position) { return AufgabenCode.mid(position - 1, 1) == QLatin1String("1"); };
     bool seat[Seats + 1] = {};
     bool person[Places + 1] = {};
@@ -140,10 +188,10 @@ void Form1::PrintCurrentScene()
             Bild[i]->SetPicture(Pic(QStringLiteral("M%1").arg(seatNumber(i))));
     for (int j = 1; j <= Places; ++j)
         if (person[j])
-            Männle[j]->SetPicture(print(QStringLiteral("Mrot2.drk")));
+            Männle[j]->SetPicture(PicFile(QStringLiteral("Mrot2.drk")));
     for (int j = 1; j <= Places; ++j)
         if (Männle[j]->Border())
-            Männle[j]->SetPicture(print(QStringLiteral("Mminus2.drk")));
+            Männle[j]->SetPicture(PicFile(QStringLiteral("Mminus2.drk")));
 
     paint(Bus->Picture(), BusLeft[0], BusTop);
     for (int i = 1; i <= 10; ++i)
