@@ -92,10 +92,9 @@ bool withNames(const std::function<void()>& action, bool change)
     try {
         return vb::RetryWhileLocked(action);
     } catch (const vb::VbError& e) {
-        if (e.Number() != 70 && e.Number() != 75)
-            throw;
+        // Whatever stops the list, the launcher goes on without the change.
+        vb::MsgBox(e.Number() == 70 || e.Number() == 75 ? NamesHeldMessage(change) : e.Description());
     }
-    vb::MsgBox(NamesHeldMessage(change));
     return false;
 }
 

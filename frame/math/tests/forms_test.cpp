@@ -726,6 +726,13 @@ INSTANTIATE_TEST_SUITE_P(
                       PupilCase{"NameUnclosed", "Q /p=\"%1\" /n=\"Anna", ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
+void putFile(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
 // Folders and files of the data root that can't be used for the protocol: the program says
 // so once, runs without it and writes nothing anywhere else.
 struct BadFileCase {
@@ -776,7 +783,7 @@ INSTANTIATE_TEST_SUITE_P(
     MathFrame, frame_math_form_badfile,
     ::testing::Values(
         BadFileCase{"ProtocolFolderIsAFile",
-                    [](const QString& p, const QString&) { WriteFile(p, "keine Ordner"); }, false},
+                    [](const QString& p, const QString&) { putFile(p, "keine Ordner"); }, false},
         BadFileCase{"ProtocolFolderIsALink",
                     [](const QString& p, const QString& o) { QFile::link(o, p); }, false},
         BadFileCase{"ProtocolFolderIsADanglingLink",
@@ -796,7 +803,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadFileCase{"PupilFileReadOnly",
                     [](const QString& p, const QString&) {
                         QDir().mkpath(p);
-                        WriteFile(p + "/Anna.txt", "alt\r\n");
+                        putFile(p + "/Anna.txt", "alt\r\n");
                         ::chmod(QFile::encodeName(p + "/Anna.txt").constData(), 0444);
                     }, true},
         BadFileCase{"ProtocolFolderReadOnly",

@@ -276,11 +276,10 @@ TEST_F(MathProtocol, TwoProgramsForOnePupilWriteAtOnceEachLineUnderItsOwnHeader)
 
 TEST_F(MathProtocol, AFullFileIsArchivedOnlyWhenNoOtherProgramWritesIt)
 {
-    QDir().mkpath(folder());
+    auto first = openWriter();
     const QByteArray old(25001, 'x');
     WriteFile(folder() + QStringLiteral("/Anna.txt"), old);
-    auto first = openWriter();
-    auto second = openWriter();   // the first still writes: no rename under it
+    auto second = openWriter();   // full, but the first still writes: no rename under it
     EXPECT_EQ(QDir(folder()).entryList(QDir::Files), QStringList{"Anna.txt"});
     newTask(*first, "9 + 4");
     judge(*first, -1);
