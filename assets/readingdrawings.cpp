@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <utility>
 
 namespace assets {
@@ -478,6 +479,22 @@ void drawStove(QPainter &p, QSize s) {
   p.drawRoundedRect(QRectF(28, 69, 32, 4), 2, 2);
 }
 
+namespace {
+
+// Light waves on water, each a small double arc around its point.
+void waves(QPainter &p, std::initializer_list<QPointF> at, QColor colour) {
+  p.setPen(roundPen(colour, 1.6));
+  p.setBrush(Qt::NoBrush);
+  for (const QPointF &w : at) {
+    QPainterPath wave(QPointF(w.x() - 6, w.y()));
+    wave.quadTo(QPointF(w.x() - 3, w.y() - 2.5), QPointF(w.x(), w.y()));
+    wave.quadTo(QPointF(w.x() + 3, w.y() - 2.5), QPointF(w.x() + 6, w.y()));
+    p.drawPath(wave);
+  }
+}
+
+} // namespace
+
 void drawLake(QPainter &p, QSize s) {
   designBox(p, s, 88, 88);
   p.setClipPath(roundedRect(QRectF(0, 0, 88, 88), 9));
@@ -512,15 +529,8 @@ void drawLake(QPainter &p, QSize s) {
   water.setColorAt(1, QColor(0x18, 0x5c, 0xb0));
   p.setBrush(water);
   p.drawEllipse(QPointF(44, 55), 56, 20);
-  p.setPen(roundPen(QColor(0xd8, 0xee, 0xff), 1.6));
-  p.setBrush(Qt::NoBrush);
-  for (const QPointF &w : {QPointF(22, 48), QPointF(50, 45), QPointF(64, 55), QPointF(34, 58),
-                           QPointF(52, 66)}) {
-    QPainterPath wave(QPointF(w.x() - 6, w.y()));
-    wave.quadTo(QPointF(w.x() - 3, w.y() - 2.5), QPointF(w.x(), w.y()));
-    wave.quadTo(QPointF(w.x() + 3, w.y() - 2.5), QPointF(w.x() + 6, w.y()));
-    p.drawPath(wave);
-  }
+  waves(p, {QPointF(22, 48), QPointF(50, 45), QPointF(64, 55), QPointF(34, 58), QPointF(52, 66)},
+        QColor(0xd8, 0xee, 0xff));
 
   // Near shore: meadow with reeds on both sides.
   p.setPen(Qt::NoPen);
@@ -577,15 +587,8 @@ void drawIsland(QPainter &p, QSize s) {
     p.drawEllipse(b, 6, 5);
 
   // Waves on the water in front of and beside the island.
-  p.setPen(roundPen(QColor(0xe4, 0xf4, 0xff), 1.6));
-  p.setBrush(Qt::NoBrush);
-  for (const QPointF &w : {QPointF(10, 40), QPointF(78, 38), QPointF(18, 76), QPointF(44, 80),
-                           QPointF(70, 75)}) {
-    QPainterPath wave(QPointF(w.x() - 6, w.y()));
-    wave.quadTo(QPointF(w.x() - 3, w.y() - 2.5), QPointF(w.x(), w.y()));
-    wave.quadTo(QPointF(w.x() + 3, w.y() - 2.5), QPointF(w.x() + 6, w.y()));
-    p.drawPath(wave);
-  }
+  waves(p, {QPointF(10, 40), QPointF(78, 38), QPointF(18, 76), QPointF(44, 80), QPointF(70, 75)},
+        QColor(0xe4, 0xf4, 0xff));
   p.setClipping(false);
 }
 
