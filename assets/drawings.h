@@ -73,6 +73,7 @@ void drawLamp(QPainter &p, QSize s);      // 88x88 table lamp, lit
 void drawBowl(QPainter &p, QSize s);      // 88x88 empty bowl
 void drawStove(QPainter &p, QSize s);     // 88x88 wood stove with fire behind its door
 void drawLake(QPainter &p, QSize s);      // 88x88 lake between shores, reeds in front
+void drawIsland(QPainter &p, QSize s);    // 88x88 island in the open sea, no palm on it
 void drawSubmarine(QPainter &p, QSize s); // 88x88 yellow submarine under water
 
 // Package launcher (launcherdrawings.cpp).

@@ -864,7 +864,7 @@ void drawBack(QPainter &p, QSize s) {
 
 void drawNames(QPainter &p, QSize s) {
   designBox(p, s, 60, 48);
-  // A name badge on its clip: a face, and a name written on the lines.
+  // A name badge on its clip: a face, and lines to write a name on.
   p.setPen(QPen(QColor(0x70, 0x78, 0x80), 1.1));
   p.setBrush(QColor(0xc8, 0xd0, 0xd8));
   p.drawRoundedRect(QRectF(24, 1, 12, 8), 2, 2);
@@ -891,9 +891,23 @@ void drawNames(QPainter &p, QSize s) {
   p.setPen(roundPen(QColor(0x3a, 0x1e, 0x0e), 1.1));
   p.setBrush(Qt::NoBrush);
   p.drawArc(QRectF(11.5, 30.5, 7, 5), 200 * 16, 140 * 16);
-  fitText(p, QRectF(26, 22, 29, 13), QStringLiteral("Anna"), QColor(0x1e, 0x3c, 0xb4), 13);
-  p.setPen(QPen(QColor(0xa8, 0xb4, 0xc8), 1));
-  p.drawLine(QPointF(26, 38), QPointF(54, 38));
+  // Empty lines for the name, and a pencil about to write it: no name of anyone on it.
+  p.setPen(QPen(QColor(0xa8, 0xb4, 0xc8), 1.2));
+  p.drawLine(QPointF(27, 27), QPointF(54, 27));
+  p.drawLine(QPointF(27, 38), QPointF(54, 38));
+  p.save();
+  p.translate(44, 31);
+  p.rotate(-40);
+  p.setPen(QPen(QColor(0x5a, 0x40, 0x10), 0.8));
+  p.setBrush(QColor(0xff, 0xc8, 0x2a));
+  p.drawRect(QRectF(-2.5, -13, 5, 14));                // body
+  p.setBrush(QColor(0xf4, 0x9a, 0xa0));
+  p.drawRect(QRectF(-2.5, -16, 5, 3));                 // eraser
+  p.setBrush(QColor(0xf2, 0xd8, 0xa8));
+  p.drawPolygon(QPolygonF({QPointF(-2.5, 1), QPointF(2.5, 1), QPointF(0, 7)}));   // wood
+  p.setBrush(QColor(0x30, 0x30, 0x30));
+  p.drawPolygon(QPolygonF({QPointF(-0.9, 4.8), QPointF(0.9, 4.8), QPointF(0, 7)})); // lead
+  p.restore();
 }
 
 void drawOn(QPainter &p, QSize s) {

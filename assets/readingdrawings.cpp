@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <utility>
 
 namespace assets {
@@ -478,6 +479,22 @@ void drawStove(QPainter &p, QSize s) {
   p.drawRoundedRect(QRectF(28, 69, 32, 4), 2, 2);
 }
 
+namespace {
+
+// Light waves on water, each a small double arc around its point.
+void waves(QPainter &p, std::initializer_list<QPointF> at, QColor colour) {
+  p.setPen(roundPen(colour, 1.6));
+  p.setBrush(Qt::NoBrush);
+  for (const QPointF &w : at) {
+    QPainterPath wave(QPointF(w.x() - 6, w.y()));
+    wave.quadTo(QPointF(w.x() - 3, w.y() - 2.5), QPointF(w.x(), w.y()));
+    wave.quadTo(QPointF(w.x() + 3, w.y() - 2.5), QPointF(w.x() + 6, w.y()));
+    p.drawPath(wave);
+  }
+}
+
+} // namespace
+
 void drawLake(QPainter &p, QSize s) {
   designBox(p, s, 88, 88);
   p.setClipPath(roundedRect(QRectF(0, 0, 88, 88), 9));
@@ -512,15 +529,8 @@ void drawLake(QPainter &p, QSize s) {
   water.setColorAt(1, QColor(0x18, 0x5c, 0xb0));
   p.setBrush(water);
   p.drawEllipse(QPointF(44, 55), 56, 20);
-  p.setPen(roundPen(QColor(0xd8, 0xee, 0xff), 1.6));
-  p.setBrush(Qt::NoBrush);
-  for (const QPointF &w : {QPointF(22, 48), QPointF(50, 45), QPointF(64, 55), QPointF(34, 58),
-                           QPointF(52, 66)}) {
-    QPainterPath wave(QPointF(w.x() - 6, w.y()));
-    wave.quadTo(QPointF(w.x() - 3, w.y() - 2.5), QPointF(w.x(), w.y()));
-    wave.quadTo(QPointF(w.x() + 3, w.y() - 2.5), QPointF(w.x() + 6, w.y()));
-    p.drawPath(wave);
-  }
+  waves(p, {QPointF(22, 48), QPointF(50, 45), QPointF(64, 55), QPointF(34, 58), QPointF(52, 66)},
+        QColor(0xd8, 0xee, 0xff));
 
   // Near shore: meadow with reeds on both sides.
   p.setPen(Qt::NoPen);
@@ -544,6 +554,41 @@ void drawLake(QPainter &p, QSize s) {
   reed(71, 80, 28, -2);
   reed(77, 82, 34, 1);
   reed(83, 80, 25, 3);
+  p.setClipping(false);
+}
+
+void drawIsland(QPainter &p, QSize s) {
+  designBox(p, s, 88, 88);
+  p.setClipPath(roundedRect(QRectF(0, 0, 88, 88), 9));
+
+  // Open sea up to the horizon: water on every side of the land, unlike the lake.
+  QLinearGradient sky(0, 0, 0, 30);
+  sky.setColorAt(0, QColor(0x7c, 0xc6, 0xff));
+  sky.setColorAt(1, QColor(0xd6, 0xf0, 0xff));
+  p.fillRect(QRectF(0, 0, 88, 30), sky);
+  QLinearGradient sea(0, 30, 0, 88);
+  sea.setColorAt(0, QColor(0x3a, 0x8c, 0xe0));
+  sea.setColorAt(1, QColor(0x12, 0x4e, 0xa6));
+  p.fillRect(QRectF(0, 30, 88, 58), sea);
+
+  // The island: a sandy beach all round, a green hill with round bushes on it.
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(0xd8, 0xf0, 0xff));
+  p.drawEllipse(QPointF(44, 58), 38, 12);   // surf round the beach
+  p.setBrush(QColor(0xf2, 0xd2, 0x8a));
+  p.drawEllipse(QPointF(44, 57), 35, 10);
+  p.setBrush(QColor(0x4c, 0xae, 0x3c));
+  QPainterPath hill(QPointF(16, 56));
+  hill.cubicTo(QPointF(22, 30), QPointF(62, 26), QPointF(72, 56));
+  hill.quadTo(QPointF(44, 62), QPointF(16, 56));
+  p.drawPath(hill);
+  p.setBrush(QColor(0x38, 0x8e, 0x2c));
+  for (const QPointF &b : {QPointF(34, 42), QPointF(46, 38), QPointF(56, 45)})
+    p.drawEllipse(b, 6, 5);
+
+  // Waves on the water in front of and beside the island.
+  waves(p, {QPointF(10, 40), QPointF(78, 38), QPointF(18, 76), QPointF(44, 80), QPointF(70, 75)},
+        QColor(0xe4, 0xf4, 0xff));
   p.setClipping(false);
 }
 

@@ -151,7 +151,7 @@ const std::vector<Asset> &assetTable() {
       wordPicture("Lese/Bild1a.bmm", QStringLiteral("🐒")),      // Affe
       wordPicture("Lese/Bild2a.bmm", drawDonkey),                // Esel
       wordPicture("Lese/Bild3a.bmm", QStringLiteral("🐟")),      // Fisch
-      wordPicture("Lese/Bild4a.bmm", QStringLiteral("🏝️")),      // Insel
+      wordPicture("Lese/Bild4a.bmm", drawIsland),                // Insel: no palm, "Palme" is asked too
       wordPicture("Lese/Bild5a.bmm", drawLamp),                  // Lampe
       wordPicture("Lese/Bild6a.bmm", QStringLiteral("🐭")),      // Maus
       wordPicture("Lese/Bild7a.bmm", QStringLiteral("👴")),      // Opa

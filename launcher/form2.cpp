@@ -108,6 +108,9 @@ void Form2::Form_Load()
     if (vb::Form* background = LoadedForm(QStringLiteral("Hintergrund")))
         background->setEnabled(false);
     if (!lock_.Take(OptionFileSet::PerUser(L().DataRoot))) {
+        // A logout in a pause of the retries has deleted this form already.
+        if (vb::Ending())
+            return;
         vb::MsgBox(OptionLockMessage());
         // A logout while the box was open has deleted this form already.
         if (!vb::Ending())

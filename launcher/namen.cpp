@@ -8,6 +8,12 @@
 #include "vbfiles.h"
 #include "widgets.h"
 
+#include <QFile>
+
+#include <algorithm>
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace launcher {
 
 namespace {
@@ -40,23 +46,86 @@ void PrepareNamesFile()
 
 void CreatePupilProtocol(const QString& name)
 {
-    const QString path = PupilProtocol(name);
-    if (vb::FileExists(path))
-        return;
-    vb::VbFile file;
-    file.Open(path, vb::OpenMode::Output);
+    // Made without truncating what a program may have begun meanwhile, and never through a
+    // link; a protocol that can't be made is reported by the program that writes it.
+    const QByteArray path = QFile::encodeName(PupilProtocol(name));
+    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd >= 0)
+        ::close(fd);
 }
 
-QStringList ReadNames()
+QString NamesHeldMessage(bool change)
+{
+    return QStringLiteral("Die Namensliste ist gerade von einem anderen Programm belegt.") +
+           (change ? QStringLiteral("\r\nDie Änderung wurde nicht gespeichert.") : QString());
+}
+
+namespace {
+
+// The lines as `Line Input #` reads them.
+QStringList linesOf(QByteArray bytes)
+{
+    if (bytes.endsWith('\n'))
+        bytes.chop(1);
+    QStringList names;
+    if (bytes.isEmpty())
+        return names;
+    for (QByteArray line : bytes.split('\n')) {
+        if (line.endsWith('\r'))
+            line.chop(1);
+        names << vb::FromAnsi(line);
+    }
+    return names;
+}
+
+QByteArray bytesOf(const QStringList& names)
+{
+    QString text;
+    for (const QString& name : names)
+        text += name + QStringLiteral("\r\n");
+    return vb::ToAnsi(text);
+}
+
+// Reads or changes the list; a list held for a moment is tried again, then the message.
+bool withNames(const std::function<void()>& action, bool change)
+{
+    try {
+        return vb::RetryWhileLocked(action);
+    } catch (const vb::VbError& e) {
+        // Whatever stops the list, the launcher goes on without the change.
+        vb::MsgBox(e.Number() == 70 || e.Number() == 75 ? NamesHeldMessage(change) : e.Description());
+    }
+    return false;
+}
+
+}  // namespace
+
+std::optional<QStringList> ReadNames()
 {
     QStringList names;
-    if (!vb::FileExists(NamesFile()))
-        return names;
-    vb::VbFile file;
-    file.Open(NamesFile(), vb::OpenMode::Input);
-    while (!file.Eof())
-        names << file.LineInput();
+    const bool read = withNames([&] {
+        names.clear();
+        if (!vb::FileExists(NamesFile()))
+            return;
+        vb::VbFile file;
+        file.Open(NamesFile(), vb::OpenMode::Input);
+        names = linesOf(file.ReadAll());
+    }, false);
+    if (!read)
+        return std::nullopt;
     return names;
+}
+
+bool ChangeNames(const std::function<void(QStringList&)>& change)
+{
+    return withNames([&] {
+        vb::ChangeFile(NamesFile(), [&](const QByteArray& old) {
+            QStringList names = linesOf(old);
+            const QStringList before = names;
+            change(names);
+            return names == before ? old : bytesOf(names);
+        });
+    }, true);
 }
 
 // ---- Man_Namen --------------------------------------------------------------------------
@@ -103,7 +172,7 @@ void Man_Namen::Form_Load()
 {
     SetTopmost(true);
     PrepareNamesFile();
-    for (const QString& name : ReadNames()) {
+    for (const QString& name : ReadNames().value_or(QStringList())) {
         if (name != kUnknown)
             AddSorted(List1, name);
     }
@@ -148,21 +217,25 @@ void Man_Namen::OK_Click()
             return;
         }
     }
-    // A name from a list edited by hand can still be too long for a file name.
+    // A name from a list edited by hand can still be blanks alone or too long for a file name.
     if (!frame::IsPlainNameStem(name)) {
-        vb::MsgBox(QStringLiteral("Gib bitte einen kürzeren Namen ein!"));
+        vb::MsgBox(name.trimmed().isEmpty() ? QStringLiteral("Gib bitte nur Buchstaben oder Zahlen ein!")
+                                            : QStringLiteral("Gib bitte einen kürzeren Namen ein!"));
         return;
     }
     L().SchuelerName = name;
     CreatePupilProtocol(name);
-    bool known = false;
-    for (const QString& line : ReadNames())
-        known = known || line.compare(name, Qt::CaseInsensitive) == 0;
-    if (!known) {
-        vb::VbFile file;
-        file.Open(NamesFile(), vb::OpenMode::Append);
-        file.PrintLine(name);
-    }
+    // Added to the list as it is now, not as it was when the form opened. A list that stays
+    // held only misses the name this time: the pupil still gets to practise.
+    ChangeNames([&](QStringList& names) {
+        for (const QString& line : names) {
+            if (line.compare(name, Qt::CaseInsensitive) == 0)
+                return;
+        }
+        names << name;
+    });
+    if (vb::Ending())
+        return;
     Unload(vb::FormCode);
 }
 
@@ -193,7 +266,7 @@ Man_NamenAnzeigen::Man_NamenAnzeigen() : vb::Form(QStringLiteral("Man_NamenAnzei
 void Man_NamenAnzeigen::Form_Load()
 {
     PrepareNamesFile();
-    for (const QString& name : ReadNames())
+    for (const QString& name : ReadNames().value_or(QStringList()))
         AddSorted(List1, name);
 }
 
@@ -216,21 +289,31 @@ void Man_NamenAnzeigen::Command1_Click()
         return;
     if (name == L().SchuelerName)
         L().SchuelerName.clear();
+    deleted_ << name;
     delete List1->takeItem(List1->row(item));
 }
 
 void Man_NamenAnzeigen::OK_Click()
 {
     saveNames();
-    Unload(vb::FormCode);
+    if (!vb::Ending())
+        Unload(vb::FormCode);
 }
 
 void Man_NamenAnzeigen::saveNames()
 {
-    QString text;
-    for (int i = 0; i < List1->count(); ++i)
-        text += List1->item(i)->text() + QStringLiteral("\r\n");
-    vb::ReplaceFile(NamesFile(), vb::ToAnsi(text));
+    // Only the names deleted here leave the list as it is now: names another launcher added
+    // meanwhile stay. The rest is written in the list's order.
+    if (deleted_.isEmpty())
+        return;
+    ChangeNames([this](QStringList& names) {
+        for (const QString& name : deleted_)
+            names.removeOne(name);
+        std::stable_sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
+            return a.compare(b, Qt::CaseInsensitive) < 0;
+        });
+    });
+    deleted_.clear();
 }
 
 }  // namespace launcher

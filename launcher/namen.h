@@ -4,6 +4,9 @@
 #include "controls.h"
 #include "form.h"
 
+#include <functional>
+#include <optional>
+
 namespace launcher {
 
 // "Protokoll_2" below the data root, "Namen.ini" in it, a pupil's protocol file.
@@ -15,8 +18,15 @@ QString PupilProtocol(const QString& name);
 void PrepareNamesFile();
 // Creates the pupil's protocol file empty when it is missing.
 void CreatePupilProtocol(const QString& name);
-// The lines of "Namen.ini"; none when the file is missing.
-QStringList ReadNames();
+// The message when another launcher holds "Namen.ini" for longer than the retries wait, to
+// read it or to change it.
+QString NamesHeldMessage(bool change);
+// The lines of "Namen.ini"; none when the file is missing; nullopt (after the message) when
+// the list stays held.
+std::optional<QStringList> ReadNames();
+// Changes the list as it is on disk now, under its lock; false (after the message) when the
+// list stays held.
+bool ChangeNames(const std::function<void(QStringList&)>& change);
 
 // The name entry: a key filter feeds the name field, the list offers the known names.
 class Man_Namen : public vb::Form {
@@ -52,6 +62,7 @@ public:
 
 private:
     void saveNames();
+    QStringList deleted_;   // the names deleted here, to take out of the list on disk
 };
 
 }  // namespace launcher

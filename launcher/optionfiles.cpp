@@ -1,5 +1,6 @@
 #include "optionfiles.h"
 
+#include "app.h"
 #include "options.h"
 #include "vberror.h"
 
@@ -63,25 +64,37 @@ QString OptionLockMessage()
 bool OptionLock::Take(const OptionFileSet& files)
 {
     files_ = files;
-    // Every file is tried; the last failure decides.
-    std::optional<vb::VbError> failure;
-    for (const QString& path : {files.reading, files.math, files.wordBox}) {
-        vb::VbFile probe;
-        try {
-            probe.Open(path, vb::OpenMode::Append, vb::Share::Shared);
-        } catch (const vb::VbError& e) {
-            failure = e;
-        }
-    }
-    if (failure) {
-        if (failure->Number() == 70 || failure->Number() == 75)
+    try {
+        // A file another launcher or program holds for a moment is tried again.
+        return vb::RetryWhileLocked([&] {
+            Release();
+            // Every file is tried; the last failure decides.
+            std::optional<vb::VbError> failure;
+            for (const QString& path : {files.reading, files.math, files.wordBox}) {
+                vb::VbFile probe;
+                try {
+                    probe.Open(path, vb::OpenMode::Append, vb::Share::Shared);
+                } catch (const vb::VbError& e) {
+                    failure = e;
+                }
+            }
+            if (failure)
+                throw *failure;
+            for (size_t i = 0; i < held_.size(); ++i) {
+                try {
+                    held_[i].Open(i == 0 ? files.reading : i == 1 ? files.math : files.wordBox,
+                                  vb::OpenMode::Input, vb::Share::LockWrite);
+                } catch (const vb::VbError&) {
+                    Release();
+                    throw;
+                }
+            }
+        }, true);
+    } catch (const vb::VbError& e) {
+        if (e.Number() == 70 || e.Number() == 75)
             return false;
-        throw *failure;
+        throw;
     }
-    held_[0].Open(files.reading, vb::OpenMode::Input, vb::Share::LockWrite);
-    held_[1].Open(files.math, vb::OpenMode::Input, vb::Share::LockWrite);
-    held_[2].Open(files.wordBox, vb::OpenMode::Input, vb::Share::LockWrite);
-    return true;
 }
 
 OptionValues OptionLock::ReadHeld()

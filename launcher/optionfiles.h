@@ -55,8 +55,9 @@ class OptionLock {
 public:
     // The append test with full sharing on all three files (a missing file is made empty),
     // then the hold: the three files open for reading with writes denied to others.
-    // False when the test was refused because a file is in use or not writable; any other
-    // failure raises its error.
+    // A file in use is tried again after pauses of 500, 1000 and 1500 ms. False when the
+    // test stays refused because a file is in use or not writable, or when the program ended
+    // in a pause; any other failure raises its error.
     bool Take(const OptionFileSet& files);
     // The values the dialog shows: the word box's first ten, then the reading file's ten in
     // place of the shared ones; a value missing at the end of a file reads as 0 (reading

@@ -189,6 +189,24 @@ void SeedRandom(unsigned seed) { S().random.seed(seed); }
 
 void Pause(int ms) { (S().clock ? *S().clock : realClock()).Pause(ms); }
 qint64 NowMs() { return (S().clock ? *S().clock : realClock()).NowMs(); }
+
+bool RetryWhileLocked(const std::function<void()>& action, bool retry75)
+{
+    for (int attempt = 1;; ++attempt) {
+        try {
+            action();
+            return true;
+        } catch (const VbError& e) {
+            const bool locked = e.Number() == 70 || (retry75 && e.Number() == 75);
+            if (!locked || attempt > 3)
+                throw;
+        }
+        Pause(attempt * 500);
+        // A logout in the pause has unloaded the caller's forms: go no further.
+        if (Ending())
+            return false;
+    }
+}
 void SetClock(Clock* clock) { S().clock = clock; }
 bool ClockReplaced() { return S().clock != nullptr; }
 

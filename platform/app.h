@@ -57,6 +57,10 @@ void Pause(int ms);
 qint64 NowMs();
 void SetClock(Clock* clock);        // nullptr: the real clock
 bool ClockReplaced();
+// Runs `action` again after pauses of 500, 1000 and 1500 ms while it raises error 70 (or 75
+// when asked), as the programs wait for a file another program holds for a moment. The
+// fourth failure and any other error are raised. False when the program ended in a pause.
+bool RetryWhileLocked(const std::function<void()>& action, bool retry75 = false);
 
 // ---- message boxes ---------------------------------------------------------------------
 // OK only, no icon, the application title as caption.

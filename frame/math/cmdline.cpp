@@ -19,7 +19,8 @@ std::optional<QString> QuotedValue(const QString& command, const QString& key)
 
 bool IsPlainNameStem(const QString& name)
 {
-    if (name.isEmpty() || name.size() > 64 || name == QLatin1String(".") || name == QLatin1String(".."))
+    // A leading dot makes a hidden file (or climbs out with ".."), blanks alone no name.
+    if (name.isEmpty() || name.size() > 64 || name.startsWith(QLatin1Char('.')) || name.trimmed().isEmpty())
         return false;
     for (QChar c : name) {
         if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char(':') ||

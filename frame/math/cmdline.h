@@ -10,7 +10,8 @@ namespace frame {
 // A key without its closing quote gives no value.
 std::optional<QString> QuotedValue(const QString& command, const QString& key);
 
-// A pupil name is used in file names: only a plain file-name stem is accepted.
+// A pupil name is used in file names: only a plain file-name stem is accepted (no path
+// characters or control characters, no leading dot, not blanks alone, at most 64 characters).
 bool IsPlainNameStem(const QString& name);
 
 // BASIC's Val of a short text: leading blanks skipped, reading stops at the first character

@@ -7,6 +7,7 @@
 #include "picture.h"
 #include "protokoll.h"
 #include "ruvorglobal.h"
+#include "vberror.h"
 #include "vbfiles.h"
 
 #include <QDir>
@@ -348,17 +349,27 @@ void MathForm::StartupProtocol()
     const QString command = vb::Command();
     const QString name = QuotedValue(command, QStringLiteral("/n=")).value_or(QString());
     const QString root = QuotedValue(command, QStringLiteral("/p=")).value_or(QString());
-    // The name becomes a file name and the root a folder: both are checked before use.
-    if (IsPlainNameStem(name) && !root.isEmpty() && QFileInfo(root).isDir()) {
-        g.SchuelerName = name;
-        Proto().SetPath(root);
-        Proto().UserName = name;
-        Proto().NameChange();
-        Proto().Programm = config_.protocolTitle;
-    } else {
-        g.OptProtSave = 0;
-        g.SchuelerName.clear();
+    g.SchuelerName.clear();
+    if (name.isEmpty() || root.isEmpty()) {
+        g.OptProtSave = 0;   // no pupil given: the protocol is off without a word
+        return;
     }
+    // The name becomes a file name and the root a folder: both are checked before use, and
+    // a folder or file that can't be used turns the protocol off, not the program.
+    if (IsPlainNameStem(name) && QDir::isAbsolutePath(root) && QFileInfo(root).isDir()) {
+        try {
+            Proto().SetPath(root);
+            Proto().UserName = name;
+            Proto().NameChange();
+            Proto().Programm = config_.protocolTitle;
+            g.SchuelerName = name;
+            return;
+        } catch (const vb::VbError&) {
+            proto_.reset();
+        }
+    }
+    g.OptProtSave = 0;
+    vb::MsgBox(ProtocolOffMessage(root + QStringLiteral("/Protokoll_2/") + name + QStringLiteral(".txt")));
 }
 
 }  // namespace frame

@@ -52,30 +52,21 @@ std::vector<int> ReadOptionValues(vb::VbFile& file, const std::vector<int>& defa
 std::optional<std::vector<int>> FetchOptionValues(const QString& path,
                                                   const std::vector<int>& defaults, bool retry75)
 {
-    for (int attempt = 1;; ++attempt) {
-        vb::VbFile file;
-        try {
+    std::vector<int> values;
+    try {
+        const bool done = vb::RetryWhileLocked([&] {
+            vb::VbFile file;
             file.Open(path, vb::OpenMode::Input);
-            auto values = readValues(file, defaults);
-            file.Close();
-            return values;
-        } catch (const vb::VbError& e) {
-            const bool lock = e.Number() == 70 || (retry75 && e.Number() == 75);
-            if (!lock) {
-                vb::MsgBox(e.Description());
-                vb::End();
-                return std::nullopt;
-            }
-            if (attempt > 3) {
-                vb::MsgBox(OptionsLockedMessage());
-                vb::End();
-                return std::nullopt;
-            }
-            vb::Pause(attempt * 500);
-            // A logout in the pause has unloaded the caller's forms: go no further.
-            if (vb::Ending())
-                return std::nullopt;
-        }
+            values = readValues(file, defaults);
+        }, retry75);
+        if (!done)
+            return std::nullopt;
+        return values;
+    } catch (const vb::VbError& e) {
+        const bool locked = e.Number() == 70 || (retry75 && e.Number() == 75);
+        vb::MsgBox(locked ? OptionsLockedMessage() : e.Description());
+        vb::End();
+        return std::nullopt;
     }
 }
 

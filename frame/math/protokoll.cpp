@@ -163,8 +163,10 @@ void Protokoll::Form_QueryUnload(int& cancel, int unloadMode)
     cancel = -1;
     if (!Wiederholen->isHidden())
         Wiederholen_Click();
-    else
+    else if (!Weiter->isHidden())
         Weiter_Click();
+    else
+        Ende_Click();   // a supervised block shows only the exit
 }
 
 void Protokoll::Weiter_Click()

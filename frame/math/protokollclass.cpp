@@ -1,64 +1,114 @@
 #include "protokollclass.h"
 
+#include "app.h"
 #include "ruvorglobal.h"
+#include "vberror.h"
+
+#include <QFileInfo>
 
 namespace frame {
+
+namespace {
+
+QString now() { return vb::GeneralDate(QDateTime::currentDateTime()); }
+
+QByteArray linesOf(const QStringList& lines)
+{
+    QByteArray bytes;
+    for (const QString& line : lines)
+        bytes += vb::ToAnsi(line) + "\r\n";
+    return bytes;
+}
+
+}  // namespace
+
+QString ProtocolOffMessage(const QString& path)
+{
+    return QStringLiteral("Das Schülerprotokoll kann nicht gespeichert werden:\r\n%1\r\n"
+                          "Das Programm läuft ohne Protokoll weiter.").arg(path);
+}
 
 ProtokollClass::ProtokollClass() = default;
 
 ProtokollClass::~ProtokollClass()
 {
+    ending_ = true;
     try {
-        if (blockAnzahl_ > 1 && file_.IsOpen())
-            writeSummary();
-        file_.Close();
+        endBlock();
     } catch (...) {
         // The end of the program must not fail on a protocol that can't be finished.
     }
 }
 
-QString ProtokollClass::FilePath() const
-{
-    return basisPfad_ + QStringLiteral("/Protokoll_2/") + UserName + QStringLiteral(".txt");
-}
+QString ProtokollClass::Folder() const { return basisPfad_ + QStringLiteral("/Protokoll_2"); }
+
+QString ProtokollClass::FilePath() const { return Folder() + QLatin1Char('/') + UserName + QStringLiteral(".txt"); }
 
 void ProtokollClass::SetPath(const QString& pfad)
 {
     basisPfad_ = pfad;
-    const QString folder = pfad + QStringLiteral("/Protokoll_2");
-    if (!vb::PathExists(folder))
-        vb::MkDir(folder);
+    if (!vb::PathExists(Folder()))
+        vb::MkDir(Folder());
 }
 
-void ProtokollClass::writeSummary()
+QStringList ProtokollClass::header() const
 {
-    file_.PrintLine();
-    file_.PrintLine(QStringLiteral("Von %1 Aufgaben wurden %2 richtig gelöst.")
-                        .arg(blockAnzahl_)
-                        .arg(blockRichtig_));
+    return {QString(), QString(82, QLatin1Char('-')), QString(), QStringLiteral("Programm %1:").arg(blockProgramm_),
+            QStringLiteral("Protokoll begonnen am %1.").arg(blockBegonnen_), QString()};
+}
+
+QString ProtokollClass::summary() const
+{
+    return QStringLiteral("Von %1 Aufgaben wurden %2 richtig gelöst.").arg(blockAnzahl_).arg(blockRichtig_);
+}
+
+void ProtokollClass::append(const QStringList& lines, bool continuesBlock)
+{
+    try {
+        appendLines(lines, continuesBlock);
+    } catch (const vb::VbError&) {
+        // A full or lost drive: the protocol is off for the rest of the run, the program goes on.
+        file_.Close();
+        if (!ending_)
+            vb::MsgBox(ProtocolOffMessage(FilePath()));
+    }
+}
+
+void ProtokollClass::appendLines(const QStringList& lines, bool continuesBlock)
+{
+    file_.Append([&](bool othersBetween) {
+        // Another program wrote to the file since this block's last line: the block's header
+        // comes again, so every line stands under the program that wrote it.
+        if (!othersBetween || !continuesBlock)
+            return linesOf(lines);
+        QStringList again = header();
+        again += lines.mid(lines.value(0).isEmpty() ? 1 : 0);
+        return linesOf(again);
+    });
+}
+
+void ProtokollClass::endBlock()
+{
+    if (blockAnzahl_ > 1 && file_.IsOpen())
+        append({QString(), summary()}, true);
+    blockAnzahl_ = 0;
 }
 
 void ProtokollClass::NameChange()
 {
     if (G().OptProtSave == 0)
         return;
-    if (blockAnzahl_ > 1 && file_.IsOpen())
-        writeSummary();
+    endBlock();
     file_.Close();
-    const QString p = FilePath();
-    if (!vb::FileExists(p)) {
-        file_.Open(p, vb::OpenMode::Output);
-    } else if (vb::FileLen(p) >= RotateSize) {
+    file_.Open(Folder(), UserName + QStringLiteral(".txt"));
+    // Only a file no other program writes to gets its archive name.
+    if (file_.Size() >= RotateSize) {
         // The archive name carries the date with dots for colons, whatever the locale.
-        const QString date = vb::GeneralDate(QDateTime::currentDateTime()).replace(QLatin1Char(':'), QLatin1Char('.'));
-        const QString stem = basisPfad_ + QStringLiteral("/Protokoll_2/") + UserName + date;
+        const QString stem = Folder() + QLatin1Char('/') + UserName + now().replace(QLatin1Char(':'), QLatin1Char('.'));
         QString target = stem + QStringLiteral(".txt");
         for (int n = 2; vb::PathExists(target); ++n)
             target = stem + QStringLiteral(" (%1).txt").arg(n);
-        vb::NameAs(p, target);
-        file_.Open(p, vb::OpenMode::Output);
-    } else {
-        file_.Open(p, vb::OpenMode::Append);
+        file_.Rotate(QFileInfo(target).fileName());
     }
     Programm.clear();
     altProgramm_.clear();
@@ -68,11 +118,10 @@ void ProtokollClass::NameChange()
     blockRichtig_ = 0;
 }
 
-void ProtokollClass::taskLine()
+QString ProtokollClass::taskLine() const
 {
     const QString result = Richtig == -1 ? QStringLiteral("richtig") : QStringLiteral("falsch");
-    file_.PrintLine(QStringLiteral("Die Aufgabe \"%1\" wurde beim ersten Versuch %2 gelöst.")
-                        .arg(Aufgabe, result));
+    return QStringLiteral("Die Aufgabe \"%1\" wurde beim ersten Versuch %2 gelöst.").arg(Aufgabe, result);
 }
 
 void ProtokollClass::Count()
@@ -81,21 +130,17 @@ void ProtokollClass::Count()
         return;
     if (Aufgabe == altAufgabe_ && Programm == altProgramm_ && NeueAufgabe == 0)
         return;
+    // A block's header goes to the file in one append with its first line.
     if (Programm != altProgramm_) {
         if (blockAnzahl_ > 1)
-            writeSummary();
-        file_.PrintLine();
-        file_.PrintLine(QString(82, QLatin1Char('-')));
-        file_.PrintLine();
-        file_.PrintLine(QStringLiteral("Programm %1:").arg(Programm));
-        file_.PrintLine(QStringLiteral("Protokoll begonnen am %1.")
-                            .arg(vb::GeneralDate(QDateTime::currentDateTime())));
-        file_.PrintLine();
-        taskLine();
+            append({QString(), summary()}, true);
+        blockProgramm_ = Programm;
+        blockBegonnen_ = now();
+        append(header() << taskLine(), false);
         blockRichtig_ = Richtig == -1 ? 1 : 0;
         blockAnzahl_ = 1;
     } else {
-        taskLine();
+        append({taskLine()}, true);
         if (Richtig == -1)
             ++blockRichtig_;
         ++blockAnzahl_;

@@ -1,12 +1,16 @@
 #pragma once
 // The per-pupil protocol: one text file per pupil in "Protokoll_2" below the data root, one
 // line for the first result of every task, blocks with a header and a summary. Every line
-// is on disk as soon as it is written.
+// is on disk as soon as it is written, and two programs may write for one pupil at once.
 #include "vbfiles.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace frame {
+
+// The message when the pupil protocol can't be written; the program then runs without it.
+QString ProtocolOffMessage(const QString& path);
 
 class ProtokollClass {
 public:
@@ -23,21 +27,32 @@ public:
     void NameChange();
     void Count();
 
-    // The pupil file of the current name.
+    // The protocol folder and the pupil file of the current name.
+    QString Folder() const;
     QString FilePath() const;
 
     static constexpr long long RotateSize = 25001;
 
 private:
-    void writeSummary();
-    void taskLine();
+    QStringList header() const;
+    QString summary() const;
+    QString taskLine() const;
+    // Lines of the current block (continuesBlock) or a new one, in one append. A failed
+    // write turns the protocol off with a message.
+    void append(const QStringList& lines, bool continuesBlock);
+    void appendLines(const QStringList& lines, bool continuesBlock);
+    // The summary of a block of more than one line.
+    void endBlock();
 
     QString altProgramm_;
     QString altAufgabe_;
     QString basisPfad_;
+    QString blockProgramm_;
+    QString blockBegonnen_;   // the date of the block's first line
     int blockAnzahl_ = 0;
     int blockRichtig_ = 0;
-    vb::VbFile file_;
+    bool ending_ = false;
+    vb::SharedAppendFile file_;
 };
 
 }  // namespace frame

@@ -84,6 +84,8 @@ TEST_F(launcher_lock, TheHoldKeepsASecondDialogOutButLetsProgramsRead)
 
     launcher::OptionLock second;
     EXPECT_FALSE(second.Take(files));
+    EXPECT_EQ(clock.pauses, (std::vector<int>{500, 1000, 1500}));   // tried as a program tries
+    clock.pauses.clear();
 
     // A program starting meanwhile reads its options without a wait.
     const auto values = frame::FetchOptionValues(files.reading, std::vector<int>(10, 0));
@@ -93,6 +95,17 @@ TEST_F(launcher_lock, TheHoldKeepsASecondDialogOutButLetsProgramsRead)
 
     first.Release();
     EXPECT_TRUE(second.Take(files));
+}
+
+TEST_F(launcher_lock, AFileHeldForAMomentIsWaitedFor)
+{
+    // Another launcher takes its hold at the same moment: its test of a file is a write.
+    vb::VbFile other;
+    other.Open(files.math, vb::OpenMode::Append);
+    clock.onPause = [&](int) { other.Close(); };
+    launcher::OptionLock lock;
+    EXPECT_TRUE(lock.Take(files));
+    EXPECT_EQ(clock.pauses, std::vector<int>{500});
 }
 
 TEST_F(launcher_lock, SharedValuesComeFromTheReadingFileWordBoxValuesFromItsOwn)

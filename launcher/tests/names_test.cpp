@@ -2,8 +2,12 @@
 #include "launchertest.h"
 
 #include "namen.h"
+#include "vbfiles.h"
 
+#include <QProcess>
 #include <QTest>
+
+#include <memory>
 
 namespace {
 
@@ -226,6 +230,83 @@ TEST_F(launcher_names, TheCloseBoxKeepsTheDeletionsTheTeacherConfirmed)
     });
     EXPECT_FALSE(vb::Form::IsFormLoaded("Man_NamenAnzeigen"));
     EXPECT_EQ(namesFile(), "Ben Luca\r\nunbekannt\r\n");
+}
+
+TEST_F(launcher_names, TheDeletionListTakesOutOnlyItsOwnDeletionsFromTheListAsItIsNow)
+{
+    Hauptform* f = startFor("Ole");
+    namesList(f, [&](Man_NamenAnzeigen* m) {
+        // Another launcher adds a name while the teacher's list is open.
+        WriteFile(dataFile("Protokoll_2/Namen.ini"), "Anna\r\nBen Luca\r\nunbekannt\r\nCem\r\n");
+        answers = {vb::vbYes};
+        m->List1->SetListIndex(0);   // Anna
+        ClickOn(m->Command1);
+        ClickOn(m->OK);
+    });
+    EXPECT_EQ(namesFile(), "Ben Luca\r\nCem\r\nunbekannt\r\n");
+}
+
+TEST_F(launcher_names, AListHeldForAMomentIsWaitedForAndAListHeldLongerRefusedWithAMessage)
+{
+    Hauptform* f = startFor("Ole");
+    vb::VbFile holder;   // another launcher in the middle of its change
+    holder.Open(dataFile("Protokoll_2/Namen.ini"), vb::OpenMode::Input, vb::Share::LockReadWrite);
+    clock.onPause = [&](int ms) {
+        if (ms == 1000)
+            holder.Close();
+    };
+    enterName(f, [&](Man_Namen* m) {
+        m->Text1->setText("Cem");
+        ClickOn(m->OK);
+    });
+    EXPECT_EQ(clock.pauses, (std::vector<int>{500, 1000}));
+    EXPECT_EQ(namesFile(), "Anna\r\nBen Luca\r\nunbekannt\r\nCem\r\n");
+    EXPECT_TRUE(messages.isEmpty());
+
+    clock.onPause = nullptr;
+    clock.pauses.clear();
+    holder.Open(dataFile("Protokoll_2/Namen.ini"), vb::OpenMode::Input, vb::Share::LockReadWrite);
+    enterName(f, [&](Man_Namen* m) {
+        EXPECT_EQ(messages, QStringList{launcher::NamesHeldMessage(false)});
+        m->Text1->setText("Dana");
+        ClickOn(m->OK);
+        EXPECT_FALSE(m->IsLoaded());   // the pupil still gets to practise
+    });
+    EXPECT_EQ(clock.pauses, (std::vector<int>{500, 1000, 1500, 500, 1000, 1500}));
+    EXPECT_EQ(messages, (QStringList{launcher::NamesHeldMessage(false), launcher::NamesHeldMessage(true)}));
+    EXPECT_EQ(L().SchuelerName, "Dana");
+    EXPECT_TRUE(QFileInfo::exists(dataFile("Protokoll_2/Dana.txt")));
+    holder.Close();
+    EXPECT_EQ(namesFile(), "Anna\r\nBen Luca\r\nunbekannt\r\nCem\r\n");
+}
+
+// Three launchers on one data folder, each a process of its own, add and delete names at
+// once: every name added and not deleted is there in the end, and none ends with an error.
+TEST_F(launcher_names, ThreeLaunchersAtOnceLoseNoName)
+{
+    QDir().mkpath(dataFile("Protokoll_2"));
+    WriteFile(dataFile("Protokoll_2/Namen.ini"), "Anna\r\nBen Luca\r\nunbekannt\r\n");
+    const int rounds = 12;
+    std::vector<std::unique_ptr<QProcess>> probes;
+    for (const char* tag : {"KindA", "KindB", "KindC"}) {
+        auto probe = std::make_unique<QProcess>();
+        probe->start(QStringLiteral(NAMES_PROBE_PATH), {dataRoot, tag, QString::number(rounds)});
+        probes.push_back(std::move(probe));
+    }
+    QStringList expected{"Anna", "Ben Luca", "unbekannt"};
+    for (const char* tag : {"KindA", "KindB", "KindC"}) {
+        for (int r = 2; r <= rounds; r += 2)
+            expected << QString::fromLatin1(tag) + QString::number(r);
+    }
+    for (auto& probe : probes) {
+        ASSERT_TRUE(probe->waitForFinished(60000));
+        EXPECT_EQ(probe->exitCode(), 0) << probe->readAllStandardError().toStdString();
+        EXPECT_EQ(probe->readAllStandardOutput(), "done\n");
+    }
+    QStringList names = QString::fromLatin1(namesFile()).split("\r\n", Qt::SkipEmptyParts);
+    names.sort();
+    expected.sort();
+    EXPECT_EQ(names, expected);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QDir>
 #include <QRandomGenerator>
 
 #include <array>
@@ -77,15 +78,31 @@ void writeAll(int fd, const char* data, qsizetype size)
 
 // A whole-file open-file-description lock: it belongs to this open, so two opens in one
 // process conflict like two programs, and closing the descriptor releases it.
-bool lockWhole(int fd, short type)
+bool lockRange(int fd, short type, off_t start, off_t length)
 {
     struct flock fl = {};
     fl.l_type = type;
     fl.l_whence = SEEK_SET;
-    fl.l_start = 0;
-    fl.l_len = 0;
+    fl.l_start = start;
+    fl.l_len = length;
     return ::fcntl(fd, F_OFD_SETLK, &fl) == 0;
 }
+
+bool lockWhole(int fd, short type) { return lockRange(fd, type, 0, 0); }
+
+// A refused lock, as opposed to a file system that has none.
+bool lockRefused() { return errno == EAGAIN || errno == EACCES; }
+
+// The descriptor still is the file of that name in the folder (not renamed, deleted or
+// replaced meanwhile).
+bool sameFile(int fd, int dir, const char* name)
+{
+    struct stat a, b;
+    return ::fstat(fd, &a) == 0 && ::fstatat(dir, name, &b, AT_SYMLINK_NOFOLLOW) == 0 &&
+           a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+void sleepMs(int ms) { ::usleep(useconds_t(ms) * 1000); }
 
 }  // namespace
 
@@ -432,19 +449,70 @@ long long FileLen(const QString& path)
     return st.st_size;
 }
 
+namespace {
+
+// Temporary files of a replace are named after their file: "options.ini.~k3x9q".
+QByteArray tempPrefix(const QString& path) { return QFileInfo(path).fileName().toUtf8() + ".~"; }
+
+// Removes the temporary files a killed replace of the same file left behind. A replace that
+// still runs holds a lock on its temporary file, so only the dead ones go.
+void removeStaleTemps(const QString& path)
+{
+    const QFileInfo info(path);
+    const QByteArray folder = path8(info.absolutePath());
+    const QByteArray prefix = tempPrefix(path);
+    int dir = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir < 0)
+        return;
+    const QStringList names = QDir(info.absolutePath()).entryList(
+        {QString::fromUtf8(prefix) + QLatin1Char('*')}, QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& entry : names) {
+        const QByteArray name = path8(entry);
+        int fd = ::openat(dir, name.constData(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        struct stat st;
+        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && lockWhole(fd, F_WRLCK) &&
+            sameFile(fd, dir, name.constData()))
+            ::unlinkat(dir, name.constData(), 0);
+        ::close(fd);
+    }
+    ::close(dir);
+}
+
+// A new temporary file beside `path`, locked while it lives.
+int createTemp(const QString& path, QByteArray& temp)
+{
+    const QFileInfo info(path);
+    const QByteArray folder = path8(info.absolutePath()) + '/' + tempPrefix(path);
+    for (int attempt = 0;; ++attempt) {
+        temp = folder + QByteArray::number(QRandomGenerator::global()->generate(), 36);
+        // O_EXCL with a fresh name: a temp left behind by a crash never gets in the way, and
+        // the new file gets the usual mode under the umask.
+        int fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0) {
+            if (errno != EEXIST || attempt == 10)
+                Raise(openError(errno, path, false));
+            continue;
+        }
+        // Another replace sweeping stale temps may have taken it in the moment before the lock.
+        const bool locked = lockWhole(fd, F_WRLCK);
+        if ((locked || !lockRefused()) && sameFile(fd, AT_FDCWD, temp.constData()))
+            return fd;
+        ::close(fd);
+        if (attempt == 10)
+            Raise(75);
+    }
+}
+
+}  // namespace
+
 void ReplaceFile(const QString& path, const QByteArray& content)
 {
     const QByteArray target = path8(path);
-    int fd = -1;
+    removeStaleTemps(path);
     QByteArray temp;
-    // O_EXCL with a fresh name: a temp left behind by a crash never gets in the way, and the
-    // new file gets the usual mode under the umask.
-    for (int attempt = 0; fd < 0; ++attempt) {
-        temp = target + ".~" + QByteArray::number(QRandomGenerator::global()->generate(), 36);
-        fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && (errno != EEXIST || attempt == 10))
-            Raise(openError(errno, path, false));
-    }
+    int fd = createTemp(path, temp);
     try {
         struct stat old;
         if (::stat(target.constData(), &old) == 0)
@@ -452,17 +520,18 @@ void ReplaceFile(const QString& path, const QByteArray& content)
         writeAll(fd, content.constData(), content.size());
         if (::fsync(fd) != 0)
             raiseWrite(errno);
-        if (::close(fd) != 0) {
-            fd = -1;
-            raiseWrite(errno);
-        }
-        fd = -1;
         if (::rename(temp.constData(), target.constData()) != 0)
             Raise(openError(errno, path, false));
+        // Closed only now: the lock keeps a sweep of another replace off the temporary file.
+        const int closing = fd;
+        fd = -1;
+        if (::close(closing) != 0)
+            raiseWrite(errno);
     } catch (...) {
-        if (fd >= 0)
+        if (fd >= 0) {
+            ::unlink(temp.constData());
             ::close(fd);
-        ::unlink(temp.constData());
+        }
         throw;
     }
     // Make the rename itself durable.
@@ -472,6 +541,189 @@ void ReplaceFile(const QString& path, const QByteArray& content)
         ::fsync(dfd);
         ::close(dfd);
     }
+}
+
+void ChangeFile(const QString& path, const std::function<QByteArray(const QByteArray&)>& change)
+{
+    const QByteArray name = path8(path);
+    for (int attempt = 0;; ++attempt) {
+        int fd = ::open(name.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+        if (fd < 0)
+            Raise(errno == ELOOP ? 75 : openError(errno, path, false));
+        auto fail = [fd](int number) {
+            ::close(fd);
+            Raise(number);
+        };
+        struct stat st;
+        if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
+            fail(75);
+        if (!lockWhole(fd, F_WRLCK) && lockRefused())
+            fail(70);
+        // The lock holder before this one may have put a new file in its place.
+        if (!sameFile(fd, AT_FDCWD, name.constData())) {
+            ::close(fd);
+            if (attempt >= 10)
+                Raise(70);
+            continue;
+        }
+        QByteArray old;
+        char chunk[16384];
+        for (ssize_t n; (n = ::read(fd, chunk, sizeof chunk)) != 0;) {
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0)
+                fail(57);
+            old.append(chunk, n);
+        }
+        try {
+            const QByteArray content = change(old);
+            if (content != old)
+                ReplaceFile(path, content);
+        } catch (...) {
+            ::close(fd);
+            throw;
+        }
+        ::close(fd);
+        return;
+    }
+}
+
+// ---- SharedAppendFile ----
+
+namespace {
+
+// The lock ranges of a shared append file lie far behind any content: a shared mark for
+// every open, and the append lock. A whole-file write lock (a rename, or a program that
+// denies writes) meets both.
+constexpr off_t kOpenMark = off_t(1) << 62;
+constexpr off_t kAppending = kOpenMark + 1;
+
+}  // namespace
+
+SharedAppendFile::~SharedAppendFile() { Close(); }
+
+void SharedAppendFile::Close()
+{
+    if (fd_ >= 0)
+        ::close(fd_);
+    if (dir_ >= 0)
+        ::close(dir_);
+    fd_ = dir_ = -1;
+    end_ = -1;
+}
+
+void SharedAppendFile::Open(const QString& folder, const QString& name)
+{
+    Close();
+    const QByteArray path = path8(folder);
+    const int flags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
+    dir_ = ::open(path.constData(), flags);
+    if (dir_ < 0 && errno == ENOENT) {
+        if (::mkdir(path.constData(), 0777) != 0 && errno != EEXIST)
+            Raise(errno == ENOENT || errno == ENOTDIR ? 76 : openError(errno, folder, false));
+        dir_ = ::open(path.constData(), flags);
+    }
+    if (dir_ < 0)
+        Raise(errno == ENOTDIR || errno == ELOOP ? 75 : openError(errno, folder, false));
+    name_ = path8(name);
+    try {
+        openFile();
+    } catch (...) {
+        Close();
+        throw;
+    }
+}
+
+void SharedAppendFile::openFile()
+{
+    // A rename by another program holds the old file for a moment; after it the name is a
+    // new file. Either way the open is tried again.
+    for (int attempt = 0;; ++attempt) {
+        int fd = ::openat(dir_, name_.constData(),
+                          O_RDWR | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+        if (fd < 0)
+            Raise(errno == ELOOP ? 75 : openError(errno, QString::fromUtf8(name_), false));
+        struct stat st;
+        if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+            ::close(fd);
+            Raise(75);
+        }
+        const bool marked = lockRange(fd, F_RDLCK, kOpenMark, 1) || !lockRefused();
+        // Like a shared open, it is still refused by a program that denies writes.
+        bool writable = lockRange(fd, F_WRLCK, kAppending, 1) || !lockRefused();
+        if (writable)
+            lockRange(fd, F_UNLCK, kAppending, 1);
+        if (marked && writable && sameFile(fd, dir_, name_.constData())) {
+            fd_ = fd;
+            end_ = -1;
+            return;
+        }
+        ::close(fd);
+        if (attempt >= 100)
+            Raise(70);   // held against writers by a program of another kind
+        sleepMs(10);
+    }
+}
+
+long long SharedAppendFile::Size() const
+{
+    struct stat st;
+    if (fd_ < 0)
+        Raise(52);
+    if (::fstat(fd_, &st) != 0)
+        Raise(75);
+    return st.st_size;
+}
+
+bool SharedAppendFile::Rotate(const QString& archive)
+{
+    if (fd_ < 0)
+        Raise(52);
+    // Only a file no other program has open may change its name.
+    if (!lockWhole(fd_, F_WRLCK))
+        return false;
+    const QByteArray to = path8(archive);
+    if (::renameat2(dir_, name_.constData(), dir_, to.constData(), RENAME_NOREPLACE) != 0) {
+        const int err = errno;
+        lockWhole(fd_, F_UNLCK);
+        lockRange(fd_, F_RDLCK, kOpenMark, 1);
+        Raise(err == EEXIST ? 58 : 75);
+    }
+    const int old = fd_;
+    fd_ = -1;
+    try {
+        openFile();
+    } catch (...) {
+        ::close(old);
+        throw;
+    }
+    ::close(old);   // lets the programs that wait for the old file find the new one
+    return true;
+}
+
+void SharedAppendFile::Append(const std::function<QByteArray(bool othersBetween)>& text)
+{
+    if (fd_ < 0)
+        Raise(52);
+    // The lock is held only for the one write. Should something hold it for long (a reader
+    // that locks the whole file), the write goes ahead: appends on one machine are whole anyway.
+    bool locked = false;
+    for (int waited = 0; !(locked = lockRange(fd_, F_WRLCK, kAppending, 1)) && lockRefused() &&
+                         waited < 1000;
+         waited += 5)
+        sleepMs(5);
+    const long long before = Size();
+    const QByteArray bytes = text(end_ >= 0 && before != end_);
+    try {
+        writeAll(fd_, bytes.constData(), bytes.size());
+    } catch (...) {
+        if (locked)
+            lockRange(fd_, F_UNLCK, kAppending, 1);
+        throw;
+    }
+    end_ = Size();
+    if (locked)
+        lockRange(fd_, F_UNLCK, kAppending, 1);
 }
 
 }  // namespace vb

@@ -5,6 +5,8 @@
 #include <QDateTime>
 #include <QString>
 
+#include <functional>
+
 namespace vb {
 
 // Windows-1252 at the file boundary; inside, text is QString.
@@ -78,5 +80,52 @@ long long FileLen(const QString& path);  // 53 when missing
 // Replaces a file whole: writes a temporary file beside it and renames it into place after a
 // full write. A failed write raises VbError and leaves the old file as it was.
 void ReplaceFile(const QString& path, const QByteArray& content);
+
+// Changes a file that several programs rewrite (a list each adds to or deletes from): under a
+// write lock on the file, `change` gets its content (empty for a new file) and gives the new
+// one, which replaces the file as ReplaceFile does. A file another program replaced meanwhile
+// is opened anew, so no change is lost. A symbolic link is not followed (75). Raises 70
+// while another program holds the file.
+void ChangeFile(const QString& path, const std::function<QByteArray(const QByteArray&)>& change);
+
+// A text file that several programs append to at once, such as a pupil's protocol when two
+// children practise under one name: each append is one write under a short lock, and every
+// open holds a shared mark that tells the others it writes there. The file is never held
+// against the others for a whole run.
+class SharedAppendFile {
+public:
+    SharedAppendFile() = default;
+    ~SharedAppendFile();
+    SharedAppendFile(const SharedAppendFile&) = delete;
+    SharedAppendFile& operator=(const SharedAppendFile&) = delete;
+
+    // Opens `name` in `folder`, making the folder (one level) and the file when missing.
+    // Neither is followed when it is a symbolic link: another user could plant one there.
+    // Raises VbError: 75 for a link, a file where the folder belongs or anything but a plain
+    // file where the file belongs; 70 when it can't be written or another program denies
+    // writes to it; 76 when the folder's parent is missing.
+    void Open(const QString& folder, const QString& name);
+    bool IsOpen() const { return fd_ >= 0; }
+    void Close();
+
+    long long Size() const;
+
+    // Renames the open file to `archive` in the same folder and starts a new empty file under
+    // its name, but only while no other program has the file open: false, and nothing
+    // renamed, when one has. Raises 58 when `archive` exists.
+    bool Rotate(const QString& archive);
+
+    // Appends the bytes `text` gives in one write. Its argument tells whether another
+    // program appended since this one's last append, so the caller can say again what
+    // follows. Raises 57 or 61 when the write fails.
+    void Append(const std::function<QByteArray(bool othersBetween)>& text);
+
+private:
+    void openFile();
+    int dir_ = -1;
+    int fd_ = -1;
+    QByteArray name_;
+    long long end_ = -1;   // the file's end after this open's last append
+};
 
 }  // namespace vb

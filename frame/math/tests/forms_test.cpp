@@ -6,6 +6,7 @@
 #include "options.h"
 #include "printer.h"
 #include "protokoll.h"
+#include "protokollclass.h"
 #include "qualitaet.h"
 #include "ruvorglobal.h"
 #include "singleinstance.h"
@@ -14,7 +15,9 @@
 #include "vbfiles.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
+#include <QMap>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QProcess>
@@ -23,7 +26,10 @@
 #include <QTest>
 #include <QWindow>
 
+#include <functional>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -159,6 +165,34 @@ protected:
         return n;
     }
 
+    // Every file below a folder with its content; folders and links by their kind.
+    static QMap<QString, QByteArray> treeOf(const QString& folder)
+    {
+        QMap<QString, QByteArray> tree;
+        QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QFileInfo info(it.next());
+            tree[info.filePath()] = info.isSymLink() ? "link " + QFile::encodeName(info.symLinkTarget())
+                                    : info.isDir()   ? QByteArray("folder")
+                                                     : ReadFile(info.filePath());
+        }
+        return tree;
+    }
+
+    // Lets another user into every folder and file of the test (the read-only cases).
+    static void openTree(const QString& folder)
+    {
+        ::chmod(QFile::encodeName(folder).constData(), 0777);
+        QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QFileInfo info(it.next());
+            if (!info.isSymLink())
+                ::chmod(QFile::encodeName(info.filePath()).constData(), info.isDir() ? 0777 : 0666);
+        }
+    }
+
     QString familyFolder;
     QString pupilRoot;
 };
@@ -282,7 +316,6 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BlockCase{"FreeAllRight", "Q", kProto, 0, true, true, false, CloseBy::Button, false},
         BlockCase{"FreeThreeWrongCloseBox", "Q", kProto, 3, false, false, true, CloseBy::CloseBox, false},
-        BlockCase{"FixedAllowedCloseBox", "Q 2B", {}, 2, false, true, false, CloseBy::CloseBox, true},
         BlockCase{"FixedTooMany", "Q 2B", {}, 3, false, false, true, CloseBy::Button, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -304,15 +337,35 @@ TEST_F(frame_math_form, BlocksAndAnAbortBlockAppendToTheBlockFile)
     answer([](vb::Form* p) { p->close(); });
     answer([](vb::Form* p) { ClickOn(static_cast<frame::Protokoll*>(p)->Wiederholen); });
     for (int i = 1; i <= 10; ++i)
-        play(f, i == 5);
+        play(f, i == 5 || i == 6 || i == 9);
     for (int i = 1; i <= 10; ++i)
-        play(f, i <= 3);
+        play(f, i <= 4);
     play(f, false);
     play(f, true);
     f->answer(false);  // the task in progress is not counted
     teacher(f, f->M_Ende);
-    EXPECT_EQ(blockFileText(), block(9, 1) + block(7, 3) + abortBlock(2, 1));
+    EXPECT_EQ(blockFileText(), block(7, 3) + block(6, 4) + abortBlock(2, 1));
     EXPECT_TRUE(vb::Ending());
+}
+
+TEST_F(frame_math_form, TheCloseBoxOfASupervisedBlockThatShowsOnlyTheExitEndsTheProgram)
+{
+    placeLaunchers(false);
+    TestProgram* f = start("Q 2B");
+    answer([](vb::Form* shown) {
+        auto* p = static_cast<frame::Protokoll*>(shown);
+        EXPECT_TRUE(p->Weiter->isHidden());
+        EXPECT_TRUE(p->Wiederholen->isHidden());
+        EXPECT_FALSE(p->Ende->isHidden());
+        p->close();
+    });
+    for (int i = 1; i <= 10; ++i)
+        play(f, i <= 2);
+    EXPECT_TRUE(vb::Ending());
+    EXPECT_FALSE(f->IsLoaded());
+    EXPECT_EQ(f->task, 10);   // no task after the end
+    EXPECT_EQ(blockFileText(), block(8, 2));
+    EXPECT_TRUE(starts.empty());   // a supervised block returns to no launcher
 }
 
 TEST_F(frame_math_form, EndeOnTheResultsFormEndsTheProgram)
@@ -639,29 +692,126 @@ INSTANTIATE_TEST_SUITE_P(MathFrame, frame_math_form_fixed,
 struct PupilCase {
     const char* name;
     const char* command;   // %1: the data root
+    const char* file;      // the path the message names, "" for none; %1: the data root
 };
 
 using frame_math_form_pupil = MathFrameTable<PupilCase>;
 
 TEST_P(frame_math_form_pupil, TurnsTheProtocolOff)
 {
-    TestProgram* f = start(QString(GetParam().command).arg(pupilRoot), kSave);
+    const PupilCase& c = GetParam();
+    TestProgram* f = start(QString(c.command).arg(pupilRoot), kSave);
     EXPECT_EQ(G().OptProtSave, 0);
     EXPECT_EQ(G().SchuelerName, "");
+    EXPECT_EQ(messages, *c.file ? QStringList{frame::ProtocolOffMessage(QString(c.file).arg(pupilRoot))}
+                                : QStringList{});
     f->answer(false);
     play(f, false);
+    EXPECT_EQ(f->task, 2);
     EXPECT_FALSE(QFileInfo::exists(pupilRoot + "/Protokoll_2"));
     EXPECT_FALSE(QFileInfo::exists(root() + "/Protokoll_2"));
+    EXPECT_FALSE(QFileInfo::exists(programDir + "/Protokoll_2"));
 }
 
-INSTANTIATE_TEST_SUITE_P(MathFrame, frame_math_form_pupil,
-                         ::testing::Values(PupilCase{"NameClimbsOut", "Q /p=\"%1\" /n=\"../x\""},
-                                           PupilCase{"NameWithSlash", "Q /p=\"%1\" /n=\"a/b\""},
-                                           PupilCase{"RootMissing", "Q /p=\"%1/fehlt\" /n=\"Anna\""},
-                                           PupilCase{"NoRoot", "Q /n=\"Anna\""},
-                                           PupilCase{"EmptyName", "Q /p=\"%1\" /n=\"\""},
-                                           PupilCase{"NameUnclosed", "Q /p=\"%1\" /n=\"Anna"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    MathFrame, frame_math_form_pupil,
+    ::testing::Values(PupilCase{"NameClimbsOut", "Q /p=\"%1\" /n=\"../x\"", "%1/Protokoll_2/../x.txt"},
+                      PupilCase{"NameWithSlash", "Q /p=\"%1\" /n=\"a/b\"", "%1/Protokoll_2/a/b.txt"},
+                      PupilCase{"NameOnlyBlanks", "Q /p=\"%1\" /n=\"   \"", "%1/Protokoll_2/   .txt"},
+                      PupilCase{"NameHidden", "Q /p=\"%1\" /n=\".Anna\"", "%1/Protokoll_2/.Anna.txt"},
+                      PupilCase{"RootRelative", "Q /p=\".\" /n=\"Anna\"", "./Protokoll_2/Anna.txt"},
+                      PupilCase{"RootMissing", "Q /p=\"%1/fehlt\" /n=\"Anna\"", "%1/fehlt/Protokoll_2/Anna.txt"},
+                      PupilCase{"NoRoot", "Q /n=\"Anna\"", ""},
+                      PupilCase{"EmptyName", "Q /p=\"%1\" /n=\"\"", ""},
+                      PupilCase{"NameUnclosed", "Q /p=\"%1\" /n=\"Anna", ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+void putFile(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+// Folders and files of the data root that can't be used for the protocol: the program says
+// so once, runs without it and writes nothing anywhere else.
+struct BadFileCase {
+    const char* name;
+    std::function<void(const QString& protocols, const QString& outside)> prepare;
+    bool readOnly;   // needs a user the permissions apply to
+};
+
+using frame_math_form_badfile = MathFrameTable<BadFileCase>;
+
+TEST_P(frame_math_form_badfile, TurnsTheProtocolOffWithAMessage)
+{
+    const BadFileCase& c = GetParam();
+    const QString protocols = pupilRoot + "/Protokoll_2";
+    const QString outside = root() + "/woanders";
+    QDir().mkpath(outside);
+    WriteFile(outside + "/Anna.txt", "fremd");
+    c.prepare(protocols, outside);
+    const QMap<QString, QByteArray> before = treeOf(pupilRoot);
+
+    TestProgram* f = make(pupilCommand(), kSave);
+    // As root every file is writable: the read-only cases run as another user.
+    const bool asOther = c.readOnly && ::geteuid() == 0;
+    if (asOther) {
+        openTree(root());
+        ::chmod(QFile::encodeName(protocols).constData(), 0555);
+        if (QFileInfo::exists(protocols + "/Anna.txt"))
+            ::chmod(QFile::encodeName(protocols + "/Anna.txt").constData(), 0444);
+        ASSERT_EQ(::seteuid(65534), 0);
+    }
+    f->Show();
+    f->answer(false);
+    play(f, false);
+    play(f, true);
+    if (asOther)
+        ASSERT_EQ(::seteuid(0), 0);
+
+    EXPECT_EQ(messages, QStringList{frame::ProtocolOffMessage(protocols + "/Anna.txt")});
+    EXPECT_EQ(G().OptProtSave, 0);
+    EXPECT_TRUE(f->IsLoaded());
+    EXPECT_EQ(f->task, 3);
+    EXPECT_EQ(treeOf(pupilRoot), before);
+    EXPECT_EQ(QDir(outside).entryList(QDir::Files), QStringList{"Anna.txt"});
+    EXPECT_EQ(ReadFile(outside + "/Anna.txt"), "fremd");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    MathFrame, frame_math_form_badfile,
+    ::testing::Values(
+        BadFileCase{"ProtocolFolderIsAFile",
+                    [](const QString& p, const QString&) { putFile(p, "keine Ordner"); }, false},
+        BadFileCase{"ProtocolFolderIsALink",
+                    [](const QString& p, const QString& o) { QFile::link(o, p); }, false},
+        BadFileCase{"ProtocolFolderIsADanglingLink",
+                    [](const QString& p, const QString& o) { QFile::link(o + "/nichts", p); }, false},
+        BadFileCase{"PupilFileIsAFolder",
+                    [](const QString& p, const QString&) { QDir().mkpath(p + "/Anna.txt"); }, false},
+        BadFileCase{"PupilFileIsALink",
+                    [](const QString& p, const QString& o) {
+                        QDir().mkpath(p);
+                        QFile::link(o + "/Anna.txt", p + "/Anna.txt");
+                    }, false},
+        BadFileCase{"PupilFileIsADanglingLink",
+                    [](const QString& p, const QString& o) {
+                        QDir().mkpath(p);
+                        QFile::link(o + "/neu.txt", p + "/Anna.txt");
+                    }, false},
+        BadFileCase{"PupilFileReadOnly",
+                    [](const QString& p, const QString&) {
+                        QDir().mkpath(p);
+                        putFile(p + "/Anna.txt", "alt\r\n");
+                        ::chmod(QFile::encodeName(p + "/Anna.txt").constData(), 0444);
+                    }, true},
+        BadFileCase{"ProtocolFolderReadOnly",
+                    [](const QString& p, const QString&) {
+                        QDir().mkpath(p);
+                        ::chmod(QFile::encodeName(p).constData(), 0555);
+                    }, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(frame_math_form, APupilNameWithBlanksIsTakenWhole)
 {

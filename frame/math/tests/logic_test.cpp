@@ -238,6 +238,63 @@ TEST_F(MathProtocol, FileOverLimitIsArchivedUnderDatedNameOthersAppended)
     }
 }
 
+QByteArray header(const char* program)
+{
+    return "\r\n" + QByteArray(82, '-') + "\r\n\r\nProgramm " + program + ":\r\n"
+           "Protokoll begonnen am <DATE>.\r\n\r\n";
+}
+
+TEST_F(MathProtocol, TwoProgramsForOnePupilWriteAtOnceEachLineUnderItsOwnHeader)
+{
+    auto a = openWriter();
+    auto b = openWriter();   // a second program: neither refuses the other
+    b->Programm = QStringLiteral("Lettertor 1");
+    newTask(*a, "9 + 4");
+    judge(*a, -1);
+    newTask(*a, "8 + 5");
+    judge(*a, 0);
+    newTask(*b, "Affe");
+    judge(*b, -1);
+    newTask(*a, "7 + 6");
+    judge(*a, -1);
+    newTask(*a, "6 + 7");
+    judge(*a, -1);
+    newTask(*b, "Esel");
+    judge(*b, 0);
+    a.reset();
+    b.reset();
+    // A line after another program's lines comes under its own program's header again; the
+    // summaries count the whole run.
+    EXPECT_EQ(maskDates(pupilFile()),
+              header() + taskLine("9 + 4", true) + taskLine("8 + 5", false) +
+              header("Lettertor 1") + taskLine("Affe", true) +
+              header() + taskLine("7 + 6", true) + taskLine("6 + 7", true) +
+              header("Lettertor 1") + taskLine("Esel", false) +
+              header() + "Von 4 Aufgaben wurden 3 richtig gel\xF6st.\r\n" +
+              header("Lettertor 1") + "Von 2 Aufgaben wurden 1 richtig gel\xF6st.\r\n");
+}
+
+TEST_F(MathProtocol, AFullFileIsArchivedOnlyWhenNoOtherProgramWritesIt)
+{
+    auto first = openWriter();
+    const QByteArray old(25001, 'x');
+    WriteFile(folder() + QStringLiteral("/Anna.txt"), old);
+    auto second = openWriter();   // full, but the first still writes: no rename under it
+    EXPECT_EQ(QDir(folder()).entryList(QDir::Files), QStringList{"Anna.txt"});
+    newTask(*first, "9 + 4");
+    judge(*first, -1);
+    newTask(*second, "9 + 5");
+    judge(*second, -1);
+    EXPECT_TRUE(pupilFile().startsWith(old));
+    EXPECT_EQ(PupilTaskLines(folder() + QStringLiteral("/Anna.txt")).size(), 2);
+
+    first.reset();
+    second.reset();
+    auto alone = openWriter();
+    EXPECT_EQ(QDir(folder()).entryList(QDir::Files).size(), 2);
+    EXPECT_TRUE(pupilFile().isEmpty());
+}
+
 TEST_F(MathProtocol, OptionOffWritesNothing)
 {
     G().OptProtSave = 0;
@@ -562,6 +619,10 @@ TEST(MathCommandLine, PupilNameMustBeAPlainFileNameStem)
         {QStringLiteral("Anna Lena"), true},
         {QStringLiteral("Jörg"), true},
         {QString(64, u'n'), true},
+        {QStringLiteral("  "), false},
+        {QStringLiteral(".Anna"), false},
+        {QStringLiteral("..Anna"), false},
+        {QStringLiteral("Anna."), true},
         {QString(65, u'n'), false},
         {QString(), false},
         {QStringLiteral("."), false},

@@ -295,6 +295,118 @@ TEST_F(Files, ReplaceFileFailingRenameLeavesNoTemporaryFile)
     EXPECT_EQ(errorOf([&] { vb::ReplaceFile(path("nofolder/opt.txt"), "new"); }), 76);
 }
 
+TEST_F(Files, ReplaceFileRemovesTheTemporaryFilesOfAKilledSaveButNotOfARunningOne)
+{
+    const QString file = write("opt.txt", "old");
+    write("opt.txt.~dead1", "half");
+    write("opt.txt.~dead2", "");
+    const QString running = write("opt.txt.~live", "being written");
+    write("other.txt.~dead", "not ours");
+    // A save that still runs holds a lock on its temporary file.
+    vb::VbFile live;
+    live.Open(running, OpenMode::Append);
+    vb::ReplaceFile(file, "new");
+    EXPECT_EQ(read(file), QByteArray("new"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+              (QStringList{"opt.txt", "opt.txt.~live", "other.txt.~dead"}));
+}
+
+TEST_F(Files, ChangeFileChangesTheFileAsItIsNowAndWaitsForNoOne)
+{
+    const QString file = write("names.ini", "Anna\r\n");
+    vb::ChangeFile(file, [](const QByteArray& old) { return old + "Ben\r\n"; });
+    EXPECT_EQ(read(file), QByteArray("Anna\r\nBen\r\n"));
+    vb::ChangeFile(path("new.ini"), [](const QByteArray& old) { return old + "Cem\r\n"; });
+    EXPECT_EQ(read(path("new.ini")), QByteArray("Cem\r\n"));
+
+    // Held by another: refused at once, nothing changed.
+    vb::VbFile holder;
+    holder.Open(file, OpenMode::Input);
+    EXPECT_EQ(errorOf([&] { vb::ChangeFile(file, [](const QByteArray&) { return QByteArray("x"); }); }), 70);
+    holder.Close();
+    EXPECT_EQ(read(file), QByteArray("Anna\r\nBen\r\n"));
+
+    // A link is not followed.
+    const QString target = write("elsewhere.ini", "keep");
+    ASSERT_TRUE(QFile::link(target, path("link.ini")));
+    EXPECT_EQ(errorOf([&] { vb::ChangeFile(path("link.ini"), [](const QByteArray&) { return QByteArray("x"); }); }), 75);
+    EXPECT_EQ(read(target), QByteArray("keep"));
+}
+
+// ---- shared append files ----
+
+TEST_F(Files, SharedAppendFilesOfTwoProgramsAppendWholeAndTellOfEachOther)
+{
+    vb::SharedAppendFile a, b;
+    a.Open(path("Protokoll_2"), "Anna.txt");   // the folder is made
+    b.Open(path("Protokoll_2"), "Anna.txt");   // a second writer is no refusal
+    const QString file = path("Protokoll_2/Anna.txt");
+    std::vector<bool> seen;
+    auto line = [&](vb::SharedAppendFile& f, const QByteArray& text) {
+        f.Append([&](bool othersBetween) {
+            seen.push_back(othersBetween);
+            return text;
+        });
+    };
+    line(a, "a1\r\n");
+    line(a, "a2\r\n");
+    line(b, "b1\r\n");
+    line(a, "a3\r\n");
+    line(b, "b2\r\n");
+    line(b, "b3\r\n");
+    EXPECT_EQ(read(file), QByteArray("a1\r\na2\r\nb1\r\na3\r\nb2\r\nb3\r\n"));
+    EXPECT_EQ(seen, (std::vector<bool>{false, false, false, true, true, false}));
+
+    // No rename while another writes; alone it is archived and a new file begun.
+    EXPECT_FALSE(a.Rotate("Anna-alt.txt"));
+    b.Close();
+    // The viewer's delete asks as a writer: refused while a program writes.
+    EXPECT_EQ(errorOf([&] { vb::VbFile().Open(file, OpenMode::Append); }), 70);
+    EXPECT_TRUE(a.Rotate("Anna-alt.txt"));
+    line(a, "a4\r\n");
+    EXPECT_EQ(read(path("Protokoll_2/Anna-alt.txt")), QByteArray("a1\r\na2\r\nb1\r\na3\r\nb2\r\nb3\r\n"));
+    EXPECT_EQ(read(file), QByteArray("a4\r\n"));
+    a.Close();
+    EXPECT_EQ(errorOf([&] { vb::VbFile().Open(file, OpenMode::Append); }), 0);
+}
+
+TEST_F(Files, SharedAppendFileRefusesLinksAndWrongKindsAndWritesNothingElsewhere)
+{
+    QDir(dir.path()).mkpath("outside");
+    QDir(dir.path()).mkpath("root/folderForFile/Anna.txt");
+    QDir(dir.path()).mkpath("root/linkedFile");
+    QDir(dir.path()).mkpath("root/held");
+    write("root/fileForFolder", "");
+    write("outside/Anna.txt", "private");
+    write("root/held/Anna.txt", "");
+    ASSERT_TRUE(QFile::link(path("outside"), path("root/linkedFolder")));
+    ASSERT_TRUE(QFile::link(path("outside/Anna.txt"), path("root/linkedFile/Anna.txt")));
+    ASSERT_TRUE(QFile::link(path("outside/none.txt"), path("root/linkedFile/Bert.txt")));
+    vb::VbFile holder;   // a program of another kind that denies writes
+    holder.Open(path("root/held/Anna.txt"), OpenMode::Input, Share::LockWrite);
+    const struct {
+        const char* folder;
+        const char* name;
+        int number;
+    } cases[] = {
+        {"root/fileForFolder", "Anna.txt", 75},
+        {"root/linkedFolder", "Anna.txt", 75},
+        {"root/folderForFile", "Anna.txt", 75},
+        {"root/linkedFile", "Anna.txt", 75},
+        {"root/linkedFile", "Bert.txt", 75},   // a link to nowhere makes no file there
+        {"root/missing/deeper", "Anna.txt", 76},
+        {"root/held", "Anna.txt", 70},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.folder);
+        vb::SharedAppendFile f;
+        EXPECT_EQ(errorOf([&] { f.Open(path(c.folder), c.name); }), c.number);
+        EXPECT_FALSE(f.IsOpen());
+    }
+    EXPECT_EQ(QDir(path("outside")).entryList(QDir::Files), QStringList{"Anna.txt"});
+    EXPECT_EQ(read(path("outside/Anna.txt")), QByteArray("private"));
+}
+
 // ---- share locks ----
 
 TEST_F(Files, RefusedOutputDoesNotTruncateAndCloseReleasesTheLock)

@@ -16,15 +16,18 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
+#include <QMap>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QPainter>
 #include <QPointer>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTest>
 
 #include <algorithm>
+#include <memory>
 #include <ostream>
 
 namespace {
@@ -724,6 +727,71 @@ TEST_F(rechenzug20_form, UnloadDuringADragFreesTheMouse)
     f->Unload(vb::FormCode, true);
     EXPECT_FALSE(vb::DragActive());
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+// Two children practise under one name on two computers: two programs, each in its own
+// process, write to one pupil file at once. Both blocks are whole: every line is there and
+// untorn, each stands under a header of its own program, and both summaries are written.
+TEST_F(rechenzug20_form, TwoProgramsForOnePupilAtOnceWriteWholeBlocks)
+{
+    WriteFile(programDir + QStringLiteral("/options.ini"), frame::MathOptionBytes(options(1)));
+    const QStringList command{"Q", QStringLiteral("/p=\"%1\"").arg(pupilRoot), "/n=\"Anna\""};
+    struct Player {
+        const char* operation;
+        int tasks;
+        QChar sign;
+    };
+    const Player players[] = {{"plus", 12, u'+'}, {"minus", 9, u'-'}};
+    std::vector<std::unique_ptr<QProcess>> running;
+    for (const Player& p : players) {
+        auto process = std::make_unique<QProcess>();
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("XDG_DATA_HOME", dataHome);
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        process->setProcessEnvironment(env);
+        process->start(QStringLiteral(PUPIL_PLAYER_PATH),
+                       QStringList{programDir, QString::number(p.tasks), p.operation} + command);
+        running.push_back(std::move(process));
+    }
+    for (auto& process : running) {
+        ASSERT_TRUE(process->waitForFinished(60000));
+        EXPECT_EQ(process->exitCode(), 0);
+        EXPECT_EQ(process->readAllStandardOutput(), "played\n");   // no message, no run-time error
+    }
+
+    // The file in blocks: a header, then the lines of one program.
+    const QStringList lines = vb::FromAnsi(ReadFile(pupilFile())).split(QStringLiteral("\r\n"));
+    const QRegularExpression task(QStringLiteral(
+        "^Die Aufgabe \"\\d+ ([+-]) \\d+\" wurde beim ersten Versuch (richtig|falsch) gelöst\\.$"));
+    QMap<QChar, int> taskLines, wrongLines;
+    QStringList summaries;
+    QChar blockSign;   // the operation of the lines under the last header
+    for (int i = 0; i < lines.size(); ++i) {
+        const QString& l = lines[i];
+        if (l == QString(82, u'-')) {
+            EXPECT_EQ(lines.value(i + 2), "Programm Rechenzug 20:");
+            blockSign = QChar();
+        } else if (const auto m = task.match(l); m.hasMatch()) {
+            const QChar sign = m.captured(1).at(0);
+            EXPECT_TRUE(blockSign.isNull() || blockSign == sign) << "a line under the other program's header: " << i;
+            blockSign = sign;
+            ++taskLines[sign];
+            wrongLines[sign] += m.captured(2) == "falsch";
+        } else if (l.startsWith("Von ")) {
+            summaries << l;
+        } else {
+            EXPECT_TRUE(l.isEmpty() || l == "Programm Rechenzug 20:" || l.startsWith("Protokoll begonnen am "))
+                << "torn line " << i << ": " << l.toStdString();
+        }
+    }
+    for (const Player& p : players) {
+        EXPECT_EQ(taskLines[p.sign], p.tasks) << p.operation;
+        EXPECT_EQ(wrongLines[p.sign], p.tasks / 3) << p.operation;
+        EXPECT_TRUE(summaries.contains(QStringLiteral("Von %1 Aufgaben wurden %2 richtig gelöst.")
+                                           .arg(p.tasks).arg(p.tasks - p.tasks / 3)))
+            << summaries.join(" | ").toStdString();
+    }
+    EXPECT_EQ(summaries.size(), 2);
 }
 
 // Run by hand with --gtest_also_run_disabled_tests: pictures of the window to look at.
