@@ -2,6 +2,7 @@
 
 #include "app.h"
 #include "form.h"
+#include "vberror.h"
 
 #include <QAction>
 #include <QApplication>
@@ -349,19 +350,34 @@ void ComboBox::SetListIndex(int index)
 
 ListBox::ListBox(QWidget* parent) : QListWidget(parent)
 {
-    connect(this, &QListWidget::itemClicked, this, [this](QListWidgetItem*) {
-        if (Click)
+    connect(this, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+        if (checkStyle_)
+            toggle(row(item));
+        else if (Click)
             Guard(Click);
     });
     connect(this, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem*) {
         if (DblClick)
             Guard(DblClick);
     });
+    connect(model(), &QAbstractItemModel::rowsInserted, this,
+            [this](const QModelIndex&, int first, int last) {
+                prepareItems(first, last);
+                layoutColumns();
+            });
+    connect(model(), &QAbstractItemModel::rowsRemoved, this, [this] { layoutColumns(); });
     show();
 }
 
 void ListBox::keyPressEvent(QKeyEvent* e)
 {
+    if (checkStyle_) {
+        if (e->key() == Qt::Key_Space && currentRow() >= 0)
+            toggle(currentRow());
+        else
+            QListWidget::keyPressEvent(e);
+        return;
+    }
     // Moving the selection with the keys is a choice like a click.
     const int before = currentRow();
     QListWidget::keyPressEvent(e);
@@ -374,6 +390,109 @@ void ListBox::SetListIndex(int index)
     setCurrentRow(index);
     if (Click)
         Guard(Click);
+}
+
+void ListBox::SetCheckStyle(bool on)
+{
+    checkStyle_ = on;
+    if (count() > 0)
+        prepareItems(0, count() - 1);
+}
+
+void ListBox::prepareItems(int first, int last)
+{
+    if (!checkStyle_)
+        return;
+    for (int i = first; i <= last; ++i) {
+        QListWidgetItem* it = item(i);
+        // The list itself changes the marks, so each change clicks exactly once.
+        it->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+        if (!it->data(Qt::CheckStateRole).isValid())
+            it->setCheckState(Qt::Unchecked);
+    }
+}
+
+void ListBox::toggle(int index)
+{
+    QListWidgetItem* it = item(index);
+    if (!it)
+        return;
+    it->setCheckState(it->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+    if (Click)
+        Guard(Click);
+}
+
+bool ListBox::Selected(int index) const
+{
+    const QListWidgetItem* it = item(index);
+    if (!it)
+        return false;
+    return checkStyle_ ? it->checkState() == Qt::Checked : it->isSelected();
+}
+
+void ListBox::SetSelected(int index, bool on)
+{
+    QListWidgetItem* it = item(index);
+    if (!it)
+        throw VbError(381);
+    if (!checkStyle_) {
+        it->setSelected(on);
+        return;
+    }
+    if ((it->checkState() == Qt::Checked) != on)
+        toggle(index);
+}
+
+int ListBox::SelCount() const
+{
+    int n = 0;
+    for (int i = 0; i < count(); ++i)
+        n += Selected(i) ? 1 : 0;
+    return n;
+}
+
+void ListBox::SetColumns(int columns)
+{
+    columns_ = columns;
+    if (columns_ > 0) {
+        setFlow(QListView::TopToBottom);
+        setWrapping(true);
+        setResizeMode(QListView::Adjust);
+        setUniformItemSizes(true);
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    } else {
+        setFlow(QListView::TopToBottom);
+        setWrapping(false);
+        setGridSize(QSize());
+        setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    }
+    layoutColumns();
+}
+
+void ListBox::layoutColumns()
+{
+    if (columns_ <= 0)
+        return;
+    const int indicator = style()->pixelMetric(QStyle::PM_IndicatorHeight, nullptr, this);
+    const int rowHeight = std::max(fontMetrics().height(), indicator) + 1;
+    // The scroll bar only when the items need more columns than fit across: taken away
+    // from the height, it could itself push the last items into a column of their own.
+    const int rows = std::max(1, (height() - 2 * frameWidth()) / rowHeight);
+    setHorizontalScrollBarPolicy(rows * columns_ >= count() ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
+    setGridSize(QSize(std::max(1, viewport()->width() / columns_), rowHeight));
+}
+
+void ListBox::resizeEvent(QResizeEvent* e)
+{
+    QListWidget::resizeEvent(e);
+    layoutColumns();
+}
+
+void ListBox::changeEvent(QEvent* e)
+{
+    QListWidget::changeEvent(e);
+    if (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange)
+        layoutColumns();
 }
 
 TextBox::TextBox(QWidget* parent) : QLineEdit(parent)

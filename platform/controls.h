@@ -156,11 +156,33 @@ public:
     explicit ListBox(QWidget* parent);
     int ListIndex() const { return currentRow(); }
     void SetListIndex(int index);
+    // The check style: a check box at each item. A click on an item or the space bar on the
+    // current one changes its mark, and Click follows every change of a mark, also one made
+    // from code; moving with the arrow keys changes no mark and clicks nothing.
+    void SetCheckStyle(bool on);
+    bool CheckStyle() const { return checkStyle_; }
+    // Items flow top to bottom into columns, `columns` of them across the box, further ones
+    // behind a horizontal scroll bar; 0: one column, the plain list.
+    void SetColumns(int columns);
+    // The mark of an item in the check style, else whether it is selected.
+    bool Selected(int index) const;
+    void SetSelected(int index, bool on);
+    int SelCount() const;
     std::function<void()> Click;
     std::function<void()> DblClick;
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void changeEvent(QEvent* e) override;
+
+private:
+    void prepareItems(int first, int last);
+    void toggle(int index);
+    void layoutColumns();
+
+    bool checkStyle_ = false;
+    int columns_ = 0;
 };
 
 class TextBox : public QLineEdit, public ControlData {

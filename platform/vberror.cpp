@@ -28,6 +28,7 @@ QString ErrorDescription(int number)
         {75, "Fehler beim Zugriff auf Pfad/Datei"},
         {76, "Pfad nicht gefunden"},
         {380, "Unzulässiger Eigenschaftswert"},
+        {381, "Unzulässiger Eigenschaftsfeldindex"},
         {481, "Ungültiges Bild"},
         {482, "Druckerfehler"},
     };

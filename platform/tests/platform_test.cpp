@@ -14,6 +14,7 @@
 #include <QCoreApplication>
 #include <QTest>
 #include <QTimer>
+#include <QTest>
 
 namespace {
 
@@ -128,6 +129,56 @@ TEST_F(PlatformTest, AListBoxClicksWhenTheKeysMoveItsSelection)
     list->clear();
     list->addItem("Dora");
     EXPECT_EQ(clicks, 3);  // filling the list is no choice
+}
+
+// The check style: a click anywhere on an item or the space bar changes its mark, and every
+// change clicks once; items flow down into columns side by side.
+TEST_F(PlatformTest, ACheckedListMarksByMouseAndKeyAndClicksOnEveryChange)
+{
+    auto* f = new Recorder;
+    f->SetInnerSize(6000, 3500);
+    auto* list = new vb::ListBox(f->Client());
+    vb::PlaceTwips(list, 0, 0, 6015, 2760);
+    list->SetCheckStyle(true);
+    list->SetColumns(3);
+    for (int i = 0; i < 36; ++i)
+        list->addItem(QString::number(i));
+    int clicks = 0;
+    list->Click = [&] { ++clicks; };
+    f->Show();
+    ProcessEvents();
+
+    const auto clickItem = [&](int i) {
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          list->visualItemRect(list->item(i)).center() + QPoint(10, 0));
+    };
+    clickItem(4);
+    EXPECT_TRUE(list->Selected(4));
+    EXPECT_EQ(clicks, 1);
+    clickItem(4);
+    EXPECT_FALSE(list->Selected(4));
+    EXPECT_EQ(clicks, 2);
+    list->setCurrentRow(7);
+    PressKey(list, Qt::Key_Space);
+    EXPECT_TRUE(list->Selected(7));
+    PressKey(list, Qt::Key_Down);
+    EXPECT_EQ(list->ListIndex(), 8);
+    EXPECT_EQ(clicks, 3) << "moving changes no mark";
+    list->SetSelected(9, true);
+    list->SetSelected(9, true);  // no change, no click
+    EXPECT_EQ(clicks, 4);
+    EXPECT_EQ(list->SelCount(), 2);
+
+    // Column after column, three across the box without scrolling.
+    int rows = 1;
+    while (rows < 36 && list->visualItemRect(list->item(rows)).left() == list->visualItemRect(list->item(0)).left())
+        ++rows;
+    EXPECT_GE(rows, 12) << "36 items fit in three columns";
+    const QRect first = list->visualItemRect(list->item(0));
+    const QRect next = list->visualItemRect(list->item(rows));
+    EXPECT_EQ(next.top(), first.top());
+    EXPECT_GT(next.left(), first.right());
+    EXPECT_LE(list->visualItemRect(list->item(35)).right(), list->viewport()->width());
 }
 
 TEST_F(PlatformTest, AMessageBoxOverAModalFormSurvivesTheEndOfTheProgram)
