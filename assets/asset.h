@@ -26,6 +26,8 @@ struct PictureSet {
 
 inline constexpr PictureSet Single{};
 inline constexpr PictureSet Set2{"b2h", "b2l"};
+// The Nuss programs' pair.
+inline constexpr PictureSet SetNuss{"nzh", "nzl"};
 // The reading programs' pair.
 inline constexpr PictureSet SetHbm{"hbm", "bml"};
 

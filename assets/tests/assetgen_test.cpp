@@ -133,7 +133,7 @@ void expectHelp(const QString &help, const QString &top, std::initializer_list<c
 
 TEST_F(SuiteStage, MathHelpHasASectionPerHelpId) {
   expectHelp(file("Ruvor/VadorAdaro.html"), file("Ruvor/VadorAdaro_Top.html"),
-             {"4", "5", "6", "7", "8", "9", "10"});
+             {"3", "4", "5", "6", "7", "8", "9", "10"});
 }
 
 TEST_F(SuiteStage, ReadingHelpHasASectionPerHelpId) {
