@@ -48,8 +48,8 @@ void drawPrintPerson(QPainter &p, QSize s);        // 40x60
 void drawPrintPersonGone(QPainter &p, QSize s);    // 40x60 crossed out
 void drawPrintPlace(QPainter &p, QSize s);         // 40x60
 
-// Nuss programs (fruitdrawings.cpp): 1..6 fruits of one kind on a white card, laid out
-// like the pips of a die, every fruit of the same size.
+// Nuss programs (fruitdrawings.cpp): 1..6 fruits of one kind on a white card with a grey
+// edge, laid out like the pips of a die, every fruit of the same size.
 enum class Fruit { Apple, Strawberry, Orange, Banana };
 void drawFruits(QPainter &p, QSize s, Fruit fruit, int count); // 168x112
 template <Fruit Kind, int Count> void drawFruitsOf(QPainter &p, QSize s) { drawFruits(p, s, Kind, Count); }

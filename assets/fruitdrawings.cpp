@@ -45,8 +45,11 @@ QString glyphOf(Fruit fruit) {
 
 void drawFruits(QPainter &p, QSize s, Fruit fruit, int count) {
   designBox(p, s, 168, 112);
-  // A white card: the same on the grey form and on paper.
-  p.fillRect(QRectF(0, 0, 168, 112), Qt::white);
+  // A white card with a grey edge: on paper, where two cards stand side by side, it keeps
+  // the left fruits apart from the right ones.
+  p.setPen(QPen(QColor(0x8c, 0x8c, 0x8c), 2));
+  p.setBrush(Qt::white);
+  p.drawRoundedRect(QRectF(1, 1, 166, 110), 8, 8);
   const QString glyph = glyphOf(fruit);
   for (const QPointF &c : pips(count))
     emojiIn(p, QRectF(c.x() - FruitSize / 2, c.y() - FruitSize / 2, FruitSize, FruitSize), glyph);
