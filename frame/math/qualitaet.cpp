@@ -5,6 +5,8 @@
 #include "ruvorglobal.h"
 #include "vberror.h"
 
+#include <QPointer>
+
 #include <array>
 
 namespace frame {
@@ -149,6 +151,22 @@ void Qualitaet::Form_QueryUnload(int&, int unloadMode)
     // The close box is a cancel: it never prints with an earlier result.
     if (unloadMode != vb::FormCode)
         G().DruckOK = 0;
+}
+
+bool AskPrintWithList(vb::Form& form)
+{
+    QPointer<vb::Form> self(&form);
+    G().DruckArt = 11;
+    auto* dialog = new Qualitaet;
+    dialog->Load();
+    if (vb::Ending() || !self)
+        return false;
+    dialog->alle->show();
+    dialog->aktuelle->show();
+    dialog->aktuelle->SetValue(true);
+    dialog->alle->setText(QStringLiteral("Ausgewählte Aufgaben"));
+    dialog->ShowModal();
+    return !vb::Ending() && self && G().DruckOK != 0;
 }
 
 }  // namespace frame

@@ -37,4 +37,9 @@ public:
     void Auswahl_Click();
 };
 
+// The dialog of a worksheet run with a print list: DruckArt 11, both choices shown, "Aktuelle
+// Aufgabe" chosen and the other one captioned "Ausgewählte Aufgaben", which opens the list.
+// True when the teacher answered with OK and `form` is still there to print.
+bool AskPrintWithList(vb::Form& form);
+
 }  // namespace frame

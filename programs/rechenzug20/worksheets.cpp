@@ -3,14 +3,11 @@
 // that the scene's picture boxes hold, in centimetres on A4 portrait.
 #include "form1.h"
 
-#include "app.h"
 #include "picture.h"
 #include "printer.h"
 #include "printrun.h"
 #include "qualitaet.h"
 #include "ruvorglobal.h"
-
-#include <QPointer>
 
 namespace rechenzug20 {
 
@@ -68,22 +65,10 @@ void Form1::printEquation(int a, const QString& sign, int b, double y0)
 void Form1::Drucken_Click()
 {
     auto& g = G();
-    QPointer<Form1> self(this);
-    g.DruckArt = 11;
     // Each run starts with an empty list: no task or number of an earlier run is printed.
     for (frame::PrintSlot& slot : g.Druck)
         slot = {};
-
-    auto* dialog = new frame::Qualitaet;
-    dialog->Load();
-    if (vb::Ending() || !self)
-        return;
-    dialog->alle->show();
-    dialog->aktuelle->show();
-    dialog->aktuelle->SetValue(true);
-    dialog->alle->setText(QStringLiteral("Ausgewählte Aufgaben"));
-    dialog->ShowModal();
-    if (vb::Ending() || !self || g.DruckOK == 0)
+    if (!frame::AskPrintWithList(*this))
         return;
 
     frame::PrintRun run;
