@@ -6,6 +6,7 @@
 #include "options.h"
 #include "picture.h"
 #include "printbackends.h"
+#include "printcheck.h"
 #include "printer.h"
 #include "qualitaet.h"
 #include "ruvorglobal.h"
@@ -14,9 +15,7 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QImage>
 #include <QPointer>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -36,7 +35,7 @@ const double kSeatX[5] = {2.9525, 4.2225, 5.4925, 6.7625, 8.0325};   // bus 1; b
 const double kSeatY[2] = {3.2938, 4.4050};                           // seats 1-5, 6-10
 const double kPlaceX[10] = {3.0, 4.2, 5.4, 6.6, 7.8, 9.0, 10.2, 11.4, 12.6, 13.8};
 
-QString at(double x, double y) { return QStringLiteral("%1,%2").arg(x, 0, 'f', 4).arg(y, 0, 'f', 4); }
+using testkit::At;
 
 // A print list row as the teacher fills it; b 0: no second number chosen, sign "": none.
 struct Row {
@@ -49,30 +48,21 @@ struct Row {
 // The items of one scene in drawing order, as sheet() describes a page.
 QStringList expectedScene(int a, const QString& sign, int b, double y0, const QString& person)
 {
-    QStringList items{"bus " + at(2.0, 2.5 + y0)};
+    QStringList items{"bus " + At(2.0, 2.5 + y0)};
     for (int bus = 0; bus < 2; ++bus) {
         if (bus == 1)
-            items << "bus " + at(10.0, 2.5 + y0);
+            items << "bus " + At(10.0, 2.5 + y0);
         for (int k = 1; k <= 10; ++k)
             if (a >= bus * 10 + k)
-                items << QStringLiteral("M%1 ").arg(k) + at(kSeatX[(k - 1) % 5] + 8.0 * bus, kSeatY[k > 5] + y0);
+                items << QStringLiteral("M%1 ").arg(k) + At(kSeatX[(k - 1) % 5] + 8.0 * bus, kSeatY[k > 5] + y0);
     }
     for (int j = 1; j <= b; ++j)
-        items << person + " " + at(kPlaceX[j - 1], 8.5 + y0);
+        items << person + " " + At(kPlaceX[j - 1], 8.5 + y0);
     const double y = 12.0 + y0;
-    items << QStringLiteral("' %1 ' ").arg(a) + at(3.0, y) << QStringLiteral("'%1' ").arg(sign) + at(a <= 9 ? 4.7 : 5.2, y)
-          << QStringLiteral("' %1 ' ").arg(b) + at(6.0, y) << "'=' " + at(b <= 9 ? 7.7 : 8.2, y)
-          << "box3 " + at(9.4, y) + "-" + at(11.0, 13.4 + y0);
+    items << QStringLiteral("' %1 ' ").arg(a) + At(3.0, y) << QStringLiteral("'%1' ").arg(sign) + At(a <= 9 ? 4.7 : 5.2, y)
+          << QStringLiteral("' %1 ' ").arg(b) + At(6.0, y) << "'=' " + At(b <= 9 ? 7.7 : 8.2, y)
+          << "box3 " + At(9.4, y) + "-" + At(11.0, 13.4 + y0);
     return items;
-}
-
-QString run(const QString& program, const QStringList& args)
-{
-    QProcess p;
-    p.start(program, args);
-    if (!p.waitForFinished(20000) || p.exitCode() != 0)
-        return QStringLiteral("<%1 failed>").arg(program);
-    return QString::fromUtf8(p.readAllStandardOutput());
 }
 
 class rechenzug20_print : public testkit::GuiTest {
@@ -88,7 +78,7 @@ protected:
         for (int k = 1; k <= 10; ++k)
             names << QStringLiteral("B%1.b2h").arg(k) << QStringLiteral("M%1.b2h").arg(k);
         for (const QString& n : names)
-            pictures.push_back({n.section('.', 0, 0), vb::LoadPictureFrom(programDir, n).toImage()});
+            pictures.Add(n.section('.', 0, 0), vb::LoadPictureFrom(programDir, n));
         rec = vb::Printer().Recording();
         ASSERT_NE(rec, nullptr);
     }
@@ -115,42 +105,16 @@ protected:
     // A printer of another kind than the default recorder.
     void usePrinter(int paper, int orientation, int fixedOrientation = 0)
     {
-        auto b = std::make_unique<vb::RecordingBackend>();
-        b->paperSize = paper;
-        b->orientation = orientation;
-        b->fixedOrientation = fixedOrientation;
-        vb::Printer().SetBackend(std::move(b));
-        rec = vb::Printer().Recording();
-    }
-
-    QString nameOf(const QPixmap& p) const
-    {
-        const QImage image = p.toImage();
-        for (const auto& [name, picture] : pictures)
-            if (picture == image)
-                return name;
-        return QStringLiteral("?");
+        rec = testkit::UseRecordingPrinter(paper, orientation, fixedOrientation);
     }
 
     // A page as a list of "picture x,y", "'text' x,y" and "box<width> x,y-x,y", in cm.
     QStringList sheet(const vb::PrintPage& page) const
     {
-        QStringList items;
-        for (const vb::PrintOp& op : page.ops) {
-            switch (op.kind) {
-            case vb::PrintOp::Kind::Picture: items << nameOf(op.picture) + " " + at(op.x, op.y); break;
-            case vb::PrintOp::Kind::Text:
-                items << "'" + op.text + "' " + at(op.x, op.y);
+        for (const vb::PrintOp& op : page.ops)
+            if (op.kind == vb::PrintOp::Kind::Text)
                 EXPECT_TRUE(op.fontName == "Arial" && op.fontSize == 33 && op.fontBold) << op.text.toStdString();
-                break;
-            case vb::PrintOp::Kind::Box:
-                items << QStringLiteral("box%1 ").arg(op.drawWidth) + at(op.x, op.y) + "-" + at(op.x2, op.y2);
-                EXPECT_EQ(op.color, QColor(Qt::black));
-                break;
-            default: items << "other"; break;
-            }
-        }
-        return items;
+        return pictures.Lines(page);
     }
 
     static frame::Qualitaet* dialog(vb::Form* f) { return static_cast<frame::Qualitaet*>(f); }
@@ -237,7 +201,7 @@ protected:
     }
 
     vb::RecordingBackend* rec = nullptr;
-    std::vector<std::pair<QString, QImage>> pictures;
+    testkit::PictureNames pictures;
 };
 
 // ---- chosen tasks -----------------------------------------------------------------------
@@ -259,11 +223,11 @@ TEST_F(rechenzug20_print, FourChosenTasksGiveTwoScenesAPageEachItemAtItsPlace)
 
     // Spot checks straight from the layout: 14 - 6 in the lower half of page 1.
     const QStringList lower = sheet(job.pages[0]).mid(expectedScene(9, "+", 4, 0, "").size());
-    EXPECT_TRUE(lower.contains("M4 " + at(14.7625, 16.2938)));
-    EXPECT_TRUE(lower.contains("Mminus2 " + at(9.0, 21.5)));
-    EXPECT_TRUE(lower.contains("'-' " + at(5.2, 25.0)));
-    EXPECT_TRUE(lower.contains("box3 " + at(9.4, 25.0) + "-" + at(11.0, 26.4)));
-    EXPECT_TRUE(sheet(job.pages[1]).contains("'=' " + at(8.2, 12.0)));
+    EXPECT_TRUE(lower.contains("M4 " + At(14.7625, 16.2938)));
+    EXPECT_TRUE(lower.contains("Mminus2 " + At(9.0, 21.5)));
+    EXPECT_TRUE(lower.contains("'-' " + At(5.2, 25.0)));
+    EXPECT_TRUE(lower.contains("box3 " + At(9.4, 25.0) + "-" + At(11.0, 26.4)));
+    EXPECT_TRUE(sheet(job.pages[1]).contains("'=' " + At(8.2, 12.0)));
 
     // The printer is in landscape again, the screen shows the child's scene, the form works.
     EXPECT_EQ(vb::Printer().Orientation(), vb::OrientLandscape);
@@ -296,9 +260,9 @@ TEST_F(rechenzug20_print, SlotsKeepTheirPageAndHalfWithAtMostOnePageBreak)
         for (const vb::PrintPage& page : rec->jobs[0].pages) {
             QString halves;
             for (const QString& item : sheet(page))
-                if (item.startsWith("bus " + at(2.0, 2.5)))
+                if (item.startsWith("bus " + At(2.0, 2.5)))
                     halves += 'U';
-                else if (item.startsWith("bus " + at(2.0, 15.5)))
+                else if (item.startsWith("bus " + At(2.0, 15.5)))
                     halves += 'L';
             pages << halves;
         }
@@ -393,20 +357,20 @@ TEST_F(rechenzug20_print, CurrentSceneIsPrintedAsPosedNotAsTheChildMovedIt)
         EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
         ASSERT_EQ(rec->jobs.size(), 1u);
         ASSERT_EQ(rec->jobs[0].pages.size(), 1u);
-        QStringList expected{"bus " + at(2.0, 2.5)};
+        QStringList expected{"bus " + At(2.0, 2.5)};
         for (int i = 1; i <= 20; ++i) {
             if (i == 11)
-                expected << "bus " + at(10.0, 2.5);
+                expected << "bus " + At(10.0, 2.5);
             const int k = (i - 1) % 10 + 1;
-            expected << c.seats[i - 1] + " " + at(kSeatX[(k - 1) % 5] + (i > 10 ? 8.0 : 0.0), kSeatY[k > 5]);
+            expected << c.seats[i - 1] + " " + At(kSeatX[(k - 1) % 5] + (i > 10 ? 8.0 : 0.0), kSeatY[k > 5]);
         }
         for (int j = 1; j <= 10; ++j)
-            expected << c.places[j - 1] + " " + at(kPlaceX[j - 1], 8.5);
+            expected << c.places[j - 1] + " " + At(kPlaceX[j - 1], 8.5);
         const int a = c.scene.mid(33, 2).toInt();
         const int b = c.scene.mid(36, 2).toInt();
-        expected << QStringLiteral("' %1 ' ").arg(a) + at(3.0, 12.0) << "'" + c.sign + "' " + at(c.signX, 12.0)
-                 << QStringLiteral("' %1 ' ").arg(b) + at(6.0, 12.0) << "'=' " + at(7.7, 12.0)
-                 << "box3 " + at(9.4, 12.0) + "-" + at(11.0, 13.4);
+        expected << QStringLiteral("' %1 ' ").arg(a) + At(3.0, 12.0) << "'" + c.sign + "' " + At(c.signX, 12.0)
+                 << QStringLiteral("' %1 ' ").arg(b) + At(6.0, 12.0) << "'=' " + At(7.7, 12.0)
+                 << "box3 " + At(9.4, 12.0) + "-" + At(11.0, 13.4);
         EXPECT_EQ(sheet(rec->jobs[0].pages[0]), expected);
 
         // The screen shows the child's arrangement again.
@@ -650,14 +614,14 @@ TEST_F(rechenzug20_print, BothSheetsMakeA4PdfsWithTheirNumbers)
     QTemporaryDir tmp;
     const QString out = qEnvironmentVariableIsEmpty("KQ_KEEP_PDF") ? tmp.path() : qEnvironmentVariable("KQ_KEEP_PDF");
     const auto pageText = [](const QString& pdf, int n) {
-        return run("pdftotext", {"-f", QString::number(n), "-l", QString::number(n), pdf, "-"}).simplified();
+        return testkit::RunTool("pdftotext", {"-f", QString::number(n), "-l", QString::number(n), pdf, "-"}).simplified();
     };
 
     const QString chosen = out + "/rechenzug20-aufgaben.pdf";
     vb::Printer().SetBackend(std::make_unique<vb::PdfFileBackend>(chosen));
     printChosen(f, {{1, 9, "+", 4}, {2, 14, "-", 6}, {3, 10, "+", 10}, {4, 17, "-", 8}});
     EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
-    QString info = run("pdfinfo", {chosen});
+    QString info = testkit::RunTool("pdfinfo", {chosen});
     EXPECT_TRUE(info.contains(QRegularExpression("Pages:\\s+2\\n"))) << info.toStdString();
     EXPECT_TRUE(info.contains("(A4)")) << info.toStdString();
     EXPECT_EQ(pageText(chosen, 1), "9 + 4 = 14 - 6 =");
@@ -668,7 +632,7 @@ TEST_F(rechenzug20_print, BothSheetsMakeA4PdfsWithTheirNumbers)
     const QString current = out + "/rechenzug20-aktuell.pdf";
     vb::Printer().SetBackend(std::make_unique<vb::PdfFileBackend>(current));
     printCurrent(f);
-    info = run("pdfinfo", {current});
+    info = testkit::RunTool("pdfinfo", {current});
     EXPECT_TRUE(info.contains(QRegularExpression("Pages:\\s+1\\n"))) << info.toStdString();
     EXPECT_EQ(pageText(current, 1), "13 - 5 =");
 }
