@@ -3,13 +3,10 @@
 // fruit kind of the print list, or the comparison on the screen alone.
 #include "form1.h"
 
-#include "app.h"
 #include "printer.h"
 #include "printrun.h"
 #include "qualitaet.h"
 #include "ruvorglobal.h"
-
-#include <QPointer>
 
 namespace nuss2 {
 
@@ -49,27 +46,13 @@ void printBlock(const QPixmap& left, const QPixmap& right, double y)
 
 void Form1::Drucken_Click()
 {
-    auto& g = G();
-    QPointer<Form1> self(this);
     // Each run starts with an empty list: no comparison of an earlier run is printed.
     Druck.StartRun();
-    g.DruckArt = 11;
-
-    auto* dialog = new frame::Qualitaet;
-    dialog->Load();
-    if (vb::Ending() || !self)
+    if (!frame::AskPrintWithList(*this))
         return;
-    dialog->alle->show();
-    dialog->aktuelle->show();
-    dialog->aktuelle->SetValue(true);
-    dialog->alle->setText(QStringLiteral("Ausgewählte Aufgaben"));
-    dialog->ShowModal();
-    if (vb::Ending() || !self || g.DruckOK == 0)
-        return;
-
     frame::PrintRun run;
-    run.pages = [this, &g] {
-        if (g.DruckAlle)
+    run.pages = [this] {
+        if (G().DruckAlle)
             printChosen();
         else
             printCurrent();

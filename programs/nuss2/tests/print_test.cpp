@@ -7,6 +7,7 @@
 #include "options.h"
 #include "picture.h"
 #include "printbackends.h"
+#include "printcheck.h"
 #include "printer.h"
 #include "qualitaet.h"
 #include "ruvorglobal.h"
@@ -16,7 +17,6 @@
 #include <QDir>
 #include <QImage>
 #include <QPointer>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -31,22 +31,13 @@ const QString kNothingChosen = "Sie haben nichts ausgewählt!";
 const QString kPrintError = "Fehler beim Ausdruck!";
 const QString kPaperError = "Fehler beim Ausdruck! Falsches Papier; Sie benötigen Din A4 - Papier!";
 
-QString at(double x, double y) { return QStringLiteral("%1,%2").arg(x, 0, 'f', 4).arg(y, 0, 'f', 4); }
+using testkit::At;
 
 // One comparison block as sheet() lists it, its top edge at y.
 QStringList block(const QString& left, const QString& right, double y)
 {
-    return {left + " " + at(3, y), right + " " + at(8, y), "box3 " + at(4.2, y + 3) + "-" + at(5.8, y + 4.4),
-            "circle3 " + at(7.5, y + 3.7) + " r0.70", "box3 " + at(9.2, y + 3) + "-" + at(10.8, y + 4.4)};
-}
-
-QString run(const QString& program, const QStringList& args)
-{
-    QProcess p;
-    p.start(program, args);
-    if (!p.waitForFinished(20000) || p.exitCode() != 0)
-        return QStringLiteral("<%1 failed>").arg(program);
-    return QString::fromUtf8(p.readAllStandardOutput());
+    return {left + " " + At(3, y), right + " " + At(8, y), "box3 " + At(4.2, y + 3) + "-" + At(5.8, y + 4.4),
+            "circle3 " + At(7.5, y + 3.7) + " r0.70", "box3 " + At(9.2, y + 3) + "-" + At(10.8, y + 4.4)};
 }
 
 class nuss2_print : public testkit::GuiTest {
@@ -58,7 +49,7 @@ protected:
         vb::SetAppTitle(QStringLiteral("KQ Nüsse 2"));
         InstallProgramFolder(QStringLiteral(STAGE_RUVOR));
         for (const QString& stem : AllStems())
-            pictures.push_back({stem, vb::LoadPictureFrom(programDir, stem + ".nzh").toImage()});
+            pictures.Add(stem, vb::LoadPictureFrom(programDir, stem + ".nzh"));
         rec = vb::Printer().Recording();
         ASSERT_NE(rec, nullptr);
     }
@@ -78,45 +69,9 @@ protected:
         return StartForm<Form1>();
     }
 
-    void usePrinter(int paper, int orientation)
-    {
-        auto b = std::make_unique<vb::RecordingBackend>();
-        b->paperSize = paper;
-        b->orientation = orientation;
-        vb::Printer().SetBackend(std::move(b));
-        rec = vb::Printer().Recording();
-    }
+    void usePrinter(int paper, int orientation) { rec = testkit::UseRecordingPrinter(paper, orientation); }
 
-    QString nameOf(const QPixmap& p) const
-    {
-        const QImage image = p.toImage();
-        for (const auto& [name, picture] : pictures)
-            if (picture == image)
-                return name;
-        return QStringLiteral("?");
-    }
-
-    // A page as "picture x,y", "box<width> x,y-x,y" and "circle<width> x,y r<radius>", in cm.
-    QStringList sheet(const vb::PrintPage& page) const
-    {
-        QStringList items;
-        for (const vb::PrintOp& op : page.ops) {
-            switch (op.kind) {
-            case vb::PrintOp::Kind::Picture: items << nameOf(op.picture) + " " + at(op.x, op.y); break;
-            case vb::PrintOp::Kind::Box:
-                items << QStringLiteral("box%1 ").arg(op.drawWidth) + at(op.x, op.y) + "-" + at(op.x2, op.y2);
-                EXPECT_EQ(op.color, QColor(Qt::black));
-                break;
-            case vb::PrintOp::Kind::Circle:
-                items << QStringLiteral("circle%1 ").arg(op.drawWidth) + at(op.x, op.y) +
-                             QStringLiteral(" r%1").arg(op.radius, 0, 'f', 2);
-                EXPECT_EQ(op.color, QColor(Qt::black));
-                break;
-            default: items << "other"; break;
-            }
-        }
-        return items;
-    }
+    QStringList sheet(const vb::PrintPage& page) const { return pictures.Lines(page); }
 
     static frame::Qualitaet* dialog(vb::Form* f) { return static_cast<frame::Qualitaet*>(f); }
     static DruckAuswahl* printList(vb::Form* f) { return static_cast<DruckAuswahl*>(f); }
@@ -174,7 +129,7 @@ protected:
     }
 
     vb::RecordingBackend* rec = nullptr;
-    std::vector<std::pair<QString, QImage>> pictures;
+    testkit::PictureNames pictures;
 };
 
 // ---- the print list ---------------------------------------------------------------------
@@ -424,12 +379,12 @@ TEST_F(nuss2_print, EightComparisonsMakeATwoPageA4Pdf)
     vb::Printer().SetBackend(std::make_unique<vb::PdfFileBackend>(pdf));
     printChosen(f, {"1<6", "2=2", "3>1", "4<5", "5>3", "6=6", "1<3", "6>2"}, "Apfel");
     EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
-    const QString info = run("pdfinfo", {pdf});
+    const QString info = testkit::RunTool("pdfinfo", {pdf});
     EXPECT_TRUE(info.contains(QRegularExpression("Pages:\\s+2\\n"))) << info.toStdString();
     EXPECT_TRUE(info.contains("(A4)")) << info.toStdString();
 
     // 40 dpi: one centimetre is 15.75 pixels; the PDF's printable area starts 0.5 cm in.
-    run("pdftoppm", {"-png", "-r", "40", pdf, out + "/nuss2-seite"});
+    testkit::RunTool("pdftoppm", {"-png", "-r", "40", pdf, out + "/nuss2-seite"});
     const QImage page(out + "/nuss2-seite-1.png");
     ASSERT_FALSE(page.isNull());
     const auto px = [](double cm) { return static_cast<int>((cm + vb::PdfMarginCm) * 40 / 2.54); };
