@@ -1,6 +1,5 @@
 #include "form1.h"
 
-#include "app.h"
 #include "picture.h"
 #include "ruvorglobal.h"
 
