@@ -1,5 +1,6 @@
 #include "cmdline.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace frame {
@@ -73,7 +74,8 @@ int AllowedErrors(const QString& command)
         return 0;
     const int end = command.size() - 1;
     const int start = std::max(0, end - 2);
-    return ValRounded(command.mid(start, end - start));
+    // "-1A" would leave only "Wiederholen" after every block: no block could be passed.
+    return std::max(0, ValRounded(command.mid(start, end - start)));
 }
 
 }  // namespace frame

@@ -20,7 +20,8 @@ int ValRounded(const QString& text);
 
 // The fixed-mode suffix: the last character when it is one of `letters`, else a null char.
 QChar FixedModeLetter(const QString& command, const QString& letters);
-// The allowed errors: the two characters before the mode letter, read as a number.
+// The allowed errors: the two characters before the mode letter, read as a number; a
+// negative number reads as 0.
 int AllowedErrors(const QString& command);
 
 }  // namespace frame

@@ -651,7 +651,9 @@ TEST(MathCommandLine, FixedModeSuffix)
         {"Q 2a", QChar(), 0},
         {"Q 12b", QChar(), 0},
         {"", QChar(), 0},
-        {"Q -1A", u'A', -1},
+        // A negative count would fail every block, even one without a wrong task.
+        {"Q -1A", u'A', 0},
+        {"Q-9B", u'B', 0},
         {"Q  5A", u'A', 5},
         {"Q 5xA", u'A', 5},
         {"Q x5A", u'A', 0},
