@@ -25,6 +25,7 @@ struct PictureSet {
 };
 
 inline constexpr PictureSet Single{};
+inline constexpr PictureSet Set1{"b1h", "b1l"};
 inline constexpr PictureSet Set2{"b2h", "b2l"};
 // The Nuss programs' pair.
 inline constexpr PictureSet SetNuss{"nzh", "nzl"};

@@ -1,4 +1,5 @@
 #include "drawings.h"
+#include "busgeometry.h"
 #include "painting.h"
 
 #include <QFont>
@@ -325,25 +326,32 @@ void littleBus(QPainter &p) {
 
 void redPerson(QPainter &p) { standingPerson(p, kRedPerson); }
 
-void drawBus(QPainter &p, QSize s) {
-  designBox(p, s, 302, 170);
-  const double wheelY = 146;
-  const double wheelX[] = {66, 236};
+namespace {
+
+// A yellow line bus seen from the side, front to the right, with a window behind each seat
+// of `g`; everything else follows from the seats, the wheels and the picture's size.
+void paintBus(QPainter &p, QSize s, const kq::BusGeometry &g) {
+  designBox(p, s, g.width, g.height);
+  const double w = g.width;
+  const double roof = g.seatTop[0] - 22;
+  const double floor = g.height - 22;
+  const double wheelY = floor - 2;
+  const double wheelR = g.wheelRadius;
 
   p.setPen(Qt::NoPen);
   p.setBrush(QColor(0, 0, 0, 45));
-  p.drawEllipse(QRectF(10, 158, 282, 10));
+  p.drawEllipse(QRectF(10, g.height - 12, w - 20, 10));
 
   QPainterPath box;
-  box.addRoundedRect(QRectF(3, 8, 294, 140), 14, 14);
+  box.addRoundedRect(QRectF(3, roof, w - 8, floor - roof), 14, 14);
   QPainterPath arches;
-  for (double x : wheelX)
-    arches.addEllipse(QPointF(x, wheelY), 23, 23);
+  for (int x : g.wheelX)
+    arches.addEllipse(QPointF(x, wheelY), wheelR + 4, wheelR + 4);
   const QPainterPath shell = box.subtracted(arches);
   p.setBrush(QColor(0x33, 0x33, 0x33));
   p.drawPath(box.intersected(arches)); // wheel wells
 
-  QLinearGradient paint(0, 8, 0, 148);
+  QLinearGradient paint(0, roof, 0, floor);
   paint.setColorAt(0, kBusBody.lighter(115));
   paint.setColorAt(1, kBusBody.darker(104));
   p.setPen(QPen(kBusLine, 2));
@@ -353,66 +361,80 @@ void drawBus(QPainter &p, QSize s) {
   // A red band along the side, as on a real line bus.
   p.save();
   p.setClipPath(shell);
-  p.fillRect(QRectF(0, 118, 302, 7), QColor(0xe8, 0x20, 0x2a));
+  p.fillRect(QRectF(0, floor - 30, w, 7), QColor(0xe8, 0x20, 0x2a));
   p.restore();
 
   // Ten windows, one behind each seat picture.
+  const double left = g.seatLeft[0];
+  const double right = g.seatLeft[4] + g.seatWidth;
+  const double bottom = g.seatTop[1] + g.seatHeight;
   p.setPen(Qt::NoPen);
   p.setBrush(kRubber);
-  p.drawRoundedRect(QRectF(31, 25, 246, 90), 6, 6);
+  p.drawRoundedRect(QRectF(left - 5, g.seatTop[0] - 5, right - left + 10, bottom - g.seatTop[0] + 10),
+                    6, 6);
   p.setBrush(kPane);
-  for (int row = 0; row < 2; ++row)
-    for (int i = 0; i < 5; ++i)
-      p.drawRect(QRectF(36 + 48 * i, 30 + 42 * row, 44, 38));
+  for (int top : g.seatTop)
+    for (int x : g.seatLeft)
+      p.drawRect(QRectF(x, top, g.seatWidth, g.seatHeight));
 
   // The door at the back, two glass leaves.
+  const double doorTop = g.seatTop[0] - 3;
+  const double doorHeight = floor - 4 - doorTop;
   p.setBrush(kRubber);
-  p.drawRoundedRect(QRectF(7, 27, 21, 117), 3, 3);
+  p.drawRoundedRect(QRectF(7, doorTop, 21, doorHeight), 3, 3);
   p.setBrush(kPane);
-  p.drawRect(QRectF(9, 29, 8, 113));
-  p.drawRect(QRectF(18, 29, 8, 113));
+  p.drawRect(QRectF(9, doorTop + 2, 8, doorHeight - 4));
+  p.drawRect(QRectF(18, doorTop + 2, 8, doorHeight - 4));
   p.setPen(roundPen(kRubber, 2));
-  p.drawLine(QPointF(9, 88), QPointF(26, 88));
+  const double handle = doorTop + doorHeight / 2 + 2.5;
+  p.drawLine(QPointF(9, handle), QPointF(26, handle));
 
   // The front: windscreen, mirror, headlight, bumpers.
-  QPainterPath screen(QPointF(282, 26));
-  screen.lineTo(290, 26);
-  screen.quadTo(295.5, 27, 295.5, 36);
-  screen.lineTo(295.5, 98);
-  screen.lineTo(282, 98);
+  const double screenTop = g.seatTop[0] - 4;
+  const double screenBottom = bottom - 12;
+  QPainterPath screen(QPointF(w - 20, screenTop));
+  screen.lineTo(w - 12, screenTop);
+  screen.quadTo(w - 6.5, screenTop + 1, w - 6.5, screenTop + 10);
+  screen.lineTo(w - 6.5, screenBottom);
+  screen.lineTo(w - 20, screenBottom);
   screen.closeSubpath();
   p.setPen(QPen(kRubber, 2.5));
   p.setBrush(kPane);
   p.drawPath(screen);
   p.setPen(roundPen(kRubber, 1.5));
-  p.drawLine(QPointF(285, 94), QPointF(291, 80)); // wiper
+  p.drawLine(QPointF(w - 17, screenBottom - 4), QPointF(w - 11, screenBottom - 18)); // wiper
   p.setPen(Qt::NoPen);
   p.setBrush(kRubber);
-  p.drawRect(QRectF(296, 33, 4, 2));
-  p.drawRoundedRect(QRectF(298, 30, 3.5, 13), 1.5, 1.5);
+  p.drawRect(QRectF(w - 6, screenTop + 7, 4, 2));
+  p.drawRoundedRect(QRectF(w - 4, screenTop + 4, 3.5, 13), 1.5, 1.5);
   p.setPen(QPen(kBusLine, 1.2));
   p.setBrush(QColor(0xff, 0xfa, 0xd0));
-  p.drawEllipse(QPointF(289.5, 133), 4.5, 5);
+  p.drawEllipse(QPointF(w - 12.5, floor - 15), 4.5, 5);
   p.setBrush(QColor(0xff, 0x8c, 0x1a));
-  p.drawEllipse(QPointF(290, 109), 2.5, 2.5);
+  p.drawEllipse(QPointF(w - 12, floor - 39), 2.5, 2.5);
   p.setBrush(QColor(0xe8, 0x20, 0x2a));
-  p.drawRoundedRect(QRectF(3.5, 100, 3, 14), 1, 1); // tail light
+  p.drawRoundedRect(QRectF(3.5, floor - 48, 3, 14), 1, 1); // tail light
   p.setPen(Qt::NoPen);
   p.setBrush(QColor(0x55, 0x55, 0x55));
-  p.drawRoundedRect(QRectF(282, 140, 18, 7), 3, 3);
-  p.drawRoundedRect(QRectF(1, 140, 14, 7), 3, 3);
+  p.drawRoundedRect(QRectF(w - 20, floor - 8, 18, 7), 3, 3);
+  p.drawRoundedRect(QRectF(1, floor - 8, 14, 7), 3, 3);
 
-  for (double x : wheelX) {
+  for (int x : g.wheelX) {
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0x26, 0x26, 0x26));
-    p.drawEllipse(QPointF(x, wheelY), 19, 19);
+    p.drawEllipse(QPointF(x, wheelY), wheelR, wheelR);
     p.setPen(QPen(QColor(0x77, 0x77, 0x77), 1.2));
     p.setBrush(QColor(0xd0, 0xd0, 0xd0));
-    p.drawEllipse(QPointF(x, wheelY), 9, 9);
+    p.drawEllipse(QPointF(x, wheelY), wheelR - 10, wheelR - 10);
     p.setBrush(QColor(0x90, 0x90, 0x90));
     p.drawEllipse(QPointF(x, wheelY), 3, 3);
   }
 }
+
+} // namespace
+
+void drawSmallBus(QPainter &p, QSize s) { paintBus(p, s, kq::SmallBus); }
+void drawLargeBus(QPainter &p, QSize s) { paintBus(p, s, kq::LargeBus); }
 
 void drawSeat(QPainter &p, QSize s, int number, bool taken) {
   designBox(p, s, 44, 38);

@@ -18,12 +18,13 @@ void drawExit(QPainter &p, QSize s); // 96x34
 // Icon of the math family: number flowers in a garden.
 void drawNumberGarden(QPainter &p, QSize s); // 64x64
 
-// Rechenzug20: a yellow bus seen from the side; its ten windows hold the seat
-// pictures at x 36 + 48 * i, y 30 (seats 1..5) and y 72 (seats 6..10).
-void drawBus(QPainter &p, QSize s); // 302x170
+// A yellow bus seen from the side; its ten windows hold the seat pictures where
+// busgeometry.h places them.
+void drawSmallBus(QPainter &p, QSize s); // 302x170, the "b2" bus (kq::SmallBus)
+void drawLargeBus(QPainter &p, QSize s); // 402x211, the "b1" bus (kq::LargeBus)
 
 // One seat of the bus with its number; taken: someone in red sits on it.
-void drawSeat(QPainter &p, QSize s, int number, bool taken); // 44x38, opaque
+void drawSeat(QPainter &p, QSize s, int number, bool taken); // 44x38 (60x52), opaque
 // The table takes plain function pointers, so each seat number gets its own.
 template <int Number> void drawEmptySeat(QPainter &p, QSize s) { drawSeat(p, s, Number, false); }
 template <int Number> void drawTakenSeat(QPainter &p, QSize s) { drawSeat(p, s, Number, true); }
@@ -53,6 +54,8 @@ void drawPrintPlace(QPainter &p, QSize s);         // 40x60
 enum class Fruit { Apple, Strawberry, Orange, Banana };
 void drawFruits(QPainter &p, QSize s, Fruit fruit, int count); // 168x112
 template <Fruit Kind, int Count> void drawFruitsOf(QPainter &p, QSize s) { drawFruits(p, s, Kind, Count); }
+// Ankunft (ankunftdrawings.cpp): the check button, a smiling face above the word "fertig".
+void drawSmileFertig(QPainter &p, QSize s); // 77x77
 
 // Reading family (Lese).
 

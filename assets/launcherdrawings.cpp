@@ -778,7 +778,7 @@ void drawCountingBus(QPainter &p, QSize s) {
   designBox(p, s, 71, 51);
   p.save();
   p.translate(1, 18);
-  drawBus(p, QSize(56, 32));
+  drawSmallBus(p, QSize(56, 32));
   p.restore();
   // Plus and minus as on the program's own buttons.
   auto sign = [&](const QRectF &bar, bool plus, QColor c) {

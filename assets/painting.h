@@ -30,6 +30,9 @@ QPainterPath gardenTile(QPainter &p, const QRectF &r);
 void gardenBorder(QPainter &p, const QPainterPath &tile);
 // An open book seen from the front, spine at x = mid (readingdrawings.cpp).
 void openBook(QPainter &p, double left, double mid, double right, double top, double bottom);
+// Eyes and a mouth on the 32x32 disc; the mouth bends up for a smile, down for a frown
+// (readingdrawings.cpp).
+void face(QPainter &p, QColor ink, bool smile);
 // An arrow to the right: shaft from `left` to `neck`, head to `tip`; half heights `shaft`,
 // `head` (readingdrawings.cpp).
 QPolygonF rightArrow(double left, double neck, double tip, double mid, double shaft, double head);

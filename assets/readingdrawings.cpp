@@ -73,9 +73,6 @@ QPolygonF rightArrow(double left, double neck, double tip, double mid, double sh
                     QPointF(neck, mid + shaft), QPointF(left, mid + shaft)});
 }
 
-namespace {
-
-// Eyes and a mouth on a 32x32 disc; the mouth bends up for a smile, down for a frown.
 void face(QPainter &p, QColor ink, bool smile) {
   p.setPen(Qt::NoPen);
   p.setBrush(ink);
@@ -93,8 +90,6 @@ void face(QPainter &p, QColor ink, bool smile) {
   }
   p.drawPath(mouth);
 }
-
-} // namespace
 
 void drawWordGarden(QPainter &p, QSize s) {
   designBox(p, s, 64, 64);

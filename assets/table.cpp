@@ -1,4 +1,5 @@
 #include "asset.h"
+#include "busgeometry.h"
 #include "drawings.h"
 
 #include <QHash>
@@ -6,6 +7,11 @@
 namespace assets {
 
 namespace {
+
+// A seat of the "b1" bus, empty or taken, in both colour sets.
+Asset largeBusSeat(const QString &path, DrawFn fn) {
+  return drawn(path, kq::LargeBus.seatWidth, kq::LargeBus.seatHeight, fn, Set1);
+}
 
 // Lettertor1's word pictures sit on 110x110 buttons: a white tile, the picture inside it.
 Asset wordPicture(const QString &path, const QString &glyph) {
@@ -86,7 +92,7 @@ const std::vector<Asset> &assetTable() {
       drawn("Ruvor/Ende.png", 96, 34, drawExit),
       drawn("Ruvor/Zahlgarten.png", 64, 64, drawNumberGarden),
       // Rechenzug20: the bus, its seats and the stop (seats sit on the bus picture).
-      drawn("Ruvor/bus", 302, 170, drawBus, Set2),
+      drawn("Ruvor/bus", 302, 170, drawSmallBus, Set2),
       drawn("Ruvor/B1", 44, 38, drawEmptySeat<1>, Set2),
       drawn("Ruvor/B2", 44, 38, drawEmptySeat<2>, Set2),
       drawn("Ruvor/B3", 44, 38, drawEmptySeat<3>, Set2),
@@ -143,6 +149,33 @@ const std::vector<Asset> &assetTable() {
       drawn("Ruvor/Banane3", 168, 112, drawFruitsOf<Fruit::Banana, 3>, SetNuss),
       drawn("Ruvor/Banane4", 168, 112, drawFruitsOf<Fruit::Banana, 4>, SetNuss),
       drawn("Ruvor/Banane5", 168, 112, drawFruitsOf<Fruit::Banana, 5>, SetNuss),
+      // The "b1" set: Ankunft's bus, its numbered seats and the platform (also the one-bus
+      // scenes of Rechenzug 10 and 6 and Abteil 10 and 6); the seats sit on the bus picture.
+      drawn("Ruvor/bus", kq::LargeBus.width, kq::LargeBus.height, drawLargeBus, Set1),
+      largeBusSeat("Ruvor/B1", drawEmptySeat<1>),
+      largeBusSeat("Ruvor/B2", drawEmptySeat<2>),
+      largeBusSeat("Ruvor/B3", drawEmptySeat<3>),
+      largeBusSeat("Ruvor/B4", drawEmptySeat<4>),
+      largeBusSeat("Ruvor/B5", drawEmptySeat<5>),
+      largeBusSeat("Ruvor/B6", drawEmptySeat<6>),
+      largeBusSeat("Ruvor/B7", drawEmptySeat<7>),
+      largeBusSeat("Ruvor/B8", drawEmptySeat<8>),
+      largeBusSeat("Ruvor/B9", drawEmptySeat<9>),
+      largeBusSeat("Ruvor/B10", drawEmptySeat<10>),
+      largeBusSeat("Ruvor/M1", drawTakenSeat<1>),
+      largeBusSeat("Ruvor/M2", drawTakenSeat<2>),
+      largeBusSeat("Ruvor/M3", drawTakenSeat<3>),
+      largeBusSeat("Ruvor/M4", drawTakenSeat<4>),
+      largeBusSeat("Ruvor/M5", drawTakenSeat<5>),
+      largeBusSeat("Ruvor/M6", drawTakenSeat<6>),
+      largeBusSeat("Ruvor/M7", drawTakenSeat<7>),
+      largeBusSeat("Ruvor/M8", drawTakenSeat<8>),
+      largeBusSeat("Ruvor/M9", drawTakenSeat<9>),
+      largeBusSeat("Ruvor/M10", drawTakenSeat<10>),
+      drawn("Ruvor/Mleer", 46, 68, drawStopPlace, Set1),
+      drawn("Ruvor/Mrot", 46, 68, drawStopPerson, Set1),
+      drawn("Ruvor/Mrot.drk", 48, 72, drawPrintPerson),
+      drawn("Ruvor/Fertig.png", 77, 77, drawSmileFertig),
       copied("Ruvor/options.ini", "data/Ruvor/options.ini"),
       copied("Ruvor/VadorAdaro.html", "help/VadorAdaro.html"),
       copied("Ruvor/VadorAdaro_Top.html", "help/VadorAdaro.html"),

@@ -1,3 +1,4 @@
+#include "busgeometry.h"
 #include "generator.h"
 #include "painting.h"
 
@@ -133,7 +134,7 @@ void expectHelp(const QString &help, const QString &top, std::initializer_list<c
 
 TEST_F(SuiteStage, MathHelpHasASectionPerHelpId) {
   expectHelp(file("Ruvor/VadorAdaro.html"), file("Ruvor/VadorAdaro_Top.html"),
-             {"3", "4", "5", "6", "7", "8", "9", "10"});
+             {"3", "4", "5", "6", "7", "8", "9", "10", "15"});
 }
 
 TEST_F(SuiteStage, ReadingHelpHasASectionPerHelpId) {
@@ -178,6 +179,31 @@ TEST_F(SuiteStage, LettertorPicturesCarryTheNamesTheProgramLoads) {
       // The white tile shows at the edge; the picture sits inside it.
       EXPECT_EQ(img.pixel(52, 2), qRgb(255, 255, 255));
       EXPECT_GT(colourCount(img.copy(12, 12, 80, 80)), 8);
+    }
+  }
+}
+
+// The forms put the seat pictures where busgeometry.h says: each bus must have its window
+// glass there and its frame between the windows, and each seat picture must cover its window.
+TEST_F(SuiteStage, BusesHaveAWindowWhereEverySeatSits) {
+  const QRgb glass = qRgb(0xd8, 0xf1, 0xff);
+  for (const auto &[set, g] : {std::pair{"b1", kq::LargeBus}, std::pair{"b2", kq::SmallBus}}) {
+    for (const char *tone : {"h", "l"}) {
+      const QString ext = QLatin1String(set) + QLatin1String(tone);
+      SCOPED_TRACE(ext.toStdString());
+      const QImage bus = load(file("Ruvor/bus." + ext)).convertToFormat(QImage::Format_RGB32);
+      ASSERT_EQ(bus.size(), QSize(g.width, g.height));
+      for (int seat = 1; seat <= 10; ++seat) {
+        const QRect r(g.SeatLeftOf(seat), g.SeatTopOf(seat), g.seatWidth, g.seatHeight);
+        EXPECT_EQ(bus.pixel(r.topLeft() + QPoint(1, 1)), glass) << seat;
+        EXPECT_EQ(bus.pixel(r.bottomRight() - QPoint(1, 1)), glass) << seat;
+        EXPECT_NE(bus.pixel(r.left() - 2, r.center().y()), glass) << seat;
+        for (const char *kind : {"B", "M"}) {
+          const QImage pic = load(file(QStringLiteral("Ruvor/%1%2.").arg(kind).arg(seat) + ext));
+          EXPECT_EQ(pic.size(), r.size()) << kind << seat;
+          EXPECT_EQ(qAlpha(pic.pixel(0, 0)), 255) << kind << seat;
+        }
+      }
     }
   }
 }
