@@ -2,6 +2,7 @@
 
 #include "app.h"
 #include "controls.h"
+#include "drag.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -97,6 +98,10 @@ Form::Form(const QString& name)
 
 Form::~Form()
 {
+    // A figure carried from one of its controls can't be dropped any more: the mouse is free.
+    QWidget* source = DragSource();
+    if (DragActive() && (!source || isAncestorOf(source)))
+        EndDrag();
     auto& forms = loadedForms();
     forms.erase(std::remove(forms.begin(), forms.end(), this), forms.end());
     auto& stack = modalStack();

@@ -2,6 +2,7 @@
 // answered by scripts, the handler guard, values set from code firing Click, key preview,
 // default and cancel buttons, menus growing the window, pictures by name.
 #include "controls.h"
+#include "drag.h"
 #include "form.h"
 #include "picture.h"
 #include "singleinstance.h"
@@ -9,6 +10,7 @@
 #include "timer.h"
 #include "vberror.h"
 
+#include <QApplication>
 #include <QImage>
 #include <QPointer>
 #include <QCoreApplication>
@@ -244,6 +246,29 @@ TEST_F(PlatformTest, MenuBarShowsOnlyWithAVisibleMenuAndKeepsTheControlsInPlace)
     EXPECT_TRUE(f->MenuBarVisible());
     EXPECT_EQ(f->Client()->y(), clientTop + vb::Px(vb::Form::MenuBarHeightTwips));
     EXPECT_EQ(f->Client()->height(), vb::Px(height - vb::Form::FrameHeightTwips));
+}
+
+// A form deleted while one of its figures is carried (no unload handler ran) lets go of the
+// mouse and the drag cursor; a drag of another form's control goes on.
+TEST_F(PlatformTest, AFormThatGoesAwayEndsTheDragOfItsControl)
+{
+    QPixmap icon(16, 16);
+    icon.fill(Qt::red);
+    for (bool own : {true, false}) {
+        SCOPED_TRACE(own ? "own control" : "other form's control");
+        auto* form = new Recorder;
+        Recorder other(QStringLiteral("Other"));
+        auto* figure = new vb::PictureBox(own ? form->Client() : other.Client());
+        figure->DragIcon = icon;
+        bool cancelled = false;
+        vb::BeginDrag(figure, [&](QWidget*) { cancelled = true; });
+        ASSERT_TRUE(vb::DragActive());
+        delete form;
+        EXPECT_EQ(vb::DragActive(), !own);
+        EXPECT_EQ(QApplication::overrideCursor() != nullptr, !own);
+        EXPECT_FALSE(cancelled);
+        vb::EndDrag();
+    }
 }
 
 TEST_F(PlatformTest, PicturesLoadByContentAndNameWithoutCase)

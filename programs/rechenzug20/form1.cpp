@@ -44,13 +44,6 @@ Form1::Form1() : frame::MathForm(Config())
     };
 }
 
-Form1::~Form1()
-{
-    QWidget* source = vb::DragSource();
-    if (vb::DragActive() && (!source || isAncestorOf(source)))
-        vb::EndDrag();
-}
-
 void Form1::buildControls()
 {
     QWidget* c = Client();

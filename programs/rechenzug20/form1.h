@@ -22,7 +22,6 @@ class Form1 : public frame::MathForm {
     Q_OBJECT
 public:
     Form1();
-    ~Form1() override;
 
     static frame::ProgramConfig Config();
 
