@@ -153,20 +153,30 @@ void Qualitaet::Form_QueryUnload(int&, int unloadMode)
         G().DruckOK = 0;
 }
 
-bool AskPrintWithList(vb::Form& form)
+bool AskPrintQuality(vb::Form& form, const std::function<void(Qualitaet&)>& prepare)
 {
     QPointer<vb::Form> self(&form);
-    G().DruckArt = 11;
-    auto* dialog = new Qualitaet;
+    QPointer<Qualitaet> dialog = new Qualitaet;
     dialog->Load();
-    if (vb::Ending() || !self)
+    if (vb::Ending() || !self || !dialog)
         return false;
-    dialog->alle->show();
-    dialog->aktuelle->show();
-    dialog->aktuelle->SetValue(true);
-    dialog->alle->setText(QStringLiteral("Ausgewählte Aufgaben"));
+    if (prepare)
+        prepare(*dialog);
+    if (vb::Ending() || !self || !dialog)
+        return false;
     dialog->ShowModal();
     return !vb::Ending() && self && G().DruckOK != 0;
+}
+
+bool AskPrintWithList(vb::Form& form)
+{
+    G().DruckArt = 11;
+    return AskPrintQuality(form, [](Qualitaet& dialog) {
+        dialog.alle->show();
+        dialog.aktuelle->show();
+        dialog.aktuelle->SetValue(true);
+        dialog.alle->setText(QStringLiteral("Ausgewählte Aufgaben"));
+    });
 }
 
 }  // namespace frame

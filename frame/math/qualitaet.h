@@ -4,6 +4,8 @@
 #include "controls.h"
 #include "form.h"
 
+#include <functional>
+
 namespace frame {
 
 class Qualitaet : public vb::Form {
@@ -36,6 +38,10 @@ public:
     void aktuelle_Click();
     void Auswahl_Click();
 };
+
+// Loads the dialog, lets `prepare` set up its choices (captions, which options show), shows
+// it modally and tells whether to print: OK pressed and `form` still there to print.
+bool AskPrintQuality(vb::Form& form, const std::function<void(Qualitaet&)>& prepare);
 
 // The dialog of a worksheet run with a print list: DruckArt 11, both choices shown, "Aktuelle
 // Aufgabe" chosen and the other one captioned "Ausgewählte Aufgaben", which opens the list.

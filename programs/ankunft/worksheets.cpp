@@ -3,18 +3,12 @@
 // The scene's picture boxes hold the print pictures while the pages are drawn.
 #include "form1.h"
 
-#include "app.h"
 #include "busgeometry.h"
 #include "printer.h"
 #include "printrun.h"
 #include "qualitaet.h"
-#include "ruvorglobal.h"
-
-#include <QPointer>
 
 namespace ankunft {
-
-using frame::G;
 
 namespace {
 
@@ -40,18 +34,14 @@ void paint(const QPixmap& picture, double x, double y)
 void Form1::Drucken_Click()
 {
     ReleaseCursor();
-    QPointer<Form1> self(this);
-    auto* dialog = new frame::Qualitaet;
-    dialog->Load();
-    if (vb::Ending() || !self)
-        return;
-    // There is no print of the task on the screen: the same four pages every time.
-    dialog->alle->show();
-    dialog->aktuelle->hide();
-    dialog->alle->SetValue(true);
-    dialog->alle->setText(kAlleCaption);
-    dialog->ShowModal();
-    if (vb::Ending() || !self || G().DruckOK == 0)
+    const bool print = frame::AskPrintQuality(*this, [](frame::Qualitaet& dialog) {
+        // There is no print of the task on the screen: the same four pages every time.
+        dialog.alle->show();
+        dialog.aktuelle->hide();
+        dialog.alle->SetValue(true);
+        dialog.alle->setText(kAlleCaption);
+    });
+    if (!print)
         return;
 
     frame::PrintRun run;
