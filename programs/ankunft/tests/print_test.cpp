@@ -4,12 +4,12 @@
 #include "fixture.h"
 #include "picture.h"
 #include "printbackends.h"
+#include "printcheck.h"
 #include "printer.h"
 #include "qualitaet.h"
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -19,6 +19,7 @@ namespace {
 
 using frame::G;
 using namespace ankunft;
+using testkit::At;
 
 const QString kPrintError = "Fehler beim Ausdruck!";
 const QString kPaperError = "Fehler beim Ausdruck! Falsches Papier; Sie benötigen Din A4 - Papier!";
@@ -29,25 +30,14 @@ const double kSeatX[5] = {4.270001632653, 5.96333714285728, 7.65667265306144, 9.
                           11.04334367346976};
 const double kSeatY[2] = {1.058334693878, 2.540003265306};
 
-QString at(double x, double y) { return QStringLiteral("%1,%2").arg(x, 0, 'f', 4).arg(y, 0, 'f', 4); }
-
 // One bus of the sheet as sheet() lists it.
 QStringList expectedBus(int n, double mk)
 {
-    QStringList items{"bus " + at(3.0, mk)};
+    QStringList items{"bus " + At(3.0, mk)};
     for (int k = 1; k <= n; ++k)
-        items << QStringLiteral("M%1 ").arg(k) + at(kSeatX[(k - 1) % 5], mk + kSeatY[k > 5]);
-    items << QStringLiteral("' %1 ' ").arg(n) + at(16.0, mk + 1.8);
+        items << QStringLiteral("M%1 ").arg(k) + At(kSeatX[(k - 1) % 5], mk + kSeatY[k > 5]);
+    items << QStringLiteral("' %1 ' ").arg(n) + At(16.0, mk + 1.8);
     return items;
-}
-
-QString run(const QString& program, const QStringList& args)
-{
-    QProcess p;
-    p.start(program, args);
-    if (!p.waitForFinished(20000) || p.exitCode() != 0)
-        return QStringLiteral("<%1 failed>").arg(program);
-    return QString::fromUtf8(p.readAllStandardOutput());
 }
 
 class ankunft_print : public AnkunftTest {
@@ -55,13 +45,12 @@ protected:
     void SetUp() override
     {
         AnkunftTest::SetUp();
-        // Every picture a sheet can draw, to name what the printer got.
-        QStringList names{"bus.b1h", "Mrot.drk", "Mrot.b1h", "Mleer.b1h"};
+        // Every picture a sheet draws, to name what the printer got.
+        QStringList names{"bus.b1h", "Mrot.drk"};
         for (int k = 1; k <= 10; ++k)
-            names << QStringLiteral("B%1.b1h").arg(k) << QStringLiteral("M%1.b1h").arg(k);
+            names << QStringLiteral("M%1.b1h").arg(k);
         for (const QString& n : names)
-            pictures.push_back({n.section('.', 0, 0) + (n.endsWith(".drk") ? ".drk" : ""),
-                                vb::LoadPictureFrom(programDir, n).toImage()});
+            pictures.Add(n.section('.', 0, 0), vb::LoadPictureFrom(programDir, n));
         rec = vb::Printer().Recording();
         ASSERT_NE(rec, nullptr);
     }
@@ -69,38 +58,16 @@ protected:
     // A printer of another kind than the default recorder.
     void usePrinter(int paper, int orientation, int fixedOrientation = 0)
     {
-        auto b = std::make_unique<vb::RecordingBackend>();
-        b->paperSize = paper;
-        b->orientation = orientation;
-        b->fixedOrientation = fixedOrientation;
-        vb::Printer().SetBackend(std::move(b));
-        rec = vb::Printer().Recording();
-    }
-
-    QString nameOf(const QPixmap& p) const
-    {
-        const QImage image = p.toImage();
-        for (const auto& [name, picture] : pictures)
-            if (picture == image)
-                return name;
-        return QStringLiteral("?");
+        rec = testkit::UseRecordingPrinter(paper, orientation, fixedOrientation);
     }
 
     // A page as a list of "picture x,y" and "'text' x,y", in cm.
     QStringList sheet(const vb::PrintPage& page) const
     {
-        QStringList items;
-        for (const vb::PrintOp& op : page.ops) {
-            if (op.kind == vb::PrintOp::Kind::Picture) {
-                items << nameOf(op.picture) + " " + at(op.x, op.y);
-            } else if (op.kind == vb::PrintOp::Kind::Text) {
-                items << "'" + op.text + "' " + at(op.x, op.y);
+        for (const vb::PrintOp& op : page.ops)
+            if (op.kind == vb::PrintOp::Kind::Text)
                 EXPECT_TRUE(op.fontName == "Arial" && op.fontSize == 44 && op.fontBold) << op.text.toStdString();
-            } else {
-                items << "other";
-            }
-        }
-        return items;
+        return pictures.Lines(page);
     }
 
     static frame::Qualitaet* dialog(vb::Form* f) { return static_cast<frame::Qualitaet*>(f); }
@@ -143,7 +110,7 @@ protected:
     }
 
     vb::RecordingBackend* rec = nullptr;
-    std::vector<std::pair<QString, QImage>> pictures;
+    testkit::PictureNames pictures;
 };
 
 TEST_F(ankunft_print, FourPagesOfBusesWithNoneToTenFiguresEachItemAtItsPlace)
@@ -172,7 +139,7 @@ TEST_F(ankunft_print, FourPagesOfBusesWithNoneToTenFiguresEachItemAtItsPlace)
     ASSERT_EQ(job.pages.size(), 4u);
     QStringList row;
     for (int k = 1; k <= 10; ++k)
-        row << "Mrot.drk " + at(3.0 + 1.5 * (k - 1), 2.0);
+        row << "Mrot " + At(3.0 + 1.5 * (k - 1), 2.0);
     EXPECT_EQ(sheet(job.pages[0]), row + expectedBus(0, 6) + expectedBus(1, 14) + expectedBus(2, 22));
     EXPECT_EQ(sheet(job.pages[1]), expectedBus(3, 6) + expectedBus(4, 14) + expectedBus(5, 22));
     EXPECT_EQ(sheet(job.pages[2]), expectedBus(6, 6) + expectedBus(7, 14) + expectedBus(8, 22));
@@ -181,10 +148,10 @@ TEST_F(ankunft_print, FourPagesOfBusesWithNoneToTenFiguresEachItemAtItsPlace)
         EXPECT_EQ(page.orientation, vb::OrientPortrait);
     // Spot checks straight from the layout: the bus for 7 fills the upper row and two below.
     const QStringList seven = sheet(job.pages[2]);
-    EXPECT_TRUE(seven.contains("M5 " + at(11.0433, 15.0583)));
-    EXPECT_TRUE(seven.contains("M7 " + at(5.9633, 16.5400)));
-    EXPECT_FALSE(seven.contains("M8 " + at(7.6567, 16.5400)));
-    EXPECT_TRUE(seven.contains("' 7 ' " + at(16.0, 15.8)));
+    EXPECT_TRUE(seven.contains("M5 " + At(11.0433, 15.0583)));
+    EXPECT_TRUE(seven.contains("M7 " + At(5.9633, 16.5400)));
+    EXPECT_FALSE(seven.contains("M8 " + At(7.6567, 16.5400)));
+    EXPECT_TRUE(seven.contains("' 7 ' " + At(16.0, 15.8)));
 
     // The printer is in landscape again; the screen shows the child's scene, the form works.
     EXPECT_EQ(vb::Printer().Orientation(), vb::OrientLandscape);
@@ -301,17 +268,17 @@ TEST_F(ankunft_print, TheSheetsMakeAFourPageA4Pdf)
     vb::Printer().SetBackend(std::make_unique<vb::PdfFileBackend>(pdf));
     printAll(f);
     EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
-    const QString info = run("pdfinfo", {pdf});
+    const QString info = testkit::RunTool("pdfinfo", {pdf});
     EXPECT_TRUE(info.contains(QRegularExpression("Pages:\\s+4\\n"))) << info.toStdString();
     EXPECT_TRUE(info.contains("(A4)")) << info.toStdString();
     const auto pageText = [&pdf](int n) {
-        return run("pdftotext", {"-f", QString::number(n), "-l", QString::number(n), pdf, "-"}).simplified();
+        return testkit::RunTool("pdftotext", {"-f", QString::number(n), "-l", QString::number(n), pdf, "-"}).simplified();
     };
     EXPECT_EQ(pageText(1), "0 1 2");
     EXPECT_EQ(pageText(2), "3 4 5");
     EXPECT_EQ(pageText(3), "6 7 8");
     EXPECT_EQ(pageText(4), "9 10");
-    run("pdftoppm", {"-png", "-r", "50", pdf, out + "/ankunft-seite"});
+    testkit::RunTool("pdftoppm", {"-png", "-r", "50", pdf, out + "/ankunft-seite"});
     EXPECT_TRUE(QFile::exists(out + "/ankunft-seite-1.png"));
 }
 
