@@ -12,7 +12,7 @@ namespace ankunft {
 
 namespace {
 
-// Four pages, not the three the old caption promised.
+// The run prints four pages, and the caption says so.
 const QString kAlleCaption = QStringLiteral("10 Figuren + Bus       (0 bis 10), 4 Seiten");
 
 constexpr double RowLeft = 3.0;      // the row of figures on page 1
