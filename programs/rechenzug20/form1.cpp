@@ -60,7 +60,8 @@ void Form1::buildControls()
     for (int i = 1; i <= Seats; ++i) {
         const int k = seatNumber(i);
         Bild[i] = new vb::PictureBox(i <= 10 ? Bus : Bus2);
-        vb::PlacePixels(Bild[i], SeatLeft[(k - 1) % 5], k <= 5 ? SeatTopRow : SeatBottomRow, 44, 38);
+        vb::PlacePixels(Bild[i], SeatLeft[(k - 1) % 5], k <= 5 ? SeatTopRow : SeatBottomRow,
+                       kq::SmallBus.seatWidth, kq::SmallBus.seatHeight);
         Bild[i]->SetAutoSize(true);
         Bild[i]->Index = i;
         Bild[i]->MouseDown = [this, i](int, int, int, int) { Bild_MouseDown(i); };

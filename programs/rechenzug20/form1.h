@@ -1,22 +1,22 @@
 #pragma once
 // The main form of Rechenzug20: two buses with 10 seats each, 10 standing places in front of
 // them, the equation with the answer box, eleven number buttons and the operation switch.
+#include "busgeometry.h"
 #include "mathform.h"
 #include "tasks.h"
 #include "taskbag.h"
-
 
 #include <array>
 
 namespace rechenzug20 {
 
 // Places of the seats inside a bus picture, in pixels: the screen's layout, which the
-// worksheets repeat on paper.
-constexpr int SeatLeft[5] = {36, 84, 132, 180, 228};
-constexpr int SeatTopRow = 30;      // seats 1..5 of a bus
-constexpr int SeatBottomRow = 72;   // seats 6..10
+// worksheets repeat on paper; the bus pictures are drawn to the same numbers.
+inline constexpr const auto& SeatLeft = kq::SmallBus.seatLeft;
+constexpr int SeatTopRow = kq::SmallBus.seatTop[0];      // seats 1..5 of a bus
+constexpr int SeatBottomRow = kq::SmallBus.seatTop[1];   // seats 6..10
 // Centimetres on paper for one screen pixel.
-constexpr double CmPerPixel = 0.02645836734694;
+constexpr double CmPerPixel = kq::CmPerScreenPixel;
 
 class Form1 : public frame::MathForm {
     Q_OBJECT
