@@ -1,8 +1,9 @@
 #pragma once
 // The reading programs' draw: items 1..ZufallAnzahl at random, none twice before all have
 // come. The items of the current cycle are recorded in the used-items file ZufallDatei, one
-// number a line; without such a file they are kept in memory for the run.
-#include <QString>
+// number a line; without such a file they are kept in memory for the run. The draw itself
+// is the math frame's (zzahl.h).
+#include "zzahl.h"
 
 #include <functional>
 
@@ -17,8 +18,5 @@ void ZufallReset(int anzahl);
 int ZufallNummer();
 // The same with another source of random numbers in [0, 1).
 int ZufallNummer(const std::function<double()>& rnd);
-
-// Deletes a file when the path is not empty and the file is there.
-void DeleteFileIfExists(const QString& path);
 
 }  // namespace frame

@@ -5,6 +5,7 @@
 #include "protokollclass.h"
 #include "ruvorglobal.h"
 #include "taskbag.h"
+#include "zzahl.h"
 
 #include "app.h"
 #include "testkit.h"
@@ -17,7 +18,9 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <memory>
+#include <numeric>
 #include <optional>
 #include <set>
 #include <vector>
@@ -413,6 +416,154 @@ TEST_F(MathTaskPicker, SameSeedGivesSameDraws)
     };
     EXPECT_EQ(draws(77), draws(77));
     EXPECT_NE(draws(77), draws(78));
+}
+
+// ---- draw through a history file ---------------------------------------------------------
+
+class MathHistoryDraw : public LogicTest {
+protected:
+    void SetUp() override
+    {
+        LogicTest::SetUp();
+        oldTmp_ = qgetenv("TMPDIR");
+        tmpDir = root() + QStringLiteral("/tmp");
+        QDir().mkpath(tmpDir);
+        qputenv("TMPDIR", tmpDir.toLocal8Bit());
+    }
+    void TearDown() override
+    {
+        if (oldTmp_.isNull())
+            qunsetenv("TMPDIR");
+        else
+            qputenv("TMPDIR", oldTmp_);
+        LogicTest::TearDown();
+    }
+
+    static std::vector<int> sortedCopy(std::vector<int> v)
+    {
+        std::sort(v.begin(), v.end());
+        return v;
+    }
+    static std::vector<int> oneTo(int n)
+    {
+        std::vector<int> v(n);
+        std::iota(v.begin(), v.end(), 1);
+        return v;
+    }
+
+    QString tmpDir;
+
+private:
+    QByteArray oldTmp_;
+};
+
+TEST_F(MathHistoryDraw, SeventyTwoCallsGiveEachCodeOnceTheNextStartsANewCycleInTheFile)
+{
+    for (unsigned seed : {3u, 44u, 2024u}) {
+        vb::SeedRandom(seed);
+        frame::ZZahl z;
+        ASSERT_EQ(QFileInfo(z.TempDatei()).absolutePath(), tmpDir);
+        EXPECT_TRUE(QFileInfo(z.TempDatei()).fileName().startsWith("KQS"));
+        z.Anzahl = 72;
+        std::vector<int> drawn;
+        for (int i = 0; i < 72; ++i)
+            drawn.push_back(z.ZufallsZahl());
+        EXPECT_EQ(sortedCopy(drawn), oneTo(72)) << "seed " << seed;
+        EXPECT_EQ(z.History(), drawn);
+        const int next = z.ZufallsZahl();
+        EXPECT_EQ(z.History(), std::vector<int>{next});
+        EXPECT_EQ(ReadFile(z.TempDatei()), vb::ToAnsi(vb::NumStr(next) + "\r\n"));
+    }
+    EXPECT_TRUE(messages.isEmpty());
+}
+
+// A generator stuck on a used number: after 66 draws the lowest free number comes, recorded
+// like any other, so the call after it finds the history full.
+TEST_F(MathHistoryDraw, TheLastFreeNumberComesByAHitOrAfterSixtySixMisses)
+{
+    frame::ZZahl z;
+    z.Anzahl = 72;
+    int calls = 0;
+    const auto at = [&calls](double r) { return [&calls, r] { ++calls; return r; }; };
+    for (int i = 0; i < 71; ++i)
+        ASSERT_EQ(z.ZufallsZahl(at((i + 0.5) / 72.0)), i + 1);
+    calls = 0;
+    EXPECT_EQ(z.ZufallsZahl(at(0.0)), 72);   // number 1 drawn 66 times
+    EXPECT_EQ(calls, 66);
+    EXPECT_EQ(z.History().size(), 72u);
+    calls = 0;
+    EXPECT_EQ(z.ZufallsZahl(at(0.0)), 1);    // a full history: a new cycle, no search
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(z.History(), std::vector<int>{1});
+
+    frame::ZZahl hit;
+    hit.Anzahl = 3;
+    hit.ZufallsZahl(at(0.0));
+    hit.ZufallsZahl(at(0.5));
+    calls = 0;
+    EXPECT_EQ(hit.ZufallsZahl(at(0.9)), 3);
+    EXPECT_EQ(calls, 1);
+}
+
+TEST_F(MathHistoryDraw, ANewAnzahlEmptiesTheHistoryBeforeTheNextDrawTheSameDoesNot)
+{
+    frame::ZZahl z;
+    z.Anzahl = 72;
+    for (int i = 0; i < 5; ++i)
+        z.ZufallsZahl();
+    z.Anzahl = 72;
+    z.ZufallsZahl();
+    EXPECT_EQ(z.History().size(), 6u);
+    z.Anzahl = 10;
+    EXPECT_EQ(z.History().size(), 6u);   // emptied by the draw, not by the assignment
+    std::vector<int> drawn;
+    for (int i = 0; i < 10; ++i)
+        drawn.push_back(z.ZufallsZahl());
+    EXPECT_EQ(sortedCopy(drawn), oneTo(10));
+    z.ClearArray();
+    EXPECT_TRUE(z.History().empty());
+    EXPECT_EQ(ReadFile(z.TempDatei()), QByteArray());
+}
+
+TEST_F(MathHistoryDraw, TheFileGoesWithTheObjectAndOneAlreadyGoneIsNoError)
+{
+    QString path;
+    {
+        frame::ZZahl z;
+        path = z.TempDatei();
+        EXPECT_TRUE(QFileInfo::exists(path));
+    }
+    EXPECT_FALSE(QFileInfo::exists(path));
+    {
+        frame::ZZahl z;
+        path = z.TempDatei();
+        QFile::remove(path);
+    }
+    EXPECT_TRUE(messages.isEmpty());
+}
+
+TEST_F(MathHistoryDraw, WithoutATempFolderTheFileLiesInTheProgramFolder)
+{
+    qputenv("TMPDIR", QString(root() + "/missing").toLocal8Bit());
+    frame::ZZahl z;
+    EXPECT_EQ(QFileInfo(z.TempDatei()).absolutePath(), programDir);
+}
+
+// No file anywhere: the message once, then a working draw in memory, never a loop of boxes.
+TEST_F(MathHistoryDraw, WithoutAnyFileTheMessageComesOnceAndTheDrawWorksInMemory)
+{
+    qputenv("TMPDIR", QString(root() + "/missing").toLocal8Bit());
+    vb::SetProgramFolder(root() + "/gone");
+    frame::ZZahl z;
+    EXPECT_EQ(z.TempDatei(), QString());
+    EXPECT_EQ(messages, QStringList{"Fehler beim Erstellen der temporären Datei!"});
+    z.Anzahl = 72;
+    std::vector<int> drawn;
+    for (int i = 0; i < 72; ++i)
+        drawn.push_back(z.ZufallsZahl());
+    EXPECT_EQ(sortedCopy(drawn), oneTo(72));
+    EXPECT_EQ(z.History(), drawn);
+    EXPECT_EQ(messages.size(), 1);
 }
 
 // ---- option files ------------------------------------------------------------------------
