@@ -119,6 +119,10 @@ QString MathForm::OptionFile() const
 
 void MathForm::Neues_Click()
 {
+    if (BeforeFirstTask()) {
+        NewTask();
+        return;
+    }
     auto& g = G();
     const bool solved = !Richtig->isHidden();
     if (!solved && (g.FixedMode || g.OptFehlerWeiter != -1))
@@ -152,6 +156,11 @@ void MathForm::Neues_Click()
 
 void MathForm::WFehler_Click()
 {
+    // No task yet: nothing to count wrong, no protocol line for a task that doesn't exist.
+    if (BeforeFirstTask()) {
+        Neues_Click();
+        return;
+    }
     if (Richtig->isHidden()) {
         G().AufgabeFalsch = -1;
         Proto().Richtig = 0;

@@ -78,6 +78,10 @@ public:
 
     // ---- the program's own parts ----
     virtual void NewTask() = 0;
+    // A program whose first task waits for the first click on "Neues" (the flash display):
+    // true while there is no task yet. Then "Neues" and "Weiter trotz Fehler" only set up
+    // the first task; nothing is judged, counted or written.
+    virtual bool BeforeFirstTask() const { return false; }
     virtual void Drucken_Click() {}
     // Frees the mouse from a drag in progress.
     virtual void ReleaseCursor() {}

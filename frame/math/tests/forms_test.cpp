@@ -382,6 +382,52 @@ TEST_F(frame_math_form, EndeOnTheResultsFormEndsTheProgram)
     EXPECT_EQ(starts[0].program, root() + "/leitstand_g");
 }
 
+// A program whose first task waits for "Neues": neither "Neues" nor "Weiter trotz Fehler"
+// judges, counts or writes anything for the task that isn't there yet.
+struct FirstCase {
+    const char* name;
+    const char* tail;
+    bool byTeacher;
+};
+
+class frame_math_form_first : public MathFrameTable<FirstCase> {
+protected:
+    void TearDown() override
+    {
+        TestProgram::firstTaskWaits = false;
+        MathFrameTable<FirstCase>::TearDown();
+    }
+};
+
+TEST_P(frame_math_form_first, TheFirstClickOnlySetsUpTheFirstTask)
+{
+    TestProgram::firstTaskWaits = true;
+    TestProgram* f = start(pupilCommand(GetParam().tail), {.OptFehlerWeiter = -1, .OptProtSave = 1});
+    ASSERT_EQ(f->task, 0);
+    if (GetParam().byTeacher)
+        teacher(f, f->WFehler);
+    else
+        ClickOn(f->Neues);
+    EXPECT_EQ(f->task, 1);
+    EXPECT_EQ(G().AufgabenZahl, 0);
+    EXPECT_EQ(G().FehlerZahl, 0);
+    EXPECT_TRUE(f->Richtig->isHidden());
+    EXPECT_TRUE(PupilTaskLines(pupilFile()).isEmpty());
+    f->answer(true);
+    ClickOn(f->Neues);
+    EXPECT_EQ(f->task, 2);
+    EXPECT_EQ(G().AufgabenZahl, 1);
+    EXPECT_EQ(G().FehlerZahl, 0);
+    EXPECT_EQ(PupilTaskLines(pupilFile()).size(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(MathFrame, frame_math_form_first,
+                         ::testing::Values(FirstCase{"Neues", "", false},
+                                           FirstCase{"NeuesInFixedMode", " 2A", false},
+                                           FirstCase{"WeiterTrotzFehler", "", true},
+                                           FirstCase{"WeiterTrotzFehlerInFixedMode", " 2A", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // ---- "Weiter trotz Fehler" and the teacher's end ------------------------------------------
 
 TEST_F(frame_math_form, WeiterTrotzFehlerCountsAnUnsolvedTaskWrongInFixedMode)

@@ -29,8 +29,11 @@ public:
             return;
         StartupFixedMode([this](QChar letter) { fixedLetter = letter; });
         StartupProtocol();
-        NewTask();
+        if (!firstTaskWaits)
+            NewTask();
     }
+
+    bool BeforeFirstTask() const override { return firstTaskWaits && task == 0; }
 
     void NewTask() override
     {
@@ -56,6 +59,8 @@ public:
         Proto().Count();
     }
 
+    // The program's flash display: the first task comes with the first click on "Neues".
+    static inline bool firstTaskWaits = false;
     int task = 0;          // tasks set up so far; the current one is number `task`
     QChar fixedLetter;     // what the fixed-mode step handed to the program
 };
