@@ -15,6 +15,8 @@
 #include <QProxyStyle>
 #include <QStyleOptionButton>
 
+#include <algorithm>
+
 namespace vb {
 
 namespace {
@@ -145,6 +147,28 @@ void CommandButton::SetPicture(const QPixmap& picture)
 {
     setIcon(QIcon(picture));
     setIconSize(picture.size());
+}
+
+void CommandButton::paintEvent(QPaintEvent* e)
+{
+    if (icon().isNull() || text().isEmpty()) {
+        QPushButton::paintEvent(e);
+        return;
+    }
+    QPainter p(this);
+    QStyleOptionButton opt;
+    initStyleOption(&opt);
+    opt.text.clear();
+    opt.icon = QIcon();
+    style()->drawControl(QStyle::CE_PushButtonBevel, &opt, &p, this);
+    const QPoint shift = isDown() ? QPoint(1, 1) : QPoint();
+    const int textHeight = fontMetrics().height();
+    const QRect textRect(0, height() - textHeight - 3, width(), textHeight);
+    const QPixmap picture = icon().pixmap(iconSize(), isEnabled() ? QIcon::Normal : QIcon::Disabled);
+    const QPoint at((width() - picture.width()) / 2, std::max(2, (textRect.top() - picture.height()) / 2));
+    p.drawPixmap(at + shift, picture);
+    p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+    p.drawText(textRect.translated(shift), Qt::AlignHCenter | Qt::AlignVCenter, text());
 }
 
 void CommandButton::DoClick()

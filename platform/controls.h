@@ -68,6 +68,10 @@ public:
     // Clicks the button from code: runs the same handler as the user's click.
     void DoClick();
     std::function<void()> Click;
+
+protected:
+    // A picture with a caption: the picture in the middle, the caption under it.
+    void paintEvent(QPaintEvent* e) override;
 };
 
 class OptionButton : public QRadioButton, public ControlData {
