@@ -44,6 +44,13 @@ void drawNextTask(QPainter &p, QSize s);   // 97x49 small bus and a green arrow 
 void drawPlusSign(QPainter &p, QSize s);   // 45x41
 void drawMinusSign(QPainter &p, QSize s);  // 45x41
 
+// The counting programs' start form (abteildrawings.cpp): the bus with a wide-open eye for
+// the long look, with a flash of lightning for the quick one.
+void drawLongLook(QPainter &p, QSize s);  // 132x60
+void drawQuickLook(QPainter &p, QSize s); // 132x60
+// The fastest display time: a hare with speed lines behind it.
+void drawRunningHare(QPainter &p, QSize s); // 41x41
+
 // Black on white for printed worksheets.
 void drawPrintPerson(QPainter &p, QSize s);        // 40x60
 void drawPrintPersonGone(QPainter &p, QSize s);    // 40x60 crossed out

@@ -176,6 +176,13 @@ const std::vector<Asset> &assetTable() {
       drawn("Ruvor/Mrot", 46, 68, drawStopPerson, Set1),
       drawn("Ruvor/Mrot.drk", 48, 72, drawPrintPerson),
       drawn("Ruvor/Fertig.png", 77, 77, drawSmileFertig),
+      // The counting programs (Abteil20, Abteil10, Abteil6, Nuss1): the start form's long
+      // and quick look, the display times slow, walking and fast.
+      drawn("Ruvor/Lang.png", 132, 60, drawLongLook),
+      drawn("Ruvor/Kurz.png", 132, 60, drawQuickLook),
+      emoji("Ruvor/Langsam.png", 41, 41, QStringLiteral("🐌")),
+      emoji("Ruvor/Mittel.png", 41, 41, QStringLiteral("🚶")),
+      drawn("Ruvor/Schnell.png", 41, 41, drawRunningHare),
       copied("Ruvor/options.ini", "data/Ruvor/options.ini"),
       copied("Ruvor/VadorAdaro.html", "help/VadorAdaro.html"),
       copied("Ruvor/VadorAdaro_Top.html", "help/VadorAdaro.html"),
