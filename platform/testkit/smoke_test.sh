@@ -2,7 +2,7 @@
 # Smoke test of a staged program: starts it offscreen with an empty data folder from another
 # folder, waits for its first painted frame, checks that it made a file of the data folder,
 # optionally starts it a second time (that one must hand over and end at once), then ends it
-# with SIGTERM and expects a clean exit.
+# with SIGTERM and expects a clean exit that leaves no temporary file behind.
 # Usage: smoke_test.sh EXE DATAFILE [--second ARG] [ARG...]
 #   DATAFILE is relative to "KQ Software/Komplettbox" in the data folder.
 set -u
@@ -49,4 +49,7 @@ fi
 wait "$pid"
 rc=$?
 [ "$rc" -eq 0 ] || { echo "exit code $rc"; cat "$tmp/err"; exit 1; }
+# Temporary files of the program go with it.
+left="$(find "$tmp" -maxdepth 1 -name 'KQS*.tmp')"
+[ -z "$left" ] || { echo "temporary files left: $left"; exit 1; }
 echo "started, painted and ended cleanly"

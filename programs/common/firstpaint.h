@@ -1,6 +1,7 @@
 #pragma once
 // For the start-up benchmark only: with KQ_BENCH_FIRSTPAINT set, the program prints one line
-// "firstpaint" on stdout once its main window has painted its first frame.
+// "firstpaint" on stdout once its main window (or, watching the application, its first
+// window) has painted its first frame.
 #include <QEvent>
 #include <QObject>
 #include <QTimer>
@@ -10,7 +11,7 @@
 
 namespace kq {
 
-inline void ReportFirstPaint(QWidget* window)
+inline void ReportFirstPaint(QObject* window)
 {
     if (!qEnvironmentVariableIsSet("KQ_BENCH_FIRSTPAINT"))
         return;

@@ -1,0 +1,271 @@
+#include "form1.h"
+
+#include "app.h"
+#include "druckauswahl.h"
+#include "picture.h"
+#include "ruvorglobal.h"
+#include "ruvorstart.h"
+
+#include <QPointer>
+
+namespace abteil {
+
+using frame::G;
+
+Form1::Form1(const AbteilBuild& build) : frame::MathForm(build.program), build_(build)
+{
+    SetInnerSize(build_.formSize.width(), build_.formSize.height());
+    buildControls();
+    G().ShowDruckAuswahl = [this] {
+        auto* list = new DruckAuswahl(build_);
+        list->ShowModal();
+    };
+}
+
+Form1::~Form1()
+{
+    if (G().MainForm == this)
+        G().ShowDruckAuswahl = nullptr;
+}
+
+void Form1::buildControls()
+{
+    QWidget* c = Client();
+    const auto place = [](QWidget* w, const QRect& r) { vb::PlaceTwips(w, r.x(), r.y(), r.width(), r.height()); };
+
+    StartText = new vb::Label(c, QStringLiteral("Klicke auf den Pfeil!"));
+    place(StartText, build_.startText);
+    StartText->setFont(vb::ArialFont(18, true));
+    StartText->SetCentred(true);
+
+    for (int b = 0; b < build_.buses; ++b) {
+        BusBox[b] = new vb::PictureBox(c);
+        place(BusBox[b], build_.busPlace[b]);
+        BusBox[b]->SetAutoSize(true);
+    }
+    Bus = BusBox[0];
+    Bus2 = BusBox[1];
+    for (const int k : build_.seats) {
+        Bild[k] = new vb::PictureBox(BusBox[build_.bus(k)]);
+        vb::PlacePixels(Bild[k], build_.seatLeft[build_.column(k)], build_.seatTop[build_.row(k)], 44, 38);
+        Bild[k]->SetAutoSize(true);
+        Bild[k]->Index = k;
+    }
+
+    for (const AnswerButton& a : build_.answers) {
+        auto* b = new vb::CommandButton(c, QString::number(a.value));
+        place(b, a.place);
+        b->setFont(vb::ArialFont(build_.answerFont, true));
+        b->Index = a.value;
+        b->Click = [this, v = a.value] { Knopf_Click(v); };
+        Knopf[a.value] = b;
+    }
+
+    Ergebnis = new vb::Label(c, QStringLiteral(" "));
+    place(Ergebnis, build_.ergebnis);
+    Ergebnis->setFont(vb::ArialFont(54.75, true));
+    Ergebnis->SetCentred(true);
+    Ergebnis->SetBorder(true);
+
+    vb::PlaceTwips(Richtig, build_.marks.x(), build_.marks.y(), 1650, 1650);
+    Richtig->SetAutoSize(true);
+    Falsch = new vb::PictureBox(c);
+    vb::PlaceTwips(Falsch, build_.marks.x(), build_.marks.y(), 1650, 1650);
+    Falsch->SetAutoSize(true);
+    Falsch->hide();
+
+    place(Neues, build_.neues);
+    place(EndeKnopf, build_.endeKnopf);
+
+    SpeedControl = new frame::SpeedControl(c, build_.speedControl.x(), build_.speedControl.y(), build_.times);
+    SpeedControl->Zeit_Timer = [this] { Zeit_Timer(); };
+}
+
+QString Form1::seatStem(int k, bool taken) const
+{
+    return (taken ? QStringLiteral("M%1") : QStringLiteral("B%1")).arg(build_.place(k));
+}
+
+// ---- start-up ---------------------------------------------------------------------------
+
+void Form1::Form_Load()
+{
+    if (!StartupBegin())
+        return;
+    loadPictures();
+    // The draw and its history file come into being here; without a file it says so once
+    // and draws in memory.
+    tasks_ = build_.makeTasks();
+    G().AufgabenZahl = 0;
+    G().FehlerZahl = 0;
+    StartupFixedMode(nullptr);
+    StartupProtocol();
+    ClearScene();
+
+    const int choice = frame::AskDisplayMode();
+    if (vb::Ending())
+        return;
+    if (choice == 1) {
+        NewTask();
+        KurzModus = 0;
+        SpeedControl->hide();
+    } else {
+        // No task yet: the first comes with the arrow.
+        KurzModus = -1;
+        showBuses(false);
+    }
+}
+
+void Form1::loadPictures()
+{
+    // The scene's pictures are loaded once here: a missing file stops the program at its
+    // start, never in the middle of a task.
+    for (vb::PictureBox* bus : BusBox) {
+        if (bus)
+            bus->SetPicture(Pic(build_.busPicture));
+    }
+    for (const int k : build_.seats) {
+        Pic(seatStem(k, false));
+        Pic(seatStem(k, true));
+    }
+    Richtig->SetPicture(PicFile(QStringLiteral("RichtigMarke.png")));
+    Falsch->SetPicture(PicFile(QStringLiteral("FalschMarke.png")));
+    SpeedControl->LoadPictures();
+}
+
+// ---- task set-up ------------------------------------------------------------------------
+
+void Form1::ClearScene()
+{
+    for (const int k : build_.seats) {
+        Bild[k]->SetPicture(Pic(seatStem(k, false)));
+        Bild[k]->Tag = QStringLiteral("0");
+    }
+    BeginAnswer();
+    Richtig->hide();
+    Falsch->hide();
+}
+
+void Form1::NewTask()
+{
+    ClearScene();
+    Ergebnis->SetCaption(QString());
+    if (KurzModus) {
+        showBuses(false);
+        SpeedControl->Zeit->SetEnabled(false);
+        if (!pause(500))
+            return;
+    }
+    const SeatTask task = tasks_->Next();
+    for (const int k : build_.seats) {
+        if (task.seat[k]) {
+            Bild[k]->SetPicture(Pic(seatStem(k, true)));
+            Bild[k]->Tag = QStringLiteral("6");
+        }
+    }
+    PersonenZahl = task.persons;
+    if (KurzModus) {
+        SpeedControl->Zeit->SetEnabled(true);
+        showBuses(true);
+    }
+    StartText->SetCaption(QStringLiteral("Wie viele sind im Bus?"));
+    Proto().Aufgabe = QString::number(PersonenZahl);
+    Proto().NeueAufgabe = -1;
+}
+
+void Form1::showBuses(bool on)
+{
+    for (vb::PictureBox* bus : BusBox) {
+        if (bus)
+            bus->setVisible(on);
+    }
+}
+
+bool Form1::pause(int ms)
+{
+    QPointer<Form1> self(this);
+    setEnabled(false);
+    vb::Pause(ms);
+    if (vb::Ending() || !self)
+        return false;
+    setEnabled(true);
+    return true;
+}
+
+void Form1::Zeit_Timer() { showBuses(false); }
+
+bool Form1::BeforeFirstTask() const { return Ergebnis->Caption() == QLatin1String(" "); }
+
+// ---- answers ----------------------------------------------------------------------------
+
+void Form1::Knopf_Click(int index)
+{
+    // Before the first task of the flash display there is nothing to answer.
+    if (BeforeFirstTask())
+        return;
+    if (index == 1)
+        KnopfEins = 1;
+    Ergebnis->SetCaption(QString::number(index));
+    CheckAnswer();
+}
+
+void Form1::Form_KeyPress(int ascii)
+{
+    if (BeforeFirstTask())
+        return;
+    if (ascii >= '1' && ascii <= '0' + build_.highestKey) {
+        Ergebnis->SetCaption(QString(QChar(ascii)));
+        CheckAnswer();
+    } else if (ascii == '0' && build_.highestKey == 9 && Ergebnis->Caption() == QLatin1String("1") &&
+               PersonenZahl == 10) {
+        Ergebnis->SetCaption(QStringLiteral("10"));
+        CheckAnswer();
+    }
+}
+
+void Form1::CheckAnswer()
+{
+    Falsch->hide();
+    Richtig->hide();
+    const int v = Ergebnis->Caption().toInt();
+    if (v == PersonenZahl) {
+        Richtig->show();
+        CountAnswer(true);
+        if (KurzModus) {
+            SpeedControl->Zeit->SetEnabled(false);
+            if (!pause(1000))
+                return;
+            showBuses(true);
+        }
+    } else if (v == 1 && KnopfEins != 1 && PersonenZahl == 10) {
+        // A typed "1" that the "0" may still make 10.
+    } else {
+        Falsch->show();
+        CountAnswer(false);
+        if (KurzModus) {
+            SpeedControl->Zeit->SetEnabled(false);
+            if (!pause(1500))
+                return;
+            Falsch->hide();
+            SpeedControl->Zeit->SetEnabled(true);
+            showBuses(true);
+        }
+    }
+    KnopfEins = 0;
+}
+
+// ---- end --------------------------------------------------------------------------------
+
+void Form1::Form_Unload()
+{
+    // The history file goes even when the return to a launcher fails.
+    try {
+        MathForm::Form_Unload();
+    } catch (...) {
+        tasks_.reset();
+        throw;
+    }
+    tasks_.reset();
+}
+
+}  // namespace abteil

@@ -1,0 +1,172 @@
+#pragma once
+// The Abteil20 program as the form and print tests start it: the stage's program folder, an
+// option file, a command line, the display chosen in the start form, and a temp folder of
+// its own for the history file.
+#include "form1.h"
+#include "options.h"
+#include "ruvorglobal.h"
+#include "ruvorstart.h"
+#include "tasks.h"
+#include "testkit.h"
+#include "vbfiles.h"
+
+#include <QDir>
+#include <QPointer>
+
+#include <algorithm>
+#include <initializer_list>
+
+namespace abteiltest {
+
+using frame::G;
+using namespace abteil;
+
+constexpr int Long = 1;
+constexpr int Flash = 2;
+
+// The files the program opens, with the size a stand-in gets while the stage lacks them.
+inline std::vector<std::pair<QString, QSize>> programPictures()
+{
+    std::vector<std::pair<QString, QSize>> files;
+    for (const char* set : {"b2l", "b2h"}) {
+        files.push_back({QStringLiteral("bus.%1").arg(set), {302, 170}});
+        for (int k = 1; k <= 10; ++k) {
+            files.push_back({QStringLiteral("B%1.%2").arg(k).arg(set), {44, 38}});
+            files.push_back({QStringLiteral("M%1.%2").arg(k).arg(set), {44, 38}});
+        }
+    }
+    files.push_back({"RichtigMarke.png", {110, 110}});
+    files.push_back({"FalschMarke.png", {110, 110}});
+    files.push_back({"Neues.png", {97, 49}});
+    files.push_back({"Lang.png", {132, 60}});
+    files.push_back({"Kurz.png", {132, 60}});
+    for (const char* name : {"Langsam.png", "Mittel.png", "Schnell.png"})
+        files.push_back({name, {41, 41}});
+    return files;
+}
+
+class AbteilTest : public testkit::GuiTest {
+protected:
+    void SetUp() override
+    {
+        GuiTest::SetUp();
+        frame::ResetGlobals();
+        vb::SetAppTitle(QStringLiteral("KQ Abteil 20"));
+        InstallProgramFolder(QStringLiteral(STAGE_RUVOR), programPictures());
+        familyFolder = dataHome + QStringLiteral("/KQ Software/Komplettbox/Zahlgarten");
+        pupilRoot = root() + QStringLiteral("/schule");
+        QDir().mkpath(pupilRoot);
+        oldTmp_ = qgetenv("TMPDIR");
+        tmpDir = root() + QStringLiteral("/tmp");
+        QDir().mkpath(tmpDir);
+        qputenv("TMPDIR", tmpDir.toLocal8Bit());
+    }
+
+    void TearDown() override
+    {
+        GuiTest::TearDown();
+        frame::ResetGlobals();
+        if (oldTmp_.isNull())
+            qunsetenv("TMPDIR");
+        else
+            qputenv("TMPDIR", oldTmp_);
+    }
+
+    static frame::MathOptions options(int protSave = 0, int proto = 0, int fehlerWeiter = 0)
+    {
+        frame::MathOptions o;
+        o.OptFarbtiefe = 2;
+        o.OptProtSave = protSave;
+        o.OptProto = proto;
+        o.OptFehlerWeiter = fehlerWeiter;
+        return o;
+    }
+
+    // Starts the program; the child picks the display in the start form.
+    Form1* start(const QString& command, int display, const frame::MathOptions& o = options())
+    {
+        WriteFile(programDir + QStringLiteral("/options.ini"), frame::MathOptionBytes(o));
+        vb::SetCommand(command);
+        AnswerModal([this, display](vb::Form* form) {
+            auto* s = static_cast<frame::RuvorStart*>(form);
+            startForm = s;
+            EXPECT_EQ(s->Knopf[1]->Caption(), "lang");
+            EXPECT_EQ(s->Knopf[2]->Caption(), "kurz");
+            ClickOn(s->Knopf[display]);
+        });
+        return StartForm<Form1>();
+    }
+
+    QString pupilCommand(const QString& tail = {}) const
+    {
+        return QStringLiteral("Q /p=\"%1\" /n=\"Anna\"%2").arg(pupilRoot, tail);
+    }
+    QString pupilFile() const { return pupilRoot + QStringLiteral("/Protokoll_2/Anna.txt"); }
+    QStringList pupilTaskLines() const { return PupilTaskLines(pupilFile()); }
+
+    static CodeDraw& draw(Form1* f) { return dynamic_cast<CodeDraw&>(f->Tasks()); }
+
+    // Leaves only `free` open in the current cycle of the draw, so the next task is drawn
+    // from them.
+    static void leaveOpen(Form1* f, std::initializer_list<int> free)
+    {
+        QByteArray history;
+        for (int code = 1; code <= Codes; ++code) {
+            if (std::find(free.begin(), free.end(), code) == free.end())
+                history += vb::ToAnsi(vb::NumStr(code) + QStringLiteral("\r\n"));
+        }
+        WriteFile(draw(f).Ziehung.TempDatei(), history);
+    }
+
+    // The next task, by a right answer and the arrow.
+    static void nextTask(Form1* f)
+    {
+        if (f->Richtig->isHidden())
+            answerRight(f);
+        ClickOn(f->Neues);
+    }
+
+    static void answerRight(Form1* f) { ClickOn(f->Knopf[f->PersonenZahl]); }
+    static void answerWrong(Form1* f) { ClickOn(f->Knopf[f->PersonenZahl == 20 ? 19 : f->PersonenZahl + 1]); }
+
+    static bool shows(Form1* f, vb::PictureBox* b, const QString& stem)
+    {
+        return b->Picture().cacheKey() == f->Pic(stem).cacheKey();
+    }
+
+    // The seats show the task of `belegung`: picture and Tag of every seat.
+    static void expectScene(Form1* f, const QString& belegung)
+    {
+        const SeatTask t = TaskOf(belegung);
+        for (int k = 1; k <= MaxSeats; ++k) {
+            const int m = (k - 1) % 10 + 1;
+            EXPECT_EQ(f->Bild[k]->Tag, t.seat[k] ? "6" : "0") << "seat " << k;
+            EXPECT_TRUE(shows(f, f->Bild[k], QStringLiteral("%1%2").arg(t.seat[k] ? "M" : "B").arg(m))) << "seat " << k;
+        }
+        EXPECT_EQ(f->PersonenZahl, t.persons);
+    }
+
+    // The seats taken, as an occupancy text.
+    static QString sceneOf(Form1* f)
+    {
+        QString text;
+        for (int k = 1; k <= MaxSeats; ++k)
+            text += f->Bild[k]->Tag == "6" ? QLatin1Char('1') : QLatin1Char('0');
+        return text + QLatin1Char(' ') + QString::number(f->PersonenZahl);
+    }
+
+    static bool busesShown(Form1* f) { return !f->Bus->isHidden() && !f->Bus2->isHidden(); }
+    static bool busesHidden(Form1* f) { return f->Bus->isHidden() && f->Bus2->isHidden(); }
+
+    void placeLauncher() { WriteFile(root() + QStringLiteral("/leitstand_g"), "#!/bin/sh\n"); }
+
+    QString familyFolder;
+    QString pupilRoot;
+    QString tmpDir;
+    QPointer<frame::RuvorStart> startForm;
+
+private:
+    QByteArray oldTmp_;
+};
+
+}  // namespace abteiltest
