@@ -55,9 +55,9 @@ void RuvorStart::Knopf_Click(int index)
     Hide();
 }
 
-int AskDisplayMode()
+int AskDisplayMode(const QString& langPicture, const QString& kurzPicture)
 {
-    auto* start = new RuvorStart;
+    auto* start = new RuvorStart(langPicture, kurzPicture);
     QPointer<RuvorStart> form(start);
     start->ShowModal();
     if (vb::Ending() || !form)

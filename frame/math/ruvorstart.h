@@ -13,8 +13,7 @@ class RuvorStart : public vb::Form {
     Q_OBJECT
 public:
     // The button pictures by file name in the program folder.
-    explicit RuvorStart(const QString& langPicture = QStringLiteral("Lang.png"),
-                        const QString& kurzPicture = QStringLiteral("Kurz.png"));
+    RuvorStart(const QString& langPicture, const QString& kurzPicture);
 
     void Form_Load() override;
     void Form_QueryUnload(int& cancel, int unloadMode) override;
@@ -30,7 +29,9 @@ private:
 };
 
 // Shows the start form modally and returns its choice: 1 "lang", 2 "kurz"; 0 when the
-// program ended meanwhile.
-int AskDisplayMode();
+// program ended meanwhile. A program that counts other things than persons in buses brings
+// button pictures of its own.
+int AskDisplayMode(const QString& langPicture = QStringLiteral("Lang.png"),
+                   const QString& kurzPicture = QStringLiteral("Kurz.png"));
 
 }  // namespace frame
