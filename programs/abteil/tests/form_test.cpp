@@ -186,18 +186,21 @@ TEST_F(abteil20_form, TenIsTypedAsOneThenZeroAndTheButtonOneIsWrongAtOnce)
     EXPECT_FALSE(f->Falsch->isHidden());
 }
 
-// A wrong answer after the right one shows the cross, but the task stays right at the first
-// try: the block count agrees with the protocol.
+// A wrong answer after the right one shows the cross and unsolves the task, but the task
+// stays right at the first try: the block count agrees with the protocol.
 TEST_F(abteil20_form, AWrongAnswerAfterTheRightOneKeepsTheTaskRight)
 {
-    Form1* f = start(pupilCommand(), Long, options(1, 0, -1));
+    Form1* f = start(pupilCommand(), Long, options(1));
     answerRight(f);
     answerWrong(f);
     EXPECT_TRUE(f->Richtig->isHidden());
     EXPECT_FALSE(f->Falsch->isHidden());
-    ClickOn(f->Neues);   // unsolved now: counted by "Weiter" with OptFehlerWeiter on
+    EXPECT_EQ(G().AufgabeFalsch, 0);
+    answerRight(f);
+    ClickOn(f->Neues);
     EXPECT_EQ(G().AufgabenZahl, 1);
     EXPECT_EQ(G().FehlerZahl, 0);
+    EXPECT_EQ(pupilTaskLines().size(), 1);
     EXPECT_TRUE(pupilTaskLines().first().endsWith("richtig gelöst."));
 }
 
