@@ -46,20 +46,10 @@ void Form1::Drucken_Click()
 {
     auto& g = G();
     QPointer<Form1> self(this);
-    g.DruckArt = 11;
     // Each run starts with an empty list: no seat or number of an earlier run is printed.
     ClearDruckMuster();
 
-    auto* dialog = new frame::Qualitaet;
-    dialog->Load();
-    if (vb::Ending() || !self)
-        return;
-    dialog->alle->show();
-    dialog->aktuelle->show();
-    dialog->aktuelle->SetValue(true);
-    dialog->alle->setText(QStringLiteral("Ausgewählte Aufgaben"));
-    dialog->ShowModal();
-    if (vb::Ending() || !self || g.DruckOK == 0)
+    if (!frame::AskPrintWithList(*this))
         return;
 
     frame::PrintRun run;

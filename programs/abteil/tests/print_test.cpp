@@ -6,6 +6,7 @@
 #include "druckauswahl.h"
 #include "picture.h"
 #include "printbackends.h"
+#include "printcheck.h"
 #include "printer.h"
 #include "printrun.h"
 #include "qualitaet.h"
@@ -25,31 +26,22 @@ const QString kNothingChosen = "Sie haben nichts ausgewählt!";
 const double kSeatX[5] = {2.9525, 4.2225, 5.4925, 6.7625, 8.0325};   // left bus; right bus 8 cm on
 const double kSeatY[2] = {3.2938, 4.4050};                           // upper row, lower row
 
-QString at(double x, double y) { return QStringLiteral("%1,%2").arg(x, 0, 'f', 4).arg(y, 0, 'f', 4); }
+using testkit::At;
 
 QString seatAt(int k, double dy)
 {
     const int j = (k - 1) % 10;
-    return at(kSeatX[j % 5] + (k > 10 ? 8.0 : 0.0), kSeatY[j / 5] + dy);
+    return At(kSeatX[j % 5] + (k > 10 ? 8.0 : 0.0), kSeatY[j / 5] + dy);
 }
 
 // The items of one half page: both buses, the persons on `seats`, the number.
 QStringList expectedHalf(const std::vector<int>& seats, int number, double dy)
 {
-    QStringList items{"bus " + at(2.0, 2.5 + dy), "bus " + at(10.0, 2.5 + dy)};
+    QStringList items{"bus " + At(2.0, 2.5 + dy), "bus " + At(10.0, 2.5 + dy)};
     for (int k : seats)
         items << QStringLiteral("M%1 ").arg((k - 1) % 10 + 1) + seatAt(k, dy);
-    items << QStringLiteral("' %1 ' ").arg(number) + at(number <= 10 ? 8.7 : 8.0, 7.0 + dy);
+    items << QStringLiteral("' %1 ' ").arg(number) + At(number <= 10 ? 8.7 : 8.0, 7.0 + dy);
     return items;
-}
-
-QString run(const QString& program, const QStringList& args)
-{
-    QProcess p;
-    p.start(program, args);
-    if (!p.waitForFinished(20000) || p.exitCode() != 0)
-        return QStringLiteral("<%1 failed>").arg(program);
-    return QString::fromUtf8(p.readAllStandardOutput());
 }
 
 // One slot of the print list as the teacher sets it: the seat boxes clicked, or only the
@@ -68,35 +60,19 @@ protected:
         for (int k = 1; k <= 10; ++k)
             names << QStringLiteral("B%1.b2h").arg(k) << QStringLiteral("M%1.b2h").arg(k);
         for (const QString& n : names)
-            pictures.push_back({n.section('.', 0, 0), vb::LoadPictureFrom(programDir, n).toImage()});
+            pictures.Add(n.section('.', 0, 0), vb::LoadPictureFrom(programDir, n));
         rec = vb::Printer().Recording();
         ASSERT_NE(rec, nullptr);
     }
 
-    QString nameOf(const QPixmap& p) const
-    {
-        const QImage image = p.toImage();
-        for (const auto& [name, picture] : pictures)
-            if (picture == image)
-                return name;
-        return QStringLiteral("?");
-    }
-
-    // A page as a list of "picture x,y" and "'text' x,y", in cm.
+    // A page as lines "picture x,y" and "'text' x,y", in cm; every text in the sheets' font.
     QStringList sheet(const vb::PrintPage& page) const
     {
-        QStringList items;
         for (const vb::PrintOp& op : page.ops) {
-            if (op.kind == vb::PrintOp::Kind::Picture) {
-                items << nameOf(op.picture) + " " + at(op.x, op.y);
-            } else if (op.kind == vb::PrintOp::Kind::Text) {
-                items << "'" + op.text + "' " + at(op.x, op.y);
+            if (op.kind == vb::PrintOp::Kind::Text)
                 EXPECT_TRUE(op.fontName == "Arial" && op.fontSize == 66 && op.fontBold) << op.text.toStdString();
-            } else {
-                items << "other";
-            }
         }
-        return items;
+        return pictures.Lines(page);
     }
 
     // The pages of the one job printed, as halves with buses: "U" upper, "L" lower.
@@ -108,9 +84,9 @@ protected:
         for (const vb::PrintPage& page : rec->jobs[0].pages) {
             QString h;
             for (const QString& item : sheet(page)) {
-                if (item == "bus " + at(2.0, 2.5))
+                if (item == "bus " + At(2.0, 2.5))
                     h += 'U';
-                else if (item == "bus " + at(2.0, 15.0))
+                else if (item == "bus " + At(2.0, 15.0))
                     h += 'L';
             }
             pages << h;
@@ -173,7 +149,7 @@ protected:
     }
 
     vb::RecordingBackend* rec = nullptr;
-    std::vector<std::pair<QString, QImage>> pictures;
+    testkit::PictureNames pictures;
 };
 
 // ---- the current task -------------------------------------------------------------------
@@ -202,13 +178,13 @@ TEST_P(abteil20_print_current, CopiesTheScreenAndPrintsTheNumberUnderIt)
     ASSERT_EQ(rec->jobs.size(), 1u);
     ASSERT_EQ(rec->jobs[0].pages.size(), 1u);
     const SeatTask t = TaskOf(Belegung(c.code));
-    QStringList expected{"bus " + at(2.0, 2.5)};
+    QStringList expected{"bus " + At(2.0, 2.5)};
     for (int k = 1; k <= 20; ++k) {
         if (k == 11)
-            expected << "bus " + at(10.0, 2.5);
+            expected << "bus " + At(10.0, 2.5);
         expected << QStringLiteral("%1%2 ").arg(t.seat[k] ? "M" : "B").arg((k - 1) % 10 + 1) + seatAt(k, 0);
     }
-    expected << QStringLiteral("' %1 ' ").arg(c.number) + at(c.x, 7.0);
+    expected << QStringLiteral("' %1 ' ").arg(c.number) + At(c.x, 7.0);
     EXPECT_EQ(sheet(rec->jobs[0].pages[0]), expected);
     EXPECT_EQ(rec->jobs[0].pages[0].orientation, vb::OrientPortrait);
     expectSeatsShown(f);
@@ -231,7 +207,7 @@ TEST_F(abteil20_print, TheFlashDisplayPrintsItsHiddenBuses)
     QStringList sheet0 = sheet(rec->jobs[0].pages[0]);
     EXPECT_EQ(sheet0.size(), 23);
     EXPECT_EQ(sheet0.filter(QRegularExpression("^M")).size(), 0);
-    EXPECT_EQ(sheet0.last(), "' 0 ' " + at(8.7, 7.0));
+    EXPECT_EQ(sheet0.last(), "' 0 ' " + At(8.7, 7.0));
 
     ClickOn(f->Neues);
     clock.Advance(5000);
@@ -259,8 +235,8 @@ TEST_F(abteil20_print, SlotsOneAndFourGoOnTwoPagesAtTheirHalves)
     EXPECT_EQ(sheet(job.pages[0]), expectedHalf({1, 2, 3, 6, 11, 20}, 6, 0));
     EXPECT_EQ(sheet(job.pages[1]), expectedHalf({1, 2, 3, 4, 5, 10, 15, 16, 17, 18, 19, 20}, 12, 12.5));
     // Spot checks from the layout table: seat 20 of the lower half, the number's place.
-    EXPECT_TRUE(sheet(job.pages[1]).contains("M10 " + at(16.0325, 16.9050)));
-    EXPECT_TRUE(sheet(job.pages[1]).contains("' 12 ' " + at(8.0, 19.5)));
+    EXPECT_TRUE(sheet(job.pages[1]).contains("M10 " + At(16.0325, 16.9050)));
+    EXPECT_TRUE(sheet(job.pages[1]).contains("' 12 ' " + At(8.0, 19.5)));
 
     // The screen shows the child's task again, every empty seat empty.
     EXPECT_EQ(sceneOf(f), scene);
@@ -469,14 +445,14 @@ TEST_F(abteil20_print, PdfSheetsHoldTheBusesAndTheirNumbers)
     QTemporaryDir tmp;
     const QString out = qEnvironmentVariableIsEmpty("KQ_KEEP_PDF") ? tmp.path() : qEnvironmentVariable("KQ_KEEP_PDF");
     const auto pageText = [](const QString& pdf, int n) {
-        return run("pdftotext", {"-f", QString::number(n), "-l", QString::number(n), pdf, "-"}).simplified();
+        return testkit::RunTool("pdftotext", {"-f", QString::number(n), "-l", QString::number(n), pdf, "-"}).simplified();
     };
 
     const QString current = out + "/abteil20-aktuell.pdf";
     vb::Printer().SetBackend(std::make_unique<vb::PdfFileBackend>(current));
     printCurrent(f);
     EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
-    QString info = run("pdfinfo", {current});
+    QString info = testkit::RunTool("pdfinfo", {current});
     EXPECT_TRUE(info.contains(QRegularExpression("Pages:\\s+1\\n"))) << info.toStdString();
     EXPECT_TRUE(info.contains("(A4)")) << info.toStdString();
     EXPECT_TRUE(pageText(current, 1).endsWith("15")) << pageText(current, 1).toStdString();
@@ -484,13 +460,13 @@ TEST_F(abteil20_print, PdfSheetsHoldTheBusesAndTheirNumbers)
     const QString chosen = out + "/abteil20-auswahl.pdf";
     vb::Printer().SetBackend(std::make_unique<vb::PdfFileBackend>(chosen));
     printChosen(f, {{1, {1, 2, 3, 4, 5, 6, 7}}, {4, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}}});
-    info = run("pdfinfo", {chosen});
+    info = testkit::RunTool("pdfinfo", {chosen});
     EXPECT_TRUE(info.contains(QRegularExpression("Pages:\\s+2\\n"))) << info.toStdString();
     EXPECT_TRUE(pageText(chosen, 1).endsWith("7")) << pageText(chosen, 1).toStdString();
     EXPECT_TRUE(pageText(chosen, 2).endsWith("13")) << pageText(chosen, 2).toStdString();
     if (!qEnvironmentVariableIsEmpty("KQ_KEEP_PDF")) {
-        run("pdftoppm", {"-png", "-r", "60", current, out + "/abteil20-aktuell"});
-        run("pdftoppm", {"-png", "-r", "60", chosen, out + "/abteil20-auswahl"});
+        testkit::RunTool("pdftoppm", {"-png", "-r", "60", current, out + "/abteil20-aktuell"});
+        testkit::RunTool("pdftoppm", {"-png", "-r", "60", chosen, out + "/abteil20-auswahl"});
     }
 }
 
