@@ -40,11 +40,15 @@ void GuiTest::SetUp()
     ASSERT_TRUE(tmp_.isValid());
     oldCwd_ = QDir::currentPath();
     oldXdg_ = qgetenv("XDG_DATA_HOME");
+    oldTmp_ = qgetenv("TMPDIR");
     dataHome = tmp_.path() + QStringLiteral("/data");
     programDir = tmp_.path() + QStringLiteral("/prog");
+    tempDir = tmp_.path() + QStringLiteral("/tmp");
     QDir().mkpath(dataHome);
     QDir().mkpath(programDir);
+    QDir().mkpath(tempDir);
     qputenv("XDG_DATA_HOME", dataHome.toLocal8Bit());
+    qputenv("TMPDIR", tempDir.toLocal8Bit());
 
     vb::ResetAppForTest();
     vb::SetProgramFolder(programDir);
@@ -83,6 +87,10 @@ void GuiTest::TearDown()
         qunsetenv("XDG_DATA_HOME");
     else
         qputenv("XDG_DATA_HOME", oldXdg_);
+    if (oldTmp_.isNull())
+        qunsetenv("TMPDIR");
+    else
+        qputenv("TMPDIR", oldTmp_);
 }
 
 void GuiTest::AnswerModal(std::function<void(vb::Form*)> script)

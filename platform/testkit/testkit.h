@@ -50,7 +50,7 @@ struct HelpRecord {
 
 // Base fixture: every test starts as a fresh process would, in its own folders:
 // dataHome (the application-data folder), programDir (the program's folder, also the current
-// folder) and the recorders below.
+// folder), tempDir (the temp folder, TMPDIR) and the recorders below.
 class GuiTest : public ::testing::Test {
 protected:
     void SetUp() override;
@@ -89,6 +89,7 @@ protected:
 
     QString dataHome;
     QString programDir;
+    QString tempDir;
     FakeClock clock;
     QStringList messages;
     std::vector<StartRecord> starts;
@@ -100,6 +101,7 @@ private:
     QTemporaryDir tmp_;
     QString oldCwd_;
     QByteArray oldXdg_;
+    QByteArray oldTmp_;
 };
 
 }  // namespace testkit

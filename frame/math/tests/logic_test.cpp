@@ -422,23 +422,6 @@ TEST_F(MathTaskPicker, SameSeedGivesSameDraws)
 
 class MathHistoryDraw : public LogicTest {
 protected:
-    void SetUp() override
-    {
-        LogicTest::SetUp();
-        oldTmp_ = qgetenv("TMPDIR");
-        tmpDir = root() + QStringLiteral("/tmp");
-        QDir().mkpath(tmpDir);
-        qputenv("TMPDIR", tmpDir.toLocal8Bit());
-    }
-    void TearDown() override
-    {
-        if (oldTmp_.isNull())
-            qunsetenv("TMPDIR");
-        else
-            qputenv("TMPDIR", oldTmp_);
-        LogicTest::TearDown();
-    }
-
     static std::vector<int> sortedCopy(std::vector<int> v)
     {
         std::sort(v.begin(), v.end());
@@ -450,11 +433,6 @@ protected:
         std::iota(v.begin(), v.end(), 1);
         return v;
     }
-
-    QString tmpDir;
-
-private:
-    QByteArray oldTmp_;
 };
 
 TEST_F(MathHistoryDraw, SeventyTwoCallsGiveEachCodeOnceTheNextStartsANewCycleInTheFile)
@@ -462,7 +440,7 @@ TEST_F(MathHistoryDraw, SeventyTwoCallsGiveEachCodeOnceTheNextStartsANewCycleInT
     for (unsigned seed : {3u, 44u, 2024u}) {
         vb::SeedRandom(seed);
         frame::ZZahl z;
-        ASSERT_EQ(QFileInfo(z.TempDatei()).absolutePath(), tmpDir);
+        ASSERT_EQ(QFileInfo(z.TempDatei()).absolutePath(), tempDir);
         EXPECT_TRUE(QFileInfo(z.TempDatei()).fileName().startsWith("KQS"));
         z.Anzahl = 72;
         std::vector<int> drawn;

@@ -56,20 +56,12 @@ protected:
         familyFolder = dataHome + QStringLiteral("/KQ Software/Komplettbox/Zahlgarten");
         pupilRoot = root() + QStringLiteral("/schule");
         QDir().mkpath(pupilRoot);
-        oldTmp_ = qgetenv("TMPDIR");
-        tmpDir = root() + QStringLiteral("/tmp");
-        QDir().mkpath(tmpDir);
-        qputenv("TMPDIR", tmpDir.toLocal8Bit());
     }
 
     void TearDown() override
     {
         GuiTest::TearDown();
         frame::ResetGlobals();
-        if (oldTmp_.isNull())
-            qunsetenv("TMPDIR");
-        else
-            qputenv("TMPDIR", oldTmp_);
     }
 
     static frame::MathOptions options(int protSave = 0, int proto = 0, int fehlerWeiter = 0)
@@ -162,11 +154,7 @@ protected:
 
     QString familyFolder;
     QString pupilRoot;
-    QString tmpDir;
     QPointer<frame::RuvorStart> startForm;
-
-private:
-    QByteArray oldTmp_;
 };
 
 }  // namespace abteiltest

@@ -53,7 +53,7 @@ TEST_F(abteil20_form, TheLongDisplayStartsWithATaskOnTheTwoBuses)
 
     // The history file holds the codes drawn so far, in the temp folder, while it runs.
     const QString history = draw(f).Ziehung.TempDatei();
-    EXPECT_EQ(QFileInfo(history).absolutePath(), tmpDir);
+    EXPECT_EQ(QFileInfo(history).absolutePath(), tempDir);
     EXPECT_FALSE(draw(f).Ziehung.History().empty());
 }
 
@@ -350,7 +350,7 @@ TEST_F(abteil20_form, AnEndWhileTheStartFormIsOpenDeletesTheHistoryFile)
     AnswerModal([](vb::Form*) { vb::Form::UnloadAll(vb::AppWindows, true); });
     Form1* f = StartForm<Form1>();
     EXPECT_EQ(f, nullptr);
-    EXPECT_TRUE(QDir(tmpDir).entryList(QDir::Files).isEmpty());
+    EXPECT_TRUE(QDir(tempDir).entryList(QDir::Files).isEmpty());
 }
 
 // A picture missing from the program folder ends the program with a message naming it, at
@@ -365,7 +365,7 @@ TEST_P(abteil20_missing, EndsTheProgramNamingThePicture)
     EXPECT_EQ(StartForm<Form1>(), nullptr);
     EXPECT_EQ(messages, QStringList{QStringLiteral("Die Bilddatei %1 fehlt.").arg(GetParam())});
     EXPECT_TRUE(vb::Ending());
-    EXPECT_TRUE(QDir(tmpDir).entryList(QDir::Files).isEmpty());
+    EXPECT_TRUE(QDir(tempDir).entryList(QDir::Files).isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Pictures, abteil20_missing,
@@ -402,7 +402,7 @@ TEST_F(abteil20_form, TheEndDeletesTheHistoryAndReturnsToThePackageLauncher)
     ClickOn(f->EndeKnopf);
     EXPECT_TRUE(vb::Ending());
     EXPECT_FALSE(QFileInfo::exists(history));
-    EXPECT_TRUE(QDir(tmpDir).entryList(QDir::Files).isEmpty());
+    EXPECT_TRUE(QDir(tempDir).entryList(QDir::Files).isEmpty());
     ASSERT_EQ(starts.size(), 1u);
     EXPECT_EQ(starts[0].program, root() + "/leitstand_g");
     EXPECT_EQ(starts[0].args, (QStringList{"3", "/n=\"Anna\""}));
