@@ -24,8 +24,7 @@ AbteilBuild makeAbteil20()
     b.busPlace = {QRect(233, 720, 4530, 2550), QRect(4748, 720, 4530, 2550)};
     for (int k = 1; k <= 20; ++k)
         b.seats.push_back(k);
-    b.seatLeft = {36, 84, 132, 180, 228};
-    b.seatTop = {30, 72};
+    b.geometry = kq::SmallBus;
     b.startText = QRect(120, 120, 9270, 495);
     b.ergebnis = QRect(2640, 3480, 1485, 1320);
     b.marks = QPoint(240, 3360);

@@ -3,6 +3,7 @@
 // apart (buses, seats, picture set, places on the form and on paper, display times, print
 // list). Everything else - start-up, answers, next task, print list, worksheets - is the
 // same code for every row.
+#include "busgeometry.h"
 #include "flashdisplay.h"
 #include "mathform.h"
 #include "tasks.h"
@@ -50,8 +51,7 @@ struct AbteilBuild {
     QString busPicture;               // stem of the bus picture
     std::array<QRect, 2> busPlace;    // twips
     std::vector<int> seats;           // the seats the scene uses, of 1..20
-    std::array<int, 5> seatLeft{};    // pixels inside the bus picture, columns 1..5
-    std::array<int, 2> seatTop{};     // upper row, lower row
+    kq::BusGeometry geometry = kq::SmallBus;   // the seats' places in the bus picture
     QRect startText;
     QRect ergebnis;
     QPoint marks;                     // Richtig and Falsch
@@ -80,6 +80,9 @@ struct AbteilBuild {
     int bus(int k) const { return (k - 1) / 10; }
     // Seat k shows the pictures of place m of its bus: seat 11 those of seat 1.
     int place(int k) const { return (k - 1) % 10 + 1; }
+    // Seat k's top-left corner in its bus picture, pixels.
+    int seatX(int k) const { return geometry.SeatLeftOf(place(k)); }
+    int seatY(int k) const { return geometry.SeatTopOf(place(k)); }
 };
 
 const AbteilBuild& Abteil20();

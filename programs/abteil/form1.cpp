@@ -47,7 +47,8 @@ void Form1::buildControls()
     Bus2 = BusBox[1];
     for (const int k : build_.seats) {
         Bild[k] = new vb::PictureBox(BusBox[build_.bus(k)]);
-        vb::PlacePixels(Bild[k], build_.seatLeft[build_.column(k)], build_.seatTop[build_.row(k)], 44, 38);
+        vb::PlacePixels(Bild[k], build_.seatX(k), build_.seatY(k), build_.geometry.seatWidth,
+                        build_.geometry.seatHeight);
         Bild[k]->SetAutoSize(true);
         Bild[k]->Index = k;
     }

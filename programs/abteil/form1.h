@@ -69,6 +69,8 @@ private:
     // A pause of the flash display, with the form disabled. False when the program ended.
     bool pause(int ms);
     QString seatStem(int k, bool taken) const;
+    // The picture of seat k, its bus drawn at (x0, y0) cm.
+    void paintSeat(int k, double x0, double y0);
 
     const AbteilBuild& build_;
     std::unique_ptr<TaskSource> tasks_;

@@ -19,8 +19,6 @@ using frame::G;
 
 namespace {
 
-// Centimetres on paper for one screen pixel of the scene.
-constexpr double CmPerPixel = 0.02645836734694;
 constexpr double UpperHalf = 2.5;
 constexpr double LowerHalf = 15.0;
 constexpr double FontSize = 66;
@@ -73,6 +71,11 @@ void Form1::Drucken_Click()
     frame::RunPrint(*this, run);
 }
 
+void Form1::paintSeat(int k, double x0, double y0)
+{
+    paint(Bild[k]->Picture(), x0 + kq::CmPerScreenPixel * build_.seatX(k), y0 + kq::CmPerScreenPixel * build_.seatY(k));
+}
+
 void Form1::PrintCurrentSheet()
 {
     // Every seat as the screen shows it, also while the flash display hides the buses.
@@ -81,8 +84,7 @@ void Form1::PrintCurrentSheet()
         paint(BusBox[b]->Picture(), x0, UpperHalf);
         for (const int k : build_.seats) {
             if (build_.bus(k) == b)
-                paint(Bild[k]->Picture(), x0 + CmPerPixel * build_.seatLeft[build_.column(k)],
-                      UpperHalf + CmPerPixel * build_.seatTop[build_.row(k)]);
+                paintSeat(k, x0, UpperHalf);
         }
     }
     printNumber(PersonenZahl, build_.currentNumber.x(PersonenZahl), UpperHalf + build_.numberBelowBus);
@@ -109,8 +111,7 @@ void Form1::PrintChosenSheets()
             paint(BusBox[b]->Picture(), build_.busPrintLeft[b], y0);
         for (const int k : build_.seats) {
             if (m.Sitz[k] == -1)
-                paint(Bild[k]->Picture(), build_.busPrintLeft[build_.bus(k)] + CmPerPixel * build_.seatLeft[build_.column(k)],
-                      y0 + CmPerPixel * build_.seatTop[build_.row(k)]);
+                paintSeat(k, build_.busPrintLeft[build_.bus(k)], y0);
         }
         printNumber(m.SitzAnzahl, build_.chosenNumber.x(m.SitzAnzahl), y0 + build_.numberBelowBus);
     }
