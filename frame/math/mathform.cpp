@@ -161,11 +161,10 @@ void MathForm::WFehler_Click()
         Neues_Click();
         return;
     }
-    if (Richtig->isHidden()) {
-        G().AufgabeFalsch = -1;
-        Proto().Richtig = 0;
-        Proto().Count();
-    }
+    // An unsolved task is counted wrong, unless it was answered right first: the block then
+    // agrees with the pupil protocol, which has the right answer.
+    if (Richtig->isHidden())
+        CountAnswer(false);
     Richtig->show();
     Neues_Click();
 }

@@ -430,7 +430,7 @@ INSTANTIATE_TEST_SUITE_P(MathFrame, frame_math_form_first,
 
 // ---- "Weiter trotz Fehler" and the teacher's end ------------------------------------------
 
-TEST_F(frame_math_form, WeiterTrotzFehlerCountsAnUnsolvedTaskWrongInFixedMode)
+TEST_F(frame_math_form, WeiterTrotzFehlerCountsAnUnsolvedTaskWrongUnlessItWasRightFirst)
 {
     TestProgram* f = start(pupilCommand(" 2B"), {.OptProtSave = 1});
     ASSERT_EQ(G().FixedMode, -1);
@@ -442,9 +442,16 @@ TEST_F(frame_math_form, WeiterTrotzFehlerCountsAnUnsolvedTaskWrongInFixedMode)
     teacher(f, f->WFehler);  // never answered
     EXPECT_EQ(f->task, 3);
     EXPECT_EQ(G().FehlerZahl, 2);
+    // Right first, then wrong: skipped unsolved, but right at the first try, as the protocol says.
+    f->answer(true);
+    f->answer(false);
+    teacher(f, f->WFehler);
+    EXPECT_EQ(f->task, 4);
+    EXPECT_EQ(G().FehlerZahl, 2);
     const QByteArray protocol = ReadFile(pupilFile());
     EXPECT_TRUE(protocol.contains(vb::ToAnsi("\"Aufgabe 1\" wurde beim ersten Versuch falsch")));
     EXPECT_TRUE(protocol.contains(vb::ToAnsi("\"Aufgabe 2\" wurde beim ersten Versuch falsch")));
+    EXPECT_TRUE(protocol.contains(vb::ToAnsi("\"Aufgabe 3\" wurde beim ersten Versuch richtig")));
 }
 
 TEST_F(frame_math_form, TeachersEndWritesTheAbortBlockAndEnds)

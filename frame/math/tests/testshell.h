@@ -39,7 +39,7 @@ public:
     {
         ++task;
         Richtig->hide();
-        frame::G().AufgabeFalsch = 0;
+        BeginAnswer();
         if (HasProto()) {
             Proto().Aufgabe = QStringLiteral("Aufgabe %1").arg(task);
             Proto().NeueAufgabe = -1;
@@ -49,14 +49,8 @@ public:
     // What a program's answer check does with the child's answer.
     void answer(bool right)
     {
-        if (right) {
-            Richtig->show();
-            Proto().Richtig = -1;
-        } else {
-            frame::G().AufgabeFalsch = -1;
-            Proto().Richtig = 0;
-        }
-        Proto().Count();
+        Richtig->setVisible(right);
+        CountAnswer(right);
     }
 
     // The program's flash display: the first task comes with the first click on "Neues".
