@@ -8,7 +8,6 @@
 #include "readingdialogs.h"
 #include "readingglobal.h"
 #include "ruvorglobal.h"
-#include "vbfiles.h"
 
 namespace lettertor1 {
 
@@ -31,16 +30,9 @@ float cardY(int slot) { return 3.0f + 5.0f * static_cast<float>((slot - 1) % 5);
 
 Form1::Szene Form1::szene()
 {
-    Szene s{WortNummer, RichtigePosition, Wort1, Wort2, Wort3, Bild1->Picture(), knopfBild_,
+    return {WortNummer, RichtigePosition, Wort1, Wort2, Wort3, Bild1->Picture(), knopfBild_,
             !Bild5->isHidden(), !Bild6->isHidden(), Bild6->y(), G().AufgabeFalsch,
-            AnsweredRight(), Proto().Aufgabe, Proto().NeueAufgabe, {}, RG().ZufallSpeicher};
-    if (!RG().ZufallDatei.isEmpty()) {
-        vb::VbFile file;
-        file.Open(RG().ZufallDatei, vb::OpenMode::Input);
-        s.zufallDatei = file.ReadAll();
-        file.Close();
-    }
-    return s;
+            AnsweredRight(), Proto().Aufgabe, Proto().NeueAufgabe, frame::SaveDraw()};
 }
 
 void Form1::zurueck(const Szene& s)
@@ -62,13 +54,7 @@ void Form1::zurueck(const Szene& s)
     SetAnsweredRight(s.richtigBeantwortet);
     Proto().Aufgabe = s.protoAufgabe;
     Proto().NeueAufgabe = s.protoNeu;
-    RG().ZufallSpeicher = s.zufallSpeicher;
-    if (!RG().ZufallDatei.isEmpty()) {
-        vb::VbFile file;
-        file.Open(RG().ZufallDatei, vb::OpenMode::Output);
-        file.WriteBytes(s.zufallDatei);
-        file.Close();
-    }
+    frame::RestoreDraw(s.draw);
 }
 
 void Form1::druckeAlle()
