@@ -700,17 +700,10 @@ void drawSunMark(QPainter &p, QSize s) {
   p.setBrush(shine);
   p.drawEllipse(c, 26, 26);
 
-  // A smiling face: the sun is pleased.
-  const QColor ink(0x8a, 0x4a, 0x00);
-  p.setPen(Qt::NoPen);
-  p.setBrush(ink);
-  p.drawEllipse(QPointF(46, 49), 3, 3.6);
-  p.drawEllipse(QPointF(64, 49), 3, 3.6);
-  p.setPen(roundPen(ink, 3));
-  p.setBrush(Qt::NoBrush);
-  QPainterPath mouth(QPointF(43, 60));
-  mouth.quadTo(QPointF(55, 72), QPointF(67, 60));
-  p.drawPath(mouth);
+  // The results form's smile: the sun is pleased.
+  p.translate(55 - 16 * 1.5, 56 - 16 * 1.5);
+  p.scale(1.5, 1.5);
+  face(p, QColor(0x8a, 0x4a, 0x00), true);
 }
 
 void drawRainCloudMark(QPainter &p, QSize s) {
@@ -736,17 +729,10 @@ void drawRainCloudMark(QPainter &p, QSize s) {
   p.setBrush(grey);
   p.drawPath(cloud.simplified());
 
-  // A frown: the cloud is sad.
-  const QColor ink(0x2a, 0x2e, 0x36);
-  p.setPen(Qt::NoPen);
-  p.setBrush(ink);
-  p.drawEllipse(QPointF(47, 49), 2.6, 3.2);
-  p.drawEllipse(QPointF(63, 49), 2.6, 3.2);
-  p.setPen(roundPen(ink, 2.6));
-  p.setBrush(Qt::NoBrush);
-  QPainterPath mouth(QPointF(47, 62));
-  mouth.quadTo(QPointF(55, 55), QPointF(63, 62));
-  p.drawPath(mouth);
+  // The results form's frown: the cloud is sad.
+  p.translate(55 - 16 * 1.1, 53 - 16 * 1.1);
+  p.scale(1.1, 1.1);
+  face(p, QColor(0x2a, 0x2e, 0x36), false);
 }
 
 void drawFlag(QPainter &p, QSize s) {
