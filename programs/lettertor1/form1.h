@@ -67,7 +67,6 @@ private:
     void setNeuesCaption(const QString& text);
     Szene szene();
     void zurueck(const Szene& s);
-    void druckeAlle();
 
     std::array<QPixmap, 4> knopfBild_;        // 1..3
     QSize neuesBildSize_;                     // the arrow's own size

@@ -6,13 +6,11 @@
 #include "printer.h"
 #include "printrun.h"
 #include "readingdialogs.h"
-#include "readingglobal.h"
 #include "ruvorglobal.h"
 
 namespace lettertor1 {
 
 using frame::G;
-using frame::RG;
 
 namespace {
 
@@ -57,26 +55,6 @@ void Form1::zurueck(const Szene& s)
     frame::RestoreDraw(s.draw);
 }
 
-void Form1::druckeAlle()
-{
-    vb::PrinterObject& P = vb::Printer();
-    ZufallReset();
-    int slot = 1;
-    const int anzahl = RG().ZufallAnzahl;
-    for (int i = 1; i <= anzahl; ++i) {
-        NewTask();
-        P.PaintPicture(Bild1->Picture(), cardX(slot), cardY(slot));
-        P.PaintPicture(KnopfBild(RichtigePosition), cardX(slot) + 4.0f, cardY(slot) + 0.3f);
-        if (slot == ProSeite) {
-            slot = 1;
-            if (anzahl > i)
-                P.NewPage();
-        } else {
-            ++slot;
-        }
-    }
-}
-
 void Form1::Drucken_Click()
 {
     if (!frame::AskPrintQuality(ProSeite))
@@ -89,7 +67,11 @@ void Form1::Drucken_Click()
             vb::Printer().PaintPicture(Bild1->Picture(), 2.0f, 4.0f);
             vb::Printer().PaintPicture(KnopfBild(RichtigePosition), 6.0f, 4.3f);
         } else {
-            druckeAlle();
+            PrintAllItems(ProSeite, [this](int slot) {
+                vb::Printer().PaintPicture(Bild1->Picture(), cardX(slot), cardY(slot));
+                vb::Printer().PaintPicture(KnopfBild(RichtigePosition), cardX(slot) + 4.0f,
+                                           cardY(slot) + 0.3f);
+            });
         }
     };
     // A failed run of all items leaves the task on the screen and the draw as they were.

@@ -71,7 +71,6 @@ private:
     void setNeuesCaption(const QString& text);
     Scene scene();
     void putBack(const Scene& s);
-    void printAll();
 
     std::array<QPixmap, 7> kartenBild_;       // 1..6
     QIcon neuesBild_;                         // the arrow

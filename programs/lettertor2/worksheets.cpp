@@ -5,13 +5,11 @@
 #include "printer.h"
 #include "printrun.h"
 #include "readingdialogs.h"
-#include "readingglobal.h"
 #include "ruvorglobal.h"
 
 namespace lettertor2 {
 
 using frame::G;
-using frame::RG;
 
 namespace {
 
@@ -68,26 +66,6 @@ void Form1::putBack(const Scene& s)
     frame::RestoreDraw(s.draw);
 }
 
-// Every word once, in the order of a new draw; the last one stays on the screen.
-void Form1::printAll()
-{
-    vb::PrinterObject& P = vb::Printer();
-    ZufallReset();
-    const int anzahl = RG().ZufallAnzahl;
-    int slot = 1;
-    for (int i = 1; i <= anzahl; ++i) {
-        NewTask();
-        printItem(*this, slotPlace(slot));
-        if (slot < ProSeite) {
-            ++slot;
-        } else {
-            slot = 1;
-            if (i < anzahl)
-                P.NewPage();
-        }
-    }
-}
-
 void Form1::Drucken_Click()
 {
     if (!frame::AskPrintQuality(ProSeite))
@@ -97,7 +75,7 @@ void Form1::Drucken_Click()
     frame::PrintRun run;
     run.pages = [this, alle] {
         if (alle)
-            printAll();
+            PrintAllItems(ProSeite, [this](int slot) { printItem(*this, slotPlace(slot)); });
         else
             printItem(*this, CurrentWord);
     };
