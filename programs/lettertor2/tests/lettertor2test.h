@@ -37,10 +37,6 @@ protected:
         frame::ResetGlobals();
         frame::ResetReadingGlobals();
         vb::SetAppTitle(QStringLiteral("KQ Lettertor 2"));
-        oldTmp_ = qgetenv("TMPDIR");
-        const QString tmpDir = root() + QStringLiteral("/tmp");
-        QDir().mkpath(tmpDir);
-        qputenv("TMPDIR", tmpDir.toLocal8Bit());
         InstallProgramFolder(QStringLiteral(STAGE_LESE));
         familyFolder = dataHome + QStringLiteral("/KQ Software/Komplettbox/Wortgarten");
         pupilRoot = root() + QStringLiteral("/schule");
@@ -50,10 +46,6 @@ protected:
     void TearDown() override
     {
         GuiTest::TearDown();
-        if (oldTmp_.isNull())
-            qunsetenv("TMPDIR");
-        else
-            qputenv("TMPDIR", oldTmp_);
         frame::ResetGlobals();
         frame::ResetReadingGlobals();
     }
@@ -162,9 +154,6 @@ protected:
 
     QString familyFolder;
     QString pupilRoot;
-
-private:
-    QByteArray oldTmp_;
 };
 
 }  // namespace lettertor2test
