@@ -76,6 +76,16 @@ void drawSadFace(QPainter &p, QSize s);   // 32x32
 void drawNextWord(QPainter &p, QSize s); // 109x53 open book and a green arrow to the right
 void drawSpeaker(QPainter &p, QSize s);  // 109x37 loudspeaker with sound waves
 
+// Right and wrong marks of the reading exercises: a smiling yellow sun on light blue in a
+// green frame, a grey rain cloud on blue in a red frame.
+void drawSunMark(QPainter &p, QSize s);       // 110x110
+void drawRainCloudMark(QPainter &p, QSize s); // 110x110
+// Fahne: a flag of two stripes waving on its pole, no country's flag.
+void drawFlag(QPainter &p, QSize s); // 88x88
+// Mama and Papa: a mother with her daughter, a father with his son.
+void drawMama(QPainter &p, QSize s); // 88x88
+void drawPapa(QPainter &p, QSize s); // 88x88
+
 // Lettertor1 letter cards: capital and small letter on a card, vowels with a red border.
 // Number 1..11 is the letter's place in A, E, F, I, L, M, O, P, S, Sch, U.
 void drawLetterCard(QPainter &p, QSize s, int number); // 127x127

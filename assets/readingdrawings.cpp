@@ -663,3 +663,142 @@ void drawSubmarine(QPainter &p, QSize s) {
 }
 
 } // namespace assets
+
+namespace assets {
+
+namespace {
+
+// The square both marks stand in: a coloured ground inside a thick frame.
+void markGround(QPainter &p, QColor ground, QColor frame) {
+  p.setPen(QPen(frame, 8, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+  p.setBrush(ground);
+  p.drawRect(QRectF(4, 4, 102, 102));
+}
+
+} // namespace
+
+void drawSunMark(QPainter &p, QSize s) {
+  designBox(p, s, 110, 110);
+  markGround(p, QColor(0xbf, 0xe6, 0xff), QColor(0x22, 0xa0, 0x3a));
+
+  const QPointF c(55, 55);
+  const QColor yellow(0xff, 0xd4, 0x1a), rim(0xe0, 0x8a, 0x00);
+  // Twelve rays, long and short by turns.
+  p.setPen(QPen(rim, 1.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  p.setBrush(yellow);
+  for (int i = 0; i < 12; ++i) {
+    const double a = i * M_PI / 6, w = 0.16;
+    const double out = i % 2 ? 38 : 45;
+    p.drawPolygon(QPolygonF({c + QPointF(std::cos(a - w), std::sin(a - w)) * 25,
+                             c + QPointF(std::cos(a), std::sin(a)) * out,
+                             c + QPointF(std::cos(a + w), std::sin(a + w)) * 25}));
+  }
+  QRadialGradient shine(QPointF(48, 47), 30);
+  shine.setColorAt(0, QColor(0xff, 0xf4, 0x9a));
+  shine.setColorAt(1, yellow);
+  p.setPen(QPen(rim, 2));
+  p.setBrush(shine);
+  p.drawEllipse(c, 26, 26);
+
+  // The results form's smile: the sun is pleased.
+  p.translate(55 - 16 * 1.5, 56 - 16 * 1.5);
+  p.scale(1.5, 1.5);
+  face(p, QColor(0x8a, 0x4a, 0x00), true);
+}
+
+void drawRainCloudMark(QPainter &p, QSize s) {
+  designBox(p, s, 110, 110);
+  markGround(p, QColor(0x3a, 0x6c, 0xc4), QColor(0xdd, 0x22, 0x22));
+
+  // Rain first, so that it falls from under the cloud.
+  p.setPen(roundPen(QColor(0xc8, 0xe8, 0xff), 3.2));
+  for (const QPointF &d : {QPointF(32, 72), QPointF(46, 80), QPointF(60, 72), QPointF(74, 80),
+                           QPointF(38, 88), QPointF(66, 90), QPointF(80, 68)})
+    p.drawLine(d, d + QPointF(-4, 9));
+
+  QPainterPath cloud;
+  cloud.setFillRule(Qt::WindingFill);
+  cloud.addEllipse(QPointF(36, 52), 17, 15);
+  cloud.addEllipse(QPointF(55, 40), 21, 20);
+  cloud.addEllipse(QPointF(75, 50), 17, 16);
+  cloud.addRoundedRect(QRectF(20, 48, 72, 20), 10, 10);
+  QLinearGradient grey(0, 20, 0, 68);
+  grey.setColorAt(0, QColor(0xd4, 0xd8, 0xde));
+  grey.setColorAt(1, QColor(0x86, 0x8c, 0x96));
+  p.setPen(QPen(QColor(0x3c, 0x40, 0x48), 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  p.setBrush(grey);
+  p.drawPath(cloud.simplified());
+
+  // The results form's frown: the cloud is sad.
+  p.translate(55 - 16 * 1.1, 53 - 16 * 1.1);
+  p.scale(1.1, 1.1);
+  face(p, QColor(0x2a, 0x2e, 0x36), false);
+}
+
+void drawFlag(QPainter &p, QSize s) {
+  designBox(p, s, 88, 88);
+
+  // The pole with a golden knob, standing in the ground.
+  QLinearGradient wood(0, 0, 6, 0);
+  wood.setColorAt(0, QColor(0xb0, 0x7a, 0x40));
+  wood.setColorAt(1, QColor(0x6a, 0x42, 0x18));
+  p.setPen(QPen(QColor(0x3a, 0x22, 0x08), 1));
+  p.setBrush(wood);
+  p.drawRoundedRect(QRectF(12, 10, 5, 76), 2, 2);
+  p.setBrush(QColor(0xf0, 0xc0, 0x30));
+  p.drawEllipse(QPointF(14.5, 8), 4.5, 4.5);
+
+  // The cloth waves in the wind: two stripes following the same wave.
+  const double left = 17, right = 82, top = 14, bottom = 56, mid = (top + bottom) / 2;
+  const auto wave = [&](double y, double lift) {
+    QPainterPath edge(QPointF(left, y));
+    edge.cubicTo(QPointF(left + 20, y - 9 * lift), QPointF(left + 38, y + 9 * lift),
+                 QPointF(right, y - 2 * lift));
+    return edge;
+  };
+  const auto stripe = [&](double from, double to, QColor colour) {
+    QPainterPath band = wave(from, 1);
+    const QPainterPath lower = wave(to, 1).toReversed();
+    band.lineTo(lower.pointAtPercent(0));
+    band.connectPath(lower);
+    band.closeSubpath();
+    p.setPen(Qt::NoPen);
+    p.setBrush(colour);
+    p.drawPath(band);
+  };
+  stripe(top, mid, QColor(0xe0, 0x26, 0x2a));
+  stripe(mid, bottom, QColor(0xff, 0xd2, 0x1e));
+  // Folds: a shade in each trough of the wave.
+  QLinearGradient folds(left, 0, right, 0);
+  folds.setColorAt(0.0, QColor(0, 0, 0, 0));
+  folds.setColorAt(0.3, QColor(0, 0, 0, 40));
+  folds.setColorAt(0.55, QColor(255, 255, 255, 50));
+  folds.setColorAt(0.8, QColor(0, 0, 0, 40));
+  folds.setColorAt(1.0, QColor(0, 0, 0, 0));
+  QPainterPath cloth = wave(top, 1);
+  const QPainterPath under = wave(bottom, 1).toReversed();
+  cloth.lineTo(under.pointAtPercent(0));
+  cloth.connectPath(under);
+  cloth.closeSubpath();
+  p.setBrush(folds);
+  p.drawPath(cloth);
+  p.setPen(QPen(QColor(0x5a, 0x10, 0x10), 1.3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  p.setBrush(Qt::NoBrush);
+  p.drawPath(cloth);
+}
+
+namespace {
+
+// A grown-up with a child at its side: the parent large behind, the child in front.
+void parentAndChild(QPainter &p, QSize s, const QString &parent, const QString &child) {
+  designBox(p, s, 88, 88);
+  emojiIn(p, QRectF(0, 2, 62, 62), parent);
+  emojiIn(p, QRectF(44, 40, 44, 44), child);
+}
+
+} // namespace
+
+void drawMama(QPainter &p, QSize s) { parentAndChild(p, s, QStringLiteral("👩"), QStringLiteral("👧")); }
+void drawPapa(QPainter &p, QSize s) { parentAndChild(p, s, QStringLiteral("👨"), QStringLiteral("👦")); }
+
+} // namespace assets

@@ -13,12 +13,57 @@ Asset largeBusSeat(const QString &path, DrawFn fn) {
   return drawn(path, kq::LargeBus.seatWidth, kq::LargeBus.seatHeight, fn, Set1);
 }
 
-// Lettertor1's word pictures sit on 110x110 buttons: a white tile, the picture inside it.
-Asset wordPicture(const QString &path, const QString &glyph) {
-  return onBackdrop(emoji(path, 104, 104, glyph), drawWordTile, 8);
+// How a word looks wherever a reading program shows its picture: an emoji, or a drawing where
+// no emoji shows the word well. One look a word, so a child meets the same Esel everywhere.
+struct WordLook {
+  const char *glyph;
+  DrawFn draw;
+};
+
+const QHash<QString, WordLook> &wordLooks() {
+  static const QHash<QString, WordLook> looks = {
+      {QStringLiteral("Affe"), {"🐒", nullptr}},
+      {QStringLiteral("Ampel"), {"🚦", nullptr}},
+      {QStringLiteral("Elefant"), {"🐘", nullptr}},
+      {QStringLiteral("Esel"), {nullptr, drawDonkey}},
+      {QStringLiteral("Fahne"), {nullptr, drawFlag}},
+      {QStringLiteral("Fisch"), {"🐟", nullptr}},
+      {QStringLiteral("Fuß"), {"🦶🏼", nullptr}},
+      {QStringLiteral("Igel"), {"🦔", nullptr}},
+      {QStringLiteral("Insel"), {nullptr, drawIsland}}, // no palm: "Palme" is asked too
+      {QStringLiteral("Lampe"), {nullptr, drawLamp}},
+      {QStringLiteral("Lupe"), {"🔍", nullptr}},
+      {QStringLiteral("Mama"), {nullptr, drawMama}},
+      {QStringLiteral("Maus"), {"🐭", nullptr}},
+      {QStringLiteral("Mofa"), {"🛵", nullptr}},
+      {QStringLiteral("Ofen"), {nullptr, drawStove}},
+      {QStringLiteral("Oma"), {"👵", nullptr}},
+      {QStringLiteral("Opa"), {"👴", nullptr}},
+      {QStringLiteral("Palme"), {"🌴", nullptr}},
+      {QStringLiteral("Papa"), {nullptr, drawPapa}},
+      {QStringLiteral("Pilz"), {"🍄", nullptr}},
+      {QStringLiteral("Schale"), {nullptr, drawBowl}},
+      {QStringLiteral("Schere"), {"✂️", nullptr}},
+      {QStringLiteral("Schule"), {"🏫", nullptr}},
+      {QStringLiteral("See"), {nullptr, drawLake}},
+      {QStringLiteral("Segel"), {"⛵", nullptr}},
+      {QStringLiteral("Sofa"), {"🛋️", nullptr}},
+      {QStringLiteral("U-Boot"), {nullptr, drawSubmarine}},
+      {QStringLiteral("Ufo"), {"🛸", nullptr}},
+      {QStringLiteral("Uhr"), {"🕰️", nullptr}},
+  };
+  return looks;
 }
-Asset wordPicture(const QString &path, DrawFn fn) {
-  return onBackdrop(drawn(path, 104, 104, fn), drawWordTile, 8);
+
+// A word's picture on the white word tile, `size` pixels square: Lettertor1's sit on 110x110
+// buttons, Lettertor2's in a 100x100 box.
+Asset wordPicture(const QString &path, int size, const QString &word, PictureSet set = Single) {
+  const auto it = wordLooks().constFind(word);
+  if (it == wordLooks().cend())
+    qFatal("no look for the word %s", qPrintable(word));
+  const Asset row = it->glyph ? emoji(path, size, size, QString::fromUtf8(it->glyph), set)
+                              : drawn(path, size, size, it->draw, set);
+  return onBackdrop(row, drawWordTile, 8);
 }
 
 // Words espeak-ng reads wrongly as written, and what it is given instead
@@ -211,28 +256,28 @@ const std::vector<Asset> &assetTable() {
       drawn("Lese/Sa", 127, 127, drawLetterCardOf<9>, SetHbm),
       drawn("Lese/Scha", 127, 127, drawLetterCardOf<10>, SetHbm),
       drawn("Lese/Ua", 127, 127, drawLetterCardOf<11>, SetHbm),
-      wordPicture("Lese/Bild1a.bmm", QStringLiteral("🐒")),      // Affe
-      wordPicture("Lese/Bild2a.bmm", drawDonkey),                // Esel
-      wordPicture("Lese/Bild3a.bmm", QStringLiteral("🐟")),      // Fisch
-      wordPicture("Lese/Bild4a.bmm", drawIsland),                // Insel: no palm, "Palme" is asked too
-      wordPicture("Lese/Bild5a.bmm", drawLamp),                  // Lampe
-      wordPicture("Lese/Bild6a.bmm", QStringLiteral("🐭")),      // Maus
-      wordPicture("Lese/Bild7a.bmm", QStringLiteral("👴")),      // Opa
-      wordPicture("Lese/Bild8a.bmm", QStringLiteral("🌴")),      // Palme
-      wordPicture("Lese/Bild9a.bmm", QStringLiteral("⛵")),      // Segel
-      wordPicture("Lese/Bild10a.bmm", drawBowl),                 // Schale
-      wordPicture("Lese/Bild11a.bmm", QStringLiteral("🕰️")),     // Uhr
-      wordPicture("Lese/pict1a.bmm", QStringLiteral("🚦")),      // Ampel
-      wordPicture("Lese/pict2a.bmm", QStringLiteral("🐘")),      // Elefant
-      wordPicture("Lese/pict3a.bmm", QStringLiteral("🦶🏼")),    // Fuß
-      wordPicture("Lese/pict4a.bmm", QStringLiteral("🦔")),      // Igel
-      wordPicture("Lese/pict5a.bmm", QStringLiteral("🔍")),      // Lupe
-      wordPicture("Lese/pict6a.bmm", QStringLiteral("🛵")),      // Mofa
-      wordPicture("Lese/pict7a.bmm", drawStove),                 // Ofen
-      wordPicture("Lese/pict8a.bmm", QStringLiteral("🍄")),      // Pilz
-      wordPicture("Lese/pict9a.bmm", drawLake),                  // See
-      wordPicture("Lese/pict10a.bmm", QStringLiteral("✂️")),     // Schere
-      wordPicture("Lese/pict11a.bmm", drawSubmarine),            // U-Boot
+      wordPicture("Lese/Bild1a.bmm", 104, QStringLiteral("Affe")),
+      wordPicture("Lese/Bild2a.bmm", 104, QStringLiteral("Esel")),
+      wordPicture("Lese/Bild3a.bmm", 104, QStringLiteral("Fisch")),
+      wordPicture("Lese/Bild4a.bmm", 104, QStringLiteral("Insel")),
+      wordPicture("Lese/Bild5a.bmm", 104, QStringLiteral("Lampe")),
+      wordPicture("Lese/Bild6a.bmm", 104, QStringLiteral("Maus")),
+      wordPicture("Lese/Bild7a.bmm", 104, QStringLiteral("Opa")),
+      wordPicture("Lese/Bild8a.bmm", 104, QStringLiteral("Palme")),
+      wordPicture("Lese/Bild9a.bmm", 104, QStringLiteral("Segel")),
+      wordPicture("Lese/Bild10a.bmm", 104, QStringLiteral("Schale")),
+      wordPicture("Lese/Bild11a.bmm", 104, QStringLiteral("Uhr")),
+      wordPicture("Lese/pict1a.bmm", 104, QStringLiteral("Ampel")),
+      wordPicture("Lese/pict2a.bmm", 104, QStringLiteral("Elefant")),
+      wordPicture("Lese/pict3a.bmm", 104, QStringLiteral("Fuß")),
+      wordPicture("Lese/pict4a.bmm", 104, QStringLiteral("Igel")),
+      wordPicture("Lese/pict5a.bmm", 104, QStringLiteral("Lupe")),
+      wordPicture("Lese/pict6a.bmm", 104, QStringLiteral("Mofa")),
+      wordPicture("Lese/pict7a.bmm", 104, QStringLiteral("Ofen")),
+      wordPicture("Lese/pict8a.bmm", 104, QStringLiteral("Pilz")),
+      wordPicture("Lese/pict9a.bmm", 104, QStringLiteral("See")),
+      wordPicture("Lese/pict10a.bmm", 104, QStringLiteral("Schere")),
+      wordPicture("Lese/pict11a.bmm", 104, QStringLiteral("U-Boot")),
       wordSound(QStringLiteral("Affe")),
       wordSound(QStringLiteral("Esel")),
       wordSound(QStringLiteral("Fisch")),
@@ -255,6 +300,29 @@ const std::vector<Asset> &assetTable() {
       wordSound(QStringLiteral("See")),
       wordSound(QStringLiteral("Schere")),
       wordSound(QStringLiteral("U-Boot")),
+      // Right and wrong marks of the reading exercises at the size of Lettertor2's.
+      drawn("Lese/Sonne83.png", 83, 83, drawSunMark),
+      drawn("Lese/Regenwolke83.png", 83, 83, drawRainCloudMark),
+      // Lettertor2: word pictures in one set for both picture sets; the cards are Lettertor1's.
+      wordPicture("Lese/Image1a.bmm", 100, QStringLiteral("Ampel")),
+      wordPicture("Lese/Image2a.bmm", 100, QStringLiteral("Affe")),
+      wordPicture("Lese/Image3a.bmm", 100, QStringLiteral("Esel")),
+      wordPicture("Lese/Image4a.bmm", 100, QStringLiteral("Elefant")),
+      wordPicture("Lese/Image5a.bmm", 100, QStringLiteral("Fuß")),
+      wordPicture("Lese/Image6a.bmm", 100, QStringLiteral("Fahne")),
+      wordPicture("Lese/Image7a.bmm", 100, QStringLiteral("Lampe")),
+      wordPicture("Lese/Image8a.bmm", 100, QStringLiteral("Lupe")),
+      wordPicture("Lese/Image9a.bmm", 100, QStringLiteral("Mama")),
+      wordPicture("Lese/Image10a.bmm", 100, QStringLiteral("Mofa")),
+      wordPicture("Lese/Image11a.bmm", 100, QStringLiteral("Ofen")),
+      wordPicture("Lese/Image12a.bmm", 100, QStringLiteral("Oma")),
+      wordPicture("Lese/Image13a.bmm", 100, QStringLiteral("Segel")),
+      wordPicture("Lese/Image14a.bmm", 100, QStringLiteral("Sofa")),
+      wordPicture("Lese/Image15a.bmm", 100, QStringLiteral("Schere")),
+      wordPicture("Lese/Image16a.bmm", 100, QStringLiteral("Schule")),
+      wordPicture("Lese/Image17a.bmm", 100, QStringLiteral("Ufo")),
+      wordPicture("Lese/Image18a.bmm", 100, QStringLiteral("Pilz")),
+      wordPicture("Lese/Image19a.bmm", 100, QStringLiteral("Papa")),
   };
   return rows;
 }

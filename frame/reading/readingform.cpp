@@ -1,6 +1,7 @@
 #include "readingform.h"
 
 #include "app.h"
+#include "printer.h"
 #include "protokoll.h"
 #include "readingdialogs.h"
 #include "ruvorglobal.h"
@@ -112,6 +113,24 @@ int ReadingForm::ZufallNummer()
 {
     ZufallWert = frame::ZufallNummer();
     return ZufallWert;
+}
+
+void ReadingForm::PrintAllItems(int perPage, const std::function<void(int slot)>& draw)
+{
+    ZufallReset();
+    const int anzahl = RG().ZufallAnzahl;
+    int slot = 1;
+    for (int i = 1; i <= anzahl; ++i) {
+        NewTask();
+        draw(slot);
+        if (slot < perPage) {
+            ++slot;
+        } else {
+            slot = 1;
+            if (i < anzahl)
+                vb::Printer().NewPage();
+        }
+    }
 }
 
 void ReadingForm::Form_KeyDown(int keyCode, int)

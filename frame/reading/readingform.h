@@ -8,6 +8,8 @@
 #include "readingglobal.h"
 #include "zufall.h"
 
+#include <functional>
+
 namespace frame {
 
 FamilyConfig ReadingFamily();
@@ -46,6 +48,11 @@ public:
     // The draw of this program's items.
     void ZufallReset();
     int ZufallNummer();
+
+    // The worksheet of all items: a new cycle of the draw, then every item once in its order,
+    // each set up by NewTask and printed by `draw` in slot 1..perPage; a new page follows a
+    // full one only while items remain. The last item stays on the form as the task.
+    void PrintAllItems(int perPage, const std::function<void(int slot)>& draw);
 
 protected:
     vb::Form* MakeHintergrund() override;

@@ -1,12 +1,10 @@
 #pragma once
 // The main form of Lettertor1: a letter card, three word pictures to choose from, the tick and
 // the cross beside the chosen one, the speech button and the teacher's choice of a letter.
+#include "drawrecord.h"
 #include "readingform.h"
 
-#include <QByteArray>
-
 #include <array>
-#include <vector>
 
 namespace lettertor1 {
 
@@ -61,8 +59,7 @@ private:
         bool richtigBeantwortet;
         QString protoAufgabe;
         int protoNeu;
-        QByteArray zufallDatei;
-        std::vector<int> zufallSpeicher;
+        frame::DrawRecord draw;
     };
 
     void Antwort(int position);
@@ -70,7 +67,6 @@ private:
     void setNeuesCaption(const QString& text);
     Szene szene();
     void zurueck(const Szene& s);
-    void druckeAlle();
 
     std::array<QPixmap, 4> knopfBild_;        // 1..3
     QSize neuesBildSize_;                     // the arrow's own size

@@ -6,14 +6,11 @@
 #include "printer.h"
 #include "printrun.h"
 #include "readingdialogs.h"
-#include "readingglobal.h"
 #include "ruvorglobal.h"
-#include "vbfiles.h"
 
 namespace lettertor1 {
 
 using frame::G;
-using frame::RG;
 
 namespace {
 
@@ -31,16 +28,9 @@ float cardY(int slot) { return 3.0f + 5.0f * static_cast<float>((slot - 1) % 5);
 
 Form1::Szene Form1::szene()
 {
-    Szene s{WortNummer, RichtigePosition, Wort1, Wort2, Wort3, Bild1->Picture(), knopfBild_,
+    return {WortNummer, RichtigePosition, Wort1, Wort2, Wort3, Bild1->Picture(), knopfBild_,
             !Bild5->isHidden(), !Bild6->isHidden(), Bild6->y(), G().AufgabeFalsch,
-            AnsweredRight(), Proto().Aufgabe, Proto().NeueAufgabe, {}, RG().ZufallSpeicher};
-    if (!RG().ZufallDatei.isEmpty()) {
-        vb::VbFile file;
-        file.Open(RG().ZufallDatei, vb::OpenMode::Input);
-        s.zufallDatei = file.ReadAll();
-        file.Close();
-    }
-    return s;
+            AnsweredRight(), Proto().Aufgabe, Proto().NeueAufgabe, frame::SaveDraw()};
 }
 
 void Form1::zurueck(const Szene& s)
@@ -62,33 +52,7 @@ void Form1::zurueck(const Szene& s)
     SetAnsweredRight(s.richtigBeantwortet);
     Proto().Aufgabe = s.protoAufgabe;
     Proto().NeueAufgabe = s.protoNeu;
-    RG().ZufallSpeicher = s.zufallSpeicher;
-    if (!RG().ZufallDatei.isEmpty()) {
-        vb::VbFile file;
-        file.Open(RG().ZufallDatei, vb::OpenMode::Output);
-        file.WriteBytes(s.zufallDatei);
-        file.Close();
-    }
-}
-
-void Form1::druckeAlle()
-{
-    vb::PrinterObject& P = vb::Printer();
-    ZufallReset();
-    int slot = 1;
-    const int anzahl = RG().ZufallAnzahl;
-    for (int i = 1; i <= anzahl; ++i) {
-        NewTask();
-        P.PaintPicture(Bild1->Picture(), cardX(slot), cardY(slot));
-        P.PaintPicture(KnopfBild(RichtigePosition), cardX(slot) + 4.0f, cardY(slot) + 0.3f);
-        if (slot == ProSeite) {
-            slot = 1;
-            if (anzahl > i)
-                P.NewPage();
-        } else {
-            ++slot;
-        }
-    }
+    frame::RestoreDraw(s.draw);
 }
 
 void Form1::Drucken_Click()
@@ -103,7 +67,11 @@ void Form1::Drucken_Click()
             vb::Printer().PaintPicture(Bild1->Picture(), 2.0f, 4.0f);
             vb::Printer().PaintPicture(KnopfBild(RichtigePosition), 6.0f, 4.3f);
         } else {
-            druckeAlle();
+            PrintAllItems(ProSeite, [this](int slot) {
+                vb::Printer().PaintPicture(Bild1->Picture(), cardX(slot), cardY(slot));
+                vb::Printer().PaintPicture(KnopfBild(RichtigePosition), cardX(slot) + 4.0f,
+                                           cardY(slot) + 0.3f);
+            });
         }
     };
     // A failed run of all items leaves the task on the screen and the draw as they were.
