@@ -15,16 +15,7 @@
 
 namespace assets {
 
-namespace {
-
-const QColor kInk(0x1a, 0x20, 0x3c);
-const QColor kRed(0xe0, 0x3c, 0x34);
-const QColor kBlue(0x26, 0x66, 0xd0);
-const QColor kGreen(0x1f, 0xa8, 0x3c);
-const QColor kYellow(0xff, 0xc4, 0x12);
-const QColor kOrange(0xff, 0x8c, 0x1a);
-const QColor kPurple(0x8e, 0x44, 0xc8);
-const QColor kPaper(0xff, 0xfd, 0xf4);
+// Helpers shared with the other drawings (painting.h).
 
 // Bold text centred in the box, as large as fits up to maxPx; centred on the capitals' height
 // so that a line of capitals sits in the middle.
@@ -51,6 +42,35 @@ void card(QPainter &p, const QRectF &r, QColor fill, QColor line, double width, 
   p.setBrush(fill);
   p.drawRoundedRect(r, radius, radius);
 }
+
+// A few pips of a die face or a dot pattern.
+void dots(QPainter &p, const std::vector<QPointF> &at, double r, QColor c) {
+  p.setPen(QPen(c.darker(140), 0.8));
+  p.setBrush(c);
+  for (const QPointF &d : at)
+    p.drawEllipse(d, r, r);
+}
+
+void arrowFill(QPainter &p, const QPolygonF &arrow, QColor top, QColor bottom, QColor line) {
+  const QRectF r = arrow.boundingRect();
+  QLinearGradient g(0, r.top(), 0, r.bottom());
+  g.setColorAt(0, top);
+  g.setColorAt(1, bottom);
+  p.setPen(QPen(line, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  p.setBrush(g);
+  p.drawPolygon(arrow);
+}
+
+namespace {
+
+const QColor kInk(0x1a, 0x20, 0x3c);
+const QColor kRed(0xe0, 0x3c, 0x34);
+const QColor kBlue(0x26, 0x66, 0xd0);
+const QColor kGreen(0x1f, 0xa8, 0x3c);
+const QColor kYellow(0xff, 0xc4, 0x12);
+const QColor kOrange(0xff, 0x8c, 0x1a);
+const QColor kPurple(0x8e, 0x44, 0xc8);
+const QColor kPaper(0xff, 0xfd, 0xf4);
 
 // A letter card as in Lettertor: paper, a coloured border, the letters.
 void letterCard(QPainter &p, const QRectF &r, const QString &letters, QColor border) {
@@ -284,14 +304,6 @@ void crane(QPainter &p, const QString &load, double loadW) {
   block(p, QRectF(x - loadW / 2, 24, loadW, 19), kRed, load);
 }
 
-// A few pips of a die face or a dot pattern.
-void dots(QPainter &p, const std::vector<QPointF> &at, double r, QColor c) {
-  p.setPen(QPen(c.darker(140), 0.8));
-  p.setBrush(c);
-  for (const QPointF &d : at)
-    p.drawEllipse(d, r, r);
-}
-
 // A ten-frame: two rows of five boxes, the first `filled` holding a counter.
 void tenFrame(QPainter &p, QPointF topLeft, double cell, int filled) {
   p.setPen(QPen(QColor(0x30, 0x30, 0x40), 1.1));
@@ -324,16 +336,6 @@ void rangeNumber(QPainter &p, const QRectF &box, const QString &number) {
   p.setPen(Qt::NoPen);
   p.setBrush(kBlue);
   p.drawPath(path);
-}
-
-void arrowFill(QPainter &p, const QPolygonF &arrow, QColor top, QColor bottom, QColor line) {
-  const QRectF r = arrow.boundingRect();
-  QLinearGradient g(0, r.top(), 0, r.bottom());
-  g.setColorAt(0, top);
-  g.setColorAt(1, bottom);
-  p.setPen(QPen(line, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-  p.setBrush(g);
-  p.drawPolygon(arrow);
 }
 
 } // namespace

@@ -11,6 +11,8 @@
 #include <QSize>
 #include <QString>
 
+#include <vector>
+
 class QPainter;
 
 namespace assets {
@@ -40,6 +42,15 @@ QPolygonF rightArrow(double left, double neck, double tip, double mid, double sh
 void littleBus(QPainter &p);
 // Someone in red standing and waving, feet at y 44 of a 36x51 box, as at the bus stop.
 void redPerson(QPainter &p);
+// Bold text centred in the box, as large as fits up to maxPx; centred on the capitals' height
+// so that a line of capitals sits in the middle (launcherdrawings.cpp).
+void fitText(QPainter &p, const QRectF &box, const QString &text, QColor ink, double maxPx);
+// A rounded card with an outline (launcherdrawings.cpp).
+void card(QPainter &p, const QRectF &r, QColor fill, QColor line, double width, double radius);
+// Pips of a die face or a dot pattern (launcherdrawings.cpp).
+void dots(QPainter &p, const std::vector<QPointF> &at, double r, QColor c);
+// An arrow polygon filled with a gradient from top to bottom, outlined (launcherdrawings.cpp).
+void arrowFill(QPainter &p, const QPolygonF &arrow, QColor top, QColor bottom, QColor line);
 // The emoji of "Noto Color Emoji" fitted into the box, centred; a missing font or glyph
 // fails the picture being drawn (generator.cpp).
 void emojiIn(QPainter &p, const QRectF &box, const QString &glyph);
