@@ -29,6 +29,8 @@ inline constexpr PictureSet Set1{"b1h", "b1l"};
 inline constexpr PictureSet Set2{"b2h", "b2l"};
 // The Nuss programs' pair.
 inline constexpr PictureSet SetNuss{"nzh", "nzl"};
+// The dice game's pair.
+inline constexpr PictureSet SetKx{"kxh", "kxl"};
 // The reading programs' pair.
 inline constexpr PictureSet SetHbm{"hbm", "bml"};
 

@@ -326,6 +326,14 @@ void littleBus(QPainter &p) {
 
 void redPerson(QPainter &p) { standingPerson(p, kRedPerson); }
 
+void colouredPerson(QPainter &p, QColor shirt, QColor trousers, QColor clothLine) {
+  Look k = kRedPerson;
+  k.shirt = shirt;
+  k.trousers = trousers;
+  k.clothLine = clothLine;
+  standingPerson(p, k);
+}
+
 namespace {
 
 // A yellow line bus seen from the side, front to the right, with a window behind each seat

@@ -102,6 +102,35 @@ void drawLake(QPainter &p, QSize s);      // 88x88 lake between shores, reeds in
 void drawIsland(QPainter &p, QSize s);    // 88x88 island in the open sea, no palm on it
 void drawSubmarine(QPainter &p, QSize s); // 88x88 yellow submarine under water
 
+// The dice game Kegeln (kegelndrawings.cpp).
+
+// The goals at the ends of the track, net towards the outside.
+void drawGoalLeft(QPainter &p, QSize s);  // 56x128
+void drawGoalRight(QPainter &p, QSize s); // 56x128
+// The die on white: before the roll a "?", then the face with its pips.
+void drawDieUnknown(QPainter &p, QSize s);          // 77x55
+void drawDie(QPainter &p, QSize s, int pips);       // 77x55
+template <int Pips> void drawDieOf(QPainter &p, QSize s) { drawDie(p, s, Pips); }
+// The card place on white: empty, a yellow or red referee's card, a cheering face after a goal.
+void drawNoCard(QPainter &p, QSize s);     // 66x55
+void drawYellowCard(QPainter &p, QSize s); // 66x55
+void drawRedCard(QPainter &p, QSize s);    // 66x55
+void drawCheering(QPainter &p, QSize s);   // 66x55
+// The sides: a child in red or yellow, the robot with a red or yellow body.
+void drawRedChild(QPainter &p, QSize s);    // 22x33
+void drawYellowChild(QPainter &p, QSize s); // 22x33
+void drawRedRobot(QPainter &p, QSize s);    // 43x33
+void drawYellowRobot(QPainter &p, QSize s); // 43x33
+void drawUpToTheDie(QPainter &p, QSize s);  // 32x32 orange arrow pointing up
+void drawStopGame(QPainter &p, QSize s);    // 97x41 stop sign and "Stopp"
+// Start menu: two children; a child and the robot; the child's side as a red "+" or a yellow
+// "-"; start (a green play button).
+void drawTwoChildren(QPainter &p, QSize s);   // 97x41
+void drawChildAndRobot(QPainter &p, QSize s); // 97x41
+void drawPlusSide(QPainter &p, QSize s);      // 41x41
+void drawMinusSide(QPainter &p, QSize s);     // 41x41
+void drawStartGame(QPainter &p, QSize s);     // 48x48
+
 // Package launcher (launcherdrawings.cpp).
 
 void drawLauncherIcon(QPainter &p, QSize s);  // 64x64 letter flower, suitcase, number flower

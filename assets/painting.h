@@ -42,6 +42,8 @@ QPolygonF rightArrow(double left, double neck, double tip, double mid, double sh
 void littleBus(QPainter &p);
 // Someone in red standing and waving, feet at y 44 of a 36x51 box, as at the bus stop.
 void redPerson(QPainter &p);
+// The same person in other clothes.
+void colouredPerson(QPainter &p, QColor shirt, QColor trousers, QColor clothLine);
 // Bold text centred in the box, as large as fits up to maxPx; centred on the capitals' height
 // so that a line of capitals sits in the middle (launcherdrawings.cpp).
 void fitText(QPainter &p, const QRectF &box, const QString &text, QColor ink, double maxPx);

@@ -134,7 +134,7 @@ void expectHelp(const QString &help, const QString &top, std::initializer_list<c
 
 TEST_F(SuiteStage, MathHelpHasASectionPerHelpId) {
   expectHelp(file("Ruvor/VadorAdaro.html"), file("Ruvor/VadorAdaro_Top.html"),
-             {"3", "4", "5", "6", "7", "8", "9", "10", "15"});
+             {"3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "15"});
 }
 
 TEST_F(SuiteStage, ReadingHelpHasASectionPerHelpId) {
@@ -222,6 +222,30 @@ TEST_F(SuiteStage, ResultsFacesAreGreenAndRed) {
   const auto [rr, rg] = mean(load(file("Lese/ScheibeRot.png")));
   EXPECT_GT(gg, gr);
   EXPECT_GT(rr, rg);
+}
+
+// The game's sides: red pictures mostly red, yellow ones as green as they are red.
+TEST_F(SuiteStage, KegelnSidesWearTheirColours) {
+  auto share = [](const QImage &img) {
+    double r = 0, g = 0, b = 0;
+    for (int y = 0; y < img.height(); ++y)
+      for (int x = 0; x < img.width(); ++x) {
+        const QRgb c = img.pixel(x, y);
+        r += qRed(c) * qAlpha(c);
+        g += qGreen(c) * qAlpha(c);
+        b += qBlue(c) * qAlpha(c);
+      }
+    return std::tuple{r, g, b};
+  };
+  for (const char *red : {"Ruvor/KegelnRot.png", "Ruvor/KegelnPcRot.png", "Ruvor/KegelnPlus.png"}) {
+    const auto [r, g, b] = share(load(file(red)));
+    EXPECT_GT(r, 1.5 * g) << red;
+  }
+  for (const char *yellow : {"Ruvor/KegelnGelb.png", "Ruvor/KegelnPcGelb.png", "Ruvor/KegelnMinus.png"}) {
+    const auto [r, g, b] = share(load(file(yellow)));
+    EXPECT_GT(g, 0.7 * r) << yellow;
+    EXPECT_GT(g, 1.3 * b) << yellow;
+  }
 }
 
 // Length in seconds of a PCM WAV file, or -1 when it is not one.
