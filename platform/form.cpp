@@ -389,7 +389,8 @@ bool Form::eventFilter(QObject* watched, QEvent* e)
     if (e->type() != QEvent::KeyPress || !watched->isWidgetType())
         return false;
     auto* w = static_cast<QWidget*>(watched);
-    if (w->window() != this || !loaded_)
+    // A disabled form takes no keys, as it takes no clicks.
+    if (w->window() != this || !loaded_ || !isEnabled())
         return false;
     // A key an inner control ignored comes up to its parents again: handle it once.
     if (e == lastPress && lastWidget && lastWidget != w && w->isAncestorOf(lastWidget))

@@ -214,6 +214,45 @@ TEST_F(PlatformTest, KeyPreviewSeesKeysOfInnerControlsOnce)
     EXPECT_EQ(f->log.mid(1), (QStringList{"down 16 1", "down 117 1", "down 55 0", "press 55"}));
 }
 
+TEST_F(PlatformTest, ADisabledFormTakesNoKeysAndNoClicks)
+{
+    auto* f = new Recorder;
+    auto* button = new vb::CommandButton(f->Client(), "x");
+    int clicks = 0;
+    button->Click = [&] { ++clicks; };
+    f->Show();
+    f->setEnabled(false);
+    PressKey(button, Qt::Key_F6);
+    ClickOn(button);
+    EXPECT_EQ(f->log, QStringList{"load"});
+    EXPECT_EQ(clicks, 0);
+    f->setEnabled(true);
+    PressKey(button, Qt::Key_F6);
+    ClickOn(button);
+    EXPECT_EQ(f->log.mid(1), QStringList{"down 117 0"});
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(PlatformTest, AGraphicalButtonWithACaptionShowsThePictureAboveIt)
+{
+    auto* f = new Recorder;
+    auto* button = new vb::CommandButton(f->Client(), QStringLiteral("Spiel starten"));
+    vb::PlacePixels(button, 10, 10, 105, 81);
+    QPixmap picture(30, 30);
+    picture.fill(Qt::magenta);
+    button->SetPicture(picture);
+    f->Show();
+    const QImage face = button->grab().toImage();
+    QRect shown;
+    for (int y = 0; y < face.height(); ++y)
+        for (int x = 0; x < face.width(); ++x)
+            if (face.pixel(x, y) == QColor(Qt::magenta).rgb())
+                shown |= QRect(x, y, 1, 1);
+    ASSERT_EQ(shown.size(), QSize(30, 30));
+    EXPECT_NEAR(shown.center().x(), 52, 2);
+    EXPECT_LT(shown.bottom(), 81 - button->fontMetrics().height() - 2) << "above the caption";
+}
+
 TEST_F(PlatformTest, EnterAndEscapePressTheDefaultAndCancelButtons)
 {
     auto* f = new Recorder;
