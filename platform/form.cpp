@@ -372,6 +372,10 @@ void Form::closeEvent(QCloseEvent* e)
         e->accept();
         return;
     }
+    if (!inputEnabled_) {
+        e->ignore();
+        return;
+    }
     if (Unload(FormControlMenu))
         e->accept();
     else
@@ -382,6 +386,22 @@ bool Form::eventFilter(QObject* watched, QEvent* e)
 {
     static const QEvent* lastPress = nullptr;
     static QPointer<QWidget> lastWidget;
+    if (!inputEnabled_ && watched->isWidgetType() && static_cast<QWidget*>(watched)->window() == this) {
+        switch (e->type()) {
+        case QEvent::ShortcutOverride:
+            e->accept();   // taken here: no menu shortcut fires either
+            return true;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+            return true;
+        default:
+            break;
+        }
+    }
     if (e->type() == QEvent::KeyRelease) {
         lastPress = nullptr;
         return false;

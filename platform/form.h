@@ -64,6 +64,10 @@ public:
     void SetBackColor(const QColor& color);
     void SetIcon(const QPixmap& icon);
     QPixmap Icon() const { return icon_; }
+    // The old toolkit's Enabled: a disabled form takes no clicks, keys or close, and its
+    // controls keep their look (Qt's own disabling greys them all).
+    void SetEnabled(bool on) { inputEnabled_ = on; }
+    bool Enabled() const { return inputEnabled_; }
     // The owner stays behind this form; the stand-in is Qt's transient parent.
     void SetOwner(Form* owner);
     Form* Owner() const { return owner_; }
@@ -137,6 +141,7 @@ private:
     bool loaded_ = false;
     bool loading_ = false;
     bool unloading_ = false;
+    bool inputEnabled_ = true;
     QEventLoop* modalLoop_ = nullptr;
 };
 

@@ -214,23 +214,31 @@ TEST_F(PlatformTest, KeyPreviewSeesKeysOfInnerControlsOnce)
     EXPECT_EQ(f->log.mid(1), (QStringList{"down 16 1", "down 117 1", "down 55 0", "press 55"}));
 }
 
-TEST_F(PlatformTest, ADisabledFormTakesNoKeysAndNoClicks)
+TEST_F(PlatformTest, ADisabledFormTakesNoKeysClicksOrCloseAndKeepsItsLook)
 {
     auto* f = new Recorder;
     auto* button = new vb::CommandButton(f->Client(), "x");
     int clicks = 0;
     button->Click = [&] { ++clicks; };
     f->Show();
-    f->setEnabled(false);
+    f->SetEnabled(false);
     PressKey(button, Qt::Key_F6);
     ClickOn(button);
+    f->close();
+    ProcessEvents();
     EXPECT_EQ(f->log, QStringList{"load"});
     EXPECT_EQ(clicks, 0);
-    f->setEnabled(true);
+    EXPECT_TRUE(f->IsLoaded());
+    EXPECT_TRUE(button->isEnabled()) << "not greyed";
+    f->SetEnabled(true);
     PressKey(button, Qt::Key_F6);
     ClickOn(button);
     EXPECT_EQ(f->log.mid(1), QStringList{"down 117 0"});
     EXPECT_EQ(clicks, 1);
+    // Disabled the Qt way (a print run greys the form): no keys either.
+    f->setEnabled(false);
+    PressKey(button, Qt::Key_F6);
+    EXPECT_EQ(f->log.size(), 2);
 }
 
 TEST_F(PlatformTest, AGraphicalButtonWithACaptionShowsThePictureAboveIt)
