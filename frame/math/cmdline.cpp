@@ -1,5 +1,8 @@
 #include "cmdline.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 #include <algorithm>
 #include <cmath>
 
@@ -29,6 +32,15 @@ bool IsPlainNameStem(const QString& name)
             return false;
     }
     return true;
+}
+
+std::optional<Pupil> PupilFromCommand(const QString& command)
+{
+    const QString name = QuotedValue(command, QStringLiteral("/n=")).value_or(QString());
+    const QString root = QuotedValue(command, QStringLiteral("/p=")).value_or(QString());
+    if (!IsPlainNameStem(name) || !QDir::isAbsolutePath(root) || !QFileInfo(root).isDir())
+        return std::nullopt;
+    return Pupil{name, root};
 }
 
 int ValRounded(const QString& text)

@@ -14,6 +14,15 @@ std::optional<QString> QuotedValue(const QString& command, const QString& key);
 // characters or control characters, no leading dot, not blanks alone, at most 64 characters).
 bool IsPlainNameStem(const QString& name);
 
+// The pupil's name ("/n=") and data root ("/p=") of the command text, taken only together:
+// the name becomes a file name and the root a folder, so both are checked before use (a plain
+// name stem, an existing folder given by its absolute path).
+struct Pupil {
+    QString name;
+    QString root;
+};
+std::optional<Pupil> PupilFromCommand(const QString& command);
+
 // BASIC's Val of a short text: leading blanks skipped, reading stops at the first character
 // that can't continue a number; nothing readable gives 0. Rounded half to even.
 int ValRounded(const QString& text);

@@ -64,6 +64,10 @@ MathForm::MathForm(ProgramConfig config)
     WFehler = AddMenu(QStringLiteral("WFehler"), QStringLiteral("Weiter trotz Fehler"), true);
     M_Leer->SetVisible(false);
     M_Ende->SetVisible(false);
+    if (!config_.printMenu) {
+        bsdfuio->SetVisible(false);
+        Drucken->SetVisible(false);
+    }
     dasmenu->SetVisible(false);
     WFehler->SetVisible(false);
     Hilfe->Click = [this] { Hilfe_Click(); };
@@ -191,7 +195,7 @@ void MathForm::Form_KeyDown(int keyCode, int)
     } else {
         SetHeight(Height() + config_.heightStep);
         dasmenu->SetVisible(true);
-        WFehler->SetVisible(true);
+        WFehler->SetVisible(config_.continueMenu);
     }
 }
 
@@ -312,10 +316,10 @@ bool MathForm::StartupWindow()
         background->Show();
         if (vb::Ending())
             return false;
-    } else if (!(StartedByLauncher() && g.OptHGrund2 == -1)) {
+    } else if (config_.minimiseBox && !(StartedByLauncher() && g.OptHGrund2 == -1)) {
         SetMinButton(true);
     }
-    if (TopmostRule())
+    if (config_.topmostOnBareQ ? TopmostRuleBareQ() : TopmostRule())
         SetTopmost(true);
 
     const bool top = ((StartedByLauncher() && g.OptHGrund2 == -1) || g.OptHGrund == -1) && g.OptTVis == 0;
@@ -364,7 +368,7 @@ void MathForm::StartupProtocol()
     }
     // The name becomes a file name and the root a folder: both are checked before use, and
     // a folder or file that can't be used turns the protocol off, not the program.
-    if (IsPlainNameStem(name) && QDir::isAbsolutePath(root) && QFileInfo(root).isDir()) {
+    if (PupilFromCommand(command)) {
         try {
             Proto().SetPath(root);
             Proto().UserName = name;

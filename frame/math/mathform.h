@@ -39,6 +39,12 @@ struct ProgramConfig {
     // Caption of a menu between the teacher menu and "Weiter trotz Fehler" (the reading
     // programs' choice of a single item); empty: no such menu.
     QString selectionMenu;
+    // The game differs from the exercises here: no minimise box ever, topmost only when the
+    // whole command text is "Q", no "Drucken" and no "Weiter trotz Fehler".
+    bool minimiseBox = true;
+    bool topmostOnBareQ = false;
+    bool printMenu = true;
+    bool continueMenu = true;
 };
 
 class MathForm : public vb::Form {

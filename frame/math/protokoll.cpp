@@ -183,10 +183,7 @@ void Protokoll::Wiederholen_Click()
 
 void Protokoll::Ende_Click()
 {
-    Unload();
-    if (G().MainForm)
-        G().MainForm->Unload();
-    vb::End();
+    EndProgram(*this);
 }
 
 }  // namespace frame

@@ -35,4 +35,17 @@ bool TopmostRule()
     return StartedByLauncher() && g.OptHGrund2 == -1 && g.OptHGrund == 0 && g.OptTVis == 0;
 }
 
+bool TopmostRuleBareQ()
+{
+    return vb::Command() == QLatin1String("Q") && TopmostRule();
+}
+
+void EndProgram(vb::Form& holder)
+{
+    holder.Unload();
+    if (G().MainForm)
+        G().MainForm->Unload();
+    vb::End();
+}
+
 }  // namespace frame

@@ -66,7 +66,13 @@ bool IsFormLoaded(const QString& name);
 // The topmost rule of the main form and its dialogs: started by a launcher, OptHGrund2 on,
 // OptHGrund and OptTVis off.
 bool TopmostRule();
+// The game's stricter rule: the whole command text is "Q".
+bool TopmostRuleBareQ();
 // Command text begins with "Q": a launcher started the program.
 bool StartedByLauncher();
+
+// An end button: unloads the form that holds it, then the main form (whose unload handler
+// may start the launcher), then ends the program.
+void EndProgram(vb::Form& holder);
 
 }  // namespace frame
