@@ -53,6 +53,9 @@ public:
     // `rnd` gives fractions in [0, 1); the program's generator unless a test sets its own.
     explicit Game(int n, std::function<double()> rnd = {});
 
+    // Tests: the die rolls what they say.
+    void SetRandom(std::function<double()> rnd) { rnd_ = std::move(rnd); }
+
     int N() const { return n_; }
     int Mitte() const { return n_ / 2; }
 

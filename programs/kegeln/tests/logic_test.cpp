@@ -21,6 +21,8 @@ struct ClampCase {
     int shown;
 };
 
+void PrintTo(const ClampCase& c, std::ostream* os) { *os << c.name; }
+
 class kegeln_clamp : public ::testing::TestWithParam<ClampCase> {};
 
 TEST_P(kegeln_clamp, TheDieShowsAtMostTheWayToTheEnd)
@@ -52,6 +54,8 @@ struct JudgeCase {
     bool torFlag;
     Outcome outcome;
 };
+
+void PrintTo(const JudgeCase& c, std::ostream* os) { *os << c.name; }
 
 class kegeln_judge : public ::testing::TestWithParam<JudgeCase> {};
 
