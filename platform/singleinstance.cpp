@@ -1,5 +1,6 @@
 #include "singleinstance.h"
 
+#include <QApplication>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QWidget>
@@ -35,16 +36,32 @@ bool SingleInstance::OtherRunning()
     connect(server_, &QLocalServer::newConnection, this, [this] {
         while (QLocalSocket* s = server_->nextPendingConnection()) {
             connect(s, &QLocalSocket::readyRead, s, [this, s] {
-                if (s->readAll().contains("activate") && window_) {
-                    window_->showNormal();
-                    window_->raise();
-                    window_->activateWindow();
-                }
+                if (s->readAll().contains("activate"))
+                    bringForward();
             });
             connect(s, &QLocalSocket::disconnected, s, &QObject::deleteLater);
         }
     });
     return false;
+}
+
+void SingleInstance::bringForward()
+{
+    QWidget* target = window_;
+    // A main form kept hidden while a menu of the program shows must stay hidden: the window
+    // that shows comes forward instead.
+    if (target && target->isHidden()) {
+        target = QApplication::activeModalWidget();
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (!target && w->isVisible() && !w->inherits("QMenu"))
+                target = w;
+        }
+    }
+    if (!target)
+        return;
+    target->showNormal();
+    target->raise();
+    target->activateWindow();
 }
 
 void SingleInstance::ActivateOther()

@@ -25,6 +25,8 @@ public:
     static QString ServerName(const QString& key);
 
 private:
+    void bringForward();
+
     QString key_;
     QLocalServer* server_ = nullptr;
     QPointer<QWidget> window_;

@@ -15,6 +15,7 @@
 #include <QPointer>
 #include <QCoreApplication>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 #include <QTest>
 
@@ -415,6 +416,27 @@ TEST_F(PlatformTest, ASecondInstanceFindsTheFirstAndActivatesIt)
     vb::SingleInstance second(vb::InstanceKey());
     EXPECT_TRUE(second.OtherRunning());
     second.ActivateOther();
+}
+
+TEST_F(PlatformTest, ASecondInstanceNeverShowsAHiddenMainFormButTheWindowThatShows)
+{
+    vb::SingleInstance first(vb::InstanceKey());
+    ASSERT_FALSE(first.OtherRunning());
+    auto* main = new Recorder(QStringLiteral("Form1"));
+    auto* menu = new Recorder(QStringLiteral("Form3"));
+    main->Load();
+    menu->Show();
+    first.SetWindow(main);
+    vb::SingleInstance second(vb::InstanceKey());
+    ASSERT_TRUE(second.OtherRunning());
+    menu->showMinimized();
+    second.ActivateOther();
+    for (int i = 0; i < 50 && menu->isMinimized(); ++i) {
+        ProcessEvents();
+        QThread::msleep(10);
+    }
+    EXPECT_FALSE(menu->isMinimized()) << "the menu comes forward";
+    EXPECT_FALSE(main->isVisible());
 }
 
 }  // namespace
