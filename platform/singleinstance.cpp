@@ -48,17 +48,19 @@ bool SingleInstance::OtherRunning()
 void SingleInstance::bringForward()
 {
     QWidget* target = window_;
-    // A main form kept hidden while a menu of the program shows must stay hidden: the window
-    // that shows comes forward instead.
-    if (target && target->isHidden()) {
-        target = QApplication::activeModalWidget();
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            if (!target && w->isVisible() && !w->inherits("QMenu"))
-                target = w;
-        }
-    }
     if (!target)
         return;
+    // A main form kept hidden while a dialog or menu of the program shows must stay hidden:
+    // the window that shows comes forward instead.
+    if (target->isHidden()) {
+        QWidget* shown = QApplication::activeModalWidget();
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (!shown && w->isVisible() && !w->inherits("QMenu"))
+                shown = w;
+        }
+        if (shown)
+            target = shown;
+    }
     target->showNormal();
     target->raise();
     target->activateWindow();
