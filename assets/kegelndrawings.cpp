@@ -7,9 +7,9 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
-#include <QTransform>
 
-#include <cmath>
+#include <algorithm>
+#include <vector>
 
 namespace assets {
 
@@ -124,15 +124,20 @@ void robot(QPainter &p, QColor body, QColor line) {
   emojiIn(p, QRectF(12, 0, 19, 19), QStringLiteral("🤖"));
 }
 
+// A button disc lit from above.
+void buttonDisc(QPainter &p, const QRectF &r, QColor top, QColor bottom, QColor line) {
+  QLinearGradient g(0, r.top(), 0, r.bottom());
+  g.setColorAt(0, top);
+  g.setColorAt(1, bottom);
+  p.setPen(QPen(line, 2));
+  p.setBrush(g);
+  p.drawEllipse(r);
+}
+
 // A disc in the side's colour with its sign, for the menu's choice of the child's side.
 void signDisc(QPainter &p, QSize s, QColor fill, QColor line, bool plus) {
   designBox(p, s, 41, 41);
-  QLinearGradient g(0, 2, 0, 39);
-  g.setColorAt(0, fill.lighter(125));
-  g.setColorAt(1, fill);
-  p.setPen(QPen(line, 2));
-  p.setBrush(g);
-  p.drawEllipse(QRectF(2, 2, 37, 37));
+  buttonDisc(p, QRectF(2, 2, 37, 37), fill.lighter(125), fill, line);
   p.setPen(Qt::NoPen);
   p.setBrush(plus ? Qt::white : kInk);
   p.drawRoundedRect(QRectF(9, 18, 23, 5.5), 1.5, 1.5);
@@ -250,12 +255,8 @@ void drawMinusSide(QPainter &p, QSize s) { signDisc(p, s, kYellowSide, kYellowLi
 
 void drawStartGame(QPainter &p, QSize s) {
   designBox(p, s, 48, 48);
-  QLinearGradient g(0, 2, 0, 46);
-  g.setColorAt(0, QColor(0x5c, 0xd6, 0x5c));
-  g.setColorAt(1, QColor(0x17, 0x96, 0x2e));
-  p.setPen(QPen(QColor(0x0c, 0x5c, 0x1a), 2));
-  p.setBrush(g);
-  p.drawEllipse(QRectF(2, 2, 44, 44));
+  buttonDisc(p, QRectF(2, 2, 44, 44), QColor(0x5c, 0xd6, 0x5c), QColor(0x17, 0x96, 0x2e),
+             QColor(0x0c, 0x5c, 0x1a));
   p.setPen(Qt::NoPen);
   p.setBrush(Qt::white);
   p.drawPolygon(QPolygonF({QPointF(18, 12), QPointF(36, 24), QPointF(18, 36)}));

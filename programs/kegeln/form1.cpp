@@ -233,10 +233,10 @@ void Form1::loadPictures()
     PicFile(QStringLiteral("scream.kx"));
 
     const QString app = frame::ApplicationPath();
-    rot->SetPicture(vb::LoadNamedPicture(QStringLiteral("KegelnRot.png"), app));
-    gelb->SetPicture(vb::LoadNamedPicture(QStringLiteral("KegelnGelb.png"), app));
-    Pcl->SetPicture(vb::LoadNamedPicture(QStringLiteral("KegelnPcRot.png"), app));
-    Pcr->SetPicture(vb::LoadNamedPicture(QStringLiteral("KegelnPcGelb.png"), app));
+    rot->SetPicture(vb::LoadNamedPicture(RotBild, app));
+    gelb->SetPicture(vb::LoadNamedPicture(GelbBild, app));
+    Pcl->SetPicture(vb::LoadNamedPicture(PcRotBild, app));
+    Pcr->SetPicture(vb::LoadNamedPicture(PcGelbBild, app));
     Pfeil->SetPicture(vb::LoadNamedPicture(QStringLiteral("KegelnPfeil.png"), app));
     Bild5->SetPicture(vb::LoadNamedPicture(QStringLiteral("KegelnStopp.png"), app));
 }

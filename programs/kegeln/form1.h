@@ -27,6 +27,12 @@ struct Build {
 const Build& Kegeln20();
 const Build& Kegeln10();
 
+// The sides' pictures in the program folder, on the main form and the result form.
+inline const QString RotBild = QStringLiteral("KegelnRot.png");
+inline const QString GelbBild = QStringLiteral("KegelnGelb.png");
+inline const QString PcRotBild = QStringLiteral("KegelnPcRot.png");
+inline const QString PcGelbBild = QStringLiteral("KegelnPcGelb.png");
+
 // Left edge of the ball at the middle number, in the field's pixels.
 constexpr int BallMitteLeft = 302;
 constexpr int BallTop = 48;

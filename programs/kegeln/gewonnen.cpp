@@ -87,12 +87,10 @@ void Gewonnen::Form_Load()
     CentreOnScreen();
 
     const QString app = frame::ApplicationPath();
-    rot->SetPicture(vb::LoadNamedPicture(QStringLiteral("KegelnRot.png"), app));
-    gelb->SetPicture(vb::LoadNamedPicture(QStringLiteral("KegelnGelb.png"), app));
+    rot->SetPicture(vb::LoadNamedPicture(RotBild, app));
+    gelb->SetPicture(vb::LoadNamedPicture(GelbBild, app));
     // The computer in the colour of the side it played.
-    Pc->SetPicture(vb::LoadNamedPicture(game_.SpielModus == ComputerRot ? QStringLiteral("KegelnPcRot.png")
-                                                                        : QStringLiteral("KegelnPcGelb.png"),
-                                        app));
+    Pc->SetPicture(vb::LoadNamedPicture(game_.SpielModus == ComputerRot ? PcRotBild : PcGelbBild, app));
 
     Rotepunkte->SetCaption(QString::number(game_.RoteTore));
     Gelbepunkte->SetCaption(QString::number(game_.GelbeTore));

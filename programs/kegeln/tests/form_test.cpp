@@ -464,12 +464,15 @@ TEST_F(kegeln_form, TheResultFormClosesByItsCloseBoxAsByOk)
         EXPECT_EQ(r->rechts->Picture().cacheKey(), r->Pc->Picture().cacheKey());
         EXPECT_EQ(r->links->width(), 45);
         EXPECT_EQ(r->rechts->width(), 88);
+        PressKey(r, Qt::Key_F1);
         r->close();
     });
     clock.Advance(300 * 1000);
     EXPECT_TRUE(modalScript.empty());
     EXPECT_FALSE(f->isVisible());
     EXPECT_NE(shownMenu(), nullptr);
+    ASSERT_EQ(helps.size(), 1u) << "F1 on the result form";
+    EXPECT_EQ(helps[0].id, 11);
 }
 
 TEST_F(kegeln_form, TheStopButtonReturnsToTheMenuWithoutAResult)
