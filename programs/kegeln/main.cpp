@@ -15,7 +15,7 @@ int main(int argc, char** argv)
     // Pictures are opened by bare name: a start from another folder must find them too.
     QDir::setCurrent(vb::ProgramFolder());
     // The first window is the start menu, shown while the main form loads.
-    kq::ReportFirstPaintOfAnyWindow();
+    kq::ReportFirstPaint(&app);
     auto* form = new kegeln::Form1(build);
     form->Show();
     return vb::RunMainLoop();
