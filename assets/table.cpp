@@ -247,6 +247,11 @@ const std::vector<Asset> &assetTable() {
       drawn("Ruvor/KegelnGelb.png", 22, 33, drawYellowChild),
       drawn("Ruvor/KegelnPcRot.png", 43, 33, drawRedRobot),
       drawn("Ruvor/KegelnPcGelb.png", 43, 33, drawYellowRobot),
+      // The result form stretches the sides to about twice their size: drawn there at that size.
+      drawn("Ruvor/KegelnRotGross.png", 45, 68, drawRedChild),
+      drawn("Ruvor/KegelnGelbGross.png", 45, 68, drawYellowChild),
+      drawn("Ruvor/KegelnPcRotGross.png", 88, 68, drawRedRobot),
+      drawn("Ruvor/KegelnPcGelbGross.png", 88, 68, drawYellowRobot),
       drawn("Ruvor/KegelnPfeil.png", 32, 32, drawUpToTheDie),
       drawn("Ruvor/KegelnStopp.png", 97, 41, drawStopGame),
       drawn("Ruvor/Kegeln2Spieler.png", 97, 41, drawTwoChildren),

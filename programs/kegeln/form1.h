@@ -32,6 +32,11 @@ inline const QString RotBild = QStringLiteral("KegelnRot.png");
 inline const QString GelbBild = QStringLiteral("KegelnGelb.png");
 inline const QString PcRotBild = QStringLiteral("KegelnPcRot.png");
 inline const QString PcGelbBild = QStringLiteral("KegelnPcGelb.png");
+// The same at the result form's size, which shows them stretched to about twice as large.
+inline const QString RotGrossBild = QStringLiteral("KegelnRotGross.png");
+inline const QString GelbGrossBild = QStringLiteral("KegelnGelbGross.png");
+inline const QString PcRotGrossBild = QStringLiteral("KegelnPcRotGross.png");
+inline const QString PcGelbGrossBild = QStringLiteral("KegelnPcGelbGross.png");
 
 // Left edge of the ball at the middle number, in the field's pixels.
 constexpr int BallMitteLeft = 302;

@@ -87,10 +87,10 @@ void Gewonnen::Form_Load()
     CentreOnScreen();
 
     const QString app = frame::ApplicationPath();
-    rot->SetPicture(vb::LoadNamedPicture(RotBild, app));
-    gelb->SetPicture(vb::LoadNamedPicture(GelbBild, app));
+    rot->SetPicture(vb::LoadNamedPicture(RotGrossBild, app));
+    gelb->SetPicture(vb::LoadNamedPicture(GelbGrossBild, app));
     // The computer in the colour of the side it played.
-    Pc->SetPicture(vb::LoadNamedPicture(game_.SpielModus == ComputerRot ? PcRotBild : PcGelbBild, app));
+    Pc->SetPicture(vb::LoadNamedPicture(game_.SpielModus == ComputerRot ? PcRotGrossBild : PcGelbGrossBild, app));
 
     Rotepunkte->SetCaption(QString::number(game_.RoteTore));
     Gelbepunkte->SetCaption(QString::number(game_.GelbeTore));

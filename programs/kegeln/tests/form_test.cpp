@@ -613,6 +613,25 @@ TEST_P(kegeln_moves, DISABLED_Screenshots)
         r->Unload();
     });
     clock.Advance(300 * 1000);
+    // The computer's side on the result form.
+    for (int modus : {ComputerRot, ComputerGelb}) {
+        Game game(GetParam().build().n);
+        game.SpielModus = modus;
+        game.RoteTore = 2;
+        game.GelbeTore = 1;
+        auto* r = new Gewonnen(game, GetParam().build());
+        r->Show();
+        ProcessEvents();
+        r->grab().save(stem + QStringLiteral("result%1.png").arg(modus));
+        r->Unload();
+    }
+}
+
+TEST_P(kegeln_moves, DISABLED_ScreenshotAgainstTheComputer)
+{
+    Form1* f = start(GetParam().build(), againstComputerAsYellow);
+    ASSERT_NE(f, nullptr);
+    f->grab().save(QStringLiteral("/tmp/%1_computer.png").arg(QString::fromLatin1(GetParam().name)));
 }
 
 }  // namespace
