@@ -95,6 +95,44 @@ void ApplyMousePointer(QWidget* w)
         w->unsetCursor();
 }
 
+namespace {
+
+struct ScreenPointer {
+    int pointer = PointerDefault;
+    QPixmap icon;
+};
+
+ScreenPointer& screenPointer()
+{
+    static ScreenPointer state;
+    return state;
+}
+
+}  // namespace
+
+void SetScreenMousePointer(int pointer, const QPixmap& icon, QPoint hotSpot)
+{
+    ScreenPointer& s = screenPointer();
+    const bool custom = pointer == PointerCustom && !icon.isNull();
+    // The program's pointer is one override cursor at the bottom of Qt's stack: a drag's
+    // cursor goes on top of it and comes off again.
+    if (custom) {
+        const QCursor cursor(icon, hotSpot.x(), hotSpot.y());
+        if (s.pointer == PointerCustom)
+            QGuiApplication::changeOverrideCursor(cursor);
+        else
+            QGuiApplication::setOverrideCursor(cursor);
+        s.icon = icon;
+    } else if (s.pointer == PointerCustom) {
+        QGuiApplication::restoreOverrideCursor();
+        s.icon = QPixmap();
+    }
+    s.pointer = custom ? PointerCustom : PointerDefault;
+}
+
+int ScreenMousePointer() { return screenPointer().pointer; }
+QPixmap ScreenMouseIcon() { return screenPointer().icon; }
+
 // ---- Label ----------------------------------------------------------------------------
 
 Label::Label(QWidget* parent, const QString& caption) : QLabel(caption, parent)

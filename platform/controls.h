@@ -42,6 +42,16 @@ QFont ArialFont(double pointSize, bool bold = false);
 // Applies the control's MousePointer and MouseIcon as its cursor.
 void ApplyMousePointer(QWidget* w);
 
+// The mouse pointer of the whole program (the Screen object's): 0 lets every control show
+// its own pointer; 99 shows `icon` over every window of the program, with its hot spot at
+// `hotSpot`. A drag's icon still shows over it while the drag runs.
+constexpr int PointerDefault = 0;
+constexpr int PointerCustom = 99;
+void SetScreenMousePointer(int pointer, const QPixmap& icon = {}, QPoint hotSpot = {});
+int ScreenMousePointer();
+// The icon the program shows while ScreenMousePointer() is 99; null otherwise.
+QPixmap ScreenMouseIcon();
+
 class Label : public QLabel, public ControlData {
     Q_OBJECT
 public:

@@ -11,6 +11,7 @@
 #include "vberror.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QImage>
 #include <QPointer>
 #include <QCoreApplication>
@@ -437,6 +438,54 @@ TEST_F(PlatformTest, ASecondInstanceNeverShowsAHiddenMainFormButTheWindowThatSho
     }
     EXPECT_FALSE(menu->isMinimized()) << "the menu comes forward";
     EXPECT_FALSE(main->isVisible());
+}
+
+TEST_F(PlatformTest, TheProgramsPointerCoversEveryControlUntilItIsGivenBack)
+{
+    auto* f = new Recorder;
+    auto* button = new vb::OptionButton(f->Client(), "rot");
+    QPixmap own(32, 32), brush(32, 32);
+    own.fill(Qt::blue);
+    brush.fill(Qt::red);
+    button->MousePointer = vb::PointerCustom;
+    button->MouseIcon = own;
+    vb::ApplyMousePointer(button);
+    f->Show();
+
+    vb::SetScreenMousePointer(vb::PointerCustom, brush, {1, 30});
+    ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QGuiApplication::overrideCursor()->hotSpot(), QPoint(1, 30));
+    EXPECT_EQ(vb::ScreenMousePointer(), vb::PointerCustom);
+    // A second icon replaces the first; it does not pile up.
+    vb::SetScreenMousePointer(vb::PointerCustom, own, {1, 30});
+    EXPECT_EQ(vb::ScreenMouseIcon().toImage(), own.toImage());
+    vb::SetScreenMousePointer(vb::PointerDefault);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(vb::ScreenMousePointer(), vb::PointerDefault);
+    EXPECT_TRUE(vb::ScreenMouseIcon().isNull());
+    // The control's own pointer shows again.
+    EXPECT_EQ(button->cursor().pixmap().toImage(), own.toImage());
+    vb::SetScreenMousePointer(vb::PointerDefault);   // nothing to give back twice
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(PlatformTest, CodeReleasesBothOptionButtonsOfAGroup)
+{
+    auto* f = new Recorder;
+    auto* red = new vb::OptionButton(f->Client());
+    auto* yellow = new vb::OptionButton(f->Client());
+    f->Show();
+    ClickOn(red);
+    EXPECT_TRUE(red->Value());
+    red->SetValue(false);
+    yellow->SetValue(false);
+    EXPECT_FALSE(red->Value());
+    EXPECT_FALSE(yellow->Value());
+    // Still one group: choosing one releases the other.
+    ClickOn(yellow);
+    ClickOn(red);
+    EXPECT_TRUE(red->Value());
+    EXPECT_FALSE(yellow->Value());
 }
 
 }  // namespace
