@@ -396,6 +396,7 @@ void ResetAppForTest()
     S().command.clear();
     S().random.seed(1);
     Form::SetModalHook(nullptr);
+    Form::SetPopupHook(nullptr);
     SetScreenMousePointer(PointerDefault);
 }
 

@@ -8,6 +8,7 @@
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMenuBar>
 #include <QTimer>
 #include <QWindow>
@@ -33,6 +34,12 @@ std::vector<Form*>& modalStack()
 Form::ModalHook& modalHook()
 {
     static Form::ModalHook hook;
+    return hook;
+}
+
+Form::PopupHook& popupHook()
+{
+    static Form::PopupHook hook;
     return hook;
 }
 
@@ -220,6 +227,21 @@ Menu* Form::AddMenu(const QString& name, const QString& caption, bool command)
     return menu;
 }
 
+void Form::PopupMenu(Menu* menu)
+{
+    QMenu* items = menu ? menu->Submenu() : nullptr;
+    if (!items || Ending())
+        return;
+    if (popupHook()) {
+        QPointer<Menu> shown(menu);
+        QTimer::singleShot(0, items, [shown] {
+            if (shown && popupHook())
+                popupHook()(shown);
+        });
+    }
+    items->exec(QCursor::pos());
+}
+
 bool Form::MenuBarVisible() const { return menuBar_ && !menuBar_->isHidden(); }
 
 void Form::layoutMenu()
@@ -365,6 +387,7 @@ Form* Form::ActiveModal()
 }
 
 void Form::SetModalHook(ModalHook hook) { modalHook() = std::move(hook); }
+void Form::SetPopupHook(PopupHook hook) { popupHook() = std::move(hook); }
 
 void Form::closeEvent(QCloseEvent* e)
 {

@@ -78,6 +78,9 @@ public:
     // Menus of the menu bar, in order. A command menu has no items and is clicked itself.
     Menu* AddMenu(const QString& name, const QString& caption, bool command = false);
     bool MenuBarVisible() const;
+    // Shows the items of a menu as a popup at the mouse pointer, also a menu hidden from the
+    // menu bar, and returns when it has closed (after the Click of a chosen item).
+    void PopupMenu(Menu* menu);
 
     bool KeyPreview = false;
 
@@ -110,6 +113,9 @@ public:
     // Tests: called with every form right after it is shown modally, inside its loop.
     using ModalHook = std::function<void(Form*)>;
     static void SetModalHook(ModalHook hook);
+    // Tests: called with every popup menu right after it opens, inside its loop.
+    using PopupHook = std::function<void(Menu*)>;
+    static void SetPopupHook(PopupHook hook);
 
     // Unloads every loaded form without asking, newest first (the end of the program).
     static void UnloadAll(int mode, bool runHandlers);

@@ -4,11 +4,13 @@
 #include "timer.h"
 #include "vbfiles.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QMenu>
 #include <QTest>
 
 #include <algorithm>
@@ -74,6 +76,16 @@ void GuiTest::SetUp()
         modalScript.pop_front();
         script(f);
     });
+    vb::Form::SetPopupHook([this](vb::Menu* m) {
+        if (popupScript.empty()) {
+            ADD_FAILURE() << "unexpected popup menu " << m->Name().toStdString();
+            m->Submenu()->hide();
+            return;
+        }
+        auto script = std::move(popupScript.front());
+        popupScript.pop_front();
+        script(m);
+    });
 }
 
 void GuiTest::TearDown()
@@ -81,6 +93,7 @@ void GuiTest::TearDown()
     vb::Form::UnloadAll(vb::FormCode, false);
     ProcessEvents();
     EXPECT_TRUE(modalScript.empty()) << "modal scripts left unused: " << modalScript.size();
+    EXPECT_TRUE(popupScript.empty()) << "popup answers left unused: " << popupScript.size();
     vb::ResetAppForTest();
     QDir::setCurrent(oldCwd_);
     if (oldXdg_.isNull())
@@ -96,6 +109,24 @@ void GuiTest::TearDown()
 void GuiTest::AnswerModal(std::function<void(vb::Form*)> script)
 {
     modalScript.push_back(std::move(script));
+}
+
+void GuiTest::AnswerPopup(const QString& itemName, std::function<void(vb::Menu*)> look)
+{
+    popupScript.push_back([itemName, look](vb::Menu* m) {
+        if (look)
+            look(m);
+        QAction* chosen = nullptr;
+        for (QAction* a : m->Submenu()->actions())
+            if (!itemName.isEmpty() && a->objectName() == itemName)
+                chosen = a;
+        if (!itemName.isEmpty() && !chosen)
+            ADD_FAILURE() << "no item " << itemName.toStdString() << " in " << m->Name().toStdString();
+        // As a click does: the menu closes, then the item's Click runs.
+        m->Submenu()->hide();
+        if (chosen)
+            chosen->trigger();
+    });
 }
 
 void GuiTest::ProcessEvents()

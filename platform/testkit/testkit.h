@@ -58,6 +58,9 @@ protected:
 
     // Answers the next modal form with a script that runs inside its loop.
     void AnswerModal(std::function<void(vb::Form*)> script);
+    // Answers the next popup menu: the item of that name is chosen ("" closes the menu
+    // without a choice); `look` runs first, while the menu is open.
+    void AnswerPopup(const QString& itemName, std::function<void(vb::Menu*)> look = {});
     // Lets queued events (and deferred deletions) run.
     static void ProcessEvents();
     // A key pressed on a form, as the user would.
@@ -95,6 +98,7 @@ protected:
     std::vector<StartRecord> starts;
     std::vector<HelpRecord> helps;
     std::deque<std::function<void(vb::Form*)>> modalScript;
+    std::deque<std::function<void(vb::Menu*)>> popupScript;
     bool startSucceeds = true;
 
 private:

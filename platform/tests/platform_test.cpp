@@ -11,7 +11,9 @@
 #include "vberror.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QGuiApplication>
+#include <QMenu>
 #include <QImage>
 #include <QPointer>
 #include <QCoreApplication>
@@ -486,6 +488,34 @@ TEST_F(PlatformTest, CodeReleasesBothOptionButtonsOfAGroup)
     ClickOn(red);
     EXPECT_TRUE(red->Value());
     EXPECT_FALSE(yellow->Value());
+}
+
+TEST_F(PlatformTest, AMenuHiddenFromTheBarPopsUpAtThePointerAndRunsTheChosenItem)
+{
+    auto* f = new Recorder;
+    vb::Menu* menu = f->AddMenu("MMenu", QString::fromUtf8("Menü"));
+    QStringList clicks;
+    menu->AddItem("m3", "3")->Click = [&] { clicks << "3"; };
+    menu->AddSeparator("Hallo");
+    menu->AddItem("Zufall", "Zufall")->Click = [&] { clicks << "Zufall"; };
+    menu->SetVisible(false);
+    f->Show();
+    QCursor::setPos(f->mapToGlobal(QPoint(40, 30)));
+
+    AnswerPopup("Zufall", [&](vb::Menu* shown) {
+        EXPECT_EQ(shown, menu);
+        EXPECT_TRUE(shown->Submenu()->isVisible());
+        EXPECT_EQ(shown->Submenu()->pos(), QCursor::pos());
+        EXPECT_TRUE(clicks.isEmpty());
+    });
+    f->PopupMenu(menu);
+    EXPECT_EQ(clicks, QStringList{"Zufall"});
+    EXPECT_FALSE(menu->Submenu()->isVisible());
+    EXPECT_FALSE(f->MenuBarVisible());
+
+    AnswerPopup("");   // closed without a choice
+    f->PopupMenu(menu);
+    EXPECT_EQ(clicks, QStringList{"Zufall"});
 }
 
 }  // namespace
