@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPen>
 #include <QPointer>
 #include <QProxyStyle>
 #include <QStyleOptionButton>
@@ -49,6 +50,17 @@ void paintGraphicalFace(QAbstractButton* b, const QPixmap& picture)
         p.setFont(b->font());
         p.drawText(b->rect().adjusted(3, 2, -3, -2), Qt::AlignLeft | Qt::AlignTop, b->text());
     }
+}
+
+// Runs a MouseDown handler with the old toolkit's button and shift codes.
+void runMouseDown(const MouseDownHandler& handler, QMouseEvent* e)
+{
+    const int button = e->button() == Qt::LeftButton ? 1 : e->button() == Qt::RightButton ? 2 : 4;
+    const auto m = e->modifiers();
+    const int shift = (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) |
+                      (m & Qt::AltModifier ? 4 : 0);
+    const QPoint pos = e->position().toPoint();
+    Guard([&] { handler(button, shift, pos.x(), pos.y()); });
 }
 
 QStyle* wholeFaceClickStyle()
@@ -158,10 +170,26 @@ void Label::SetBackColor(const QColor& c)
     setAutoFillBackground(true);
 }
 
+void Label::SetForeColor(const QColor& c)
+{
+    QPalette p = palette();
+    p.setColor(QPalette::WindowText, c);
+    setPalette(p);
+}
+
 void Label::SetCentred(bool on)
 {
     // Large captions in small boxes: centring them vertically too keeps descenders inside.
     setAlignment(on ? Qt::AlignCenter : (Qt::AlignLeft | Qt::AlignTop));
+}
+
+void Label::mousePressEvent(QMouseEvent* e)
+{
+    if (!MouseDown) {
+        QLabel::mousePressEvent(e);
+        return;
+    }
+    runMouseDown(MouseDown, e);
 }
 
 void Label::mouseReleaseEvent(QMouseEvent* e)
@@ -377,12 +405,7 @@ void PictureBox::mousePressEvent(QMouseEvent* e)
         QWidget::mousePressEvent(e);
         return;
     }
-    const int button = e->button() == Qt::LeftButton ? 1 : e->button() == Qt::RightButton ? 2 : 4;
-    const auto m = e->modifiers();
-    const int shift = (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) |
-                      (m & Qt::AltModifier ? 4 : 0);
-    const QPoint pos = e->position().toPoint();
-    Guard([&] { MouseDown(button, shift, pos.x(), pos.y()); });
+    runMouseDown(MouseDown, e);
 }
 
 void PictureBox::mouseReleaseEvent(QMouseEvent* e)
@@ -390,6 +413,73 @@ void PictureBox::mouseReleaseEvent(QMouseEvent* e)
     QWidget::mouseReleaseEvent(e);
     if (e->button() == Qt::LeftButton && Click && rect().contains(e->position().toPoint()))
         Guard(Click);
+}
+
+// ---- Shape, Line ----------------------------------------------------------------------
+
+Shape::Shape(QWidget* parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    show();
+}
+
+void Shape::SetBorderColor(const QColor& c)
+{
+    color_ = c;
+    update();
+}
+
+void Shape::SetBorderWidth(int pixels)
+{
+    width_ = std::max(1, pixels);
+    update();
+}
+
+void Shape::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    const qreal half = width_ / 2.0;
+    p.setPen(QPen(color_, width_, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    p.drawRect(QRectF(rect()).adjusted(half, half, -half, -half));
+}
+
+Line::Line(QWidget* parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    show();
+}
+
+void Line::SetPointsTwips(int x1, int y1, int x2, int y2)
+{
+    line_ = QLine(Px(x1), Px(y1), Px(x2), Px(y2));
+    place();
+}
+
+void Line::SetBorderColor(const QColor& c)
+{
+    color_ = c;
+    update();
+}
+
+void Line::SetBorderWidth(int pixels)
+{
+    width_ = std::max(1, pixels);
+    place();
+}
+
+void Line::place()
+{
+    // The widget covers the line with its width on every side.
+    const QRect box = QRect(line_.p1(), line_.p2()).normalized();
+    setGeometry(box.adjusted(-width_, -width_, width_, width_));
+    update();
+}
+
+void Line::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setPen(QPen(color_, width_, Qt::SolidLine, Qt::FlatCap));
+    p.drawLine(line_.translated(-pos()));
 }
 
 // ---- ComboBox, ListBox, TextBox -------------------------------------------------------

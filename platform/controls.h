@@ -52,6 +52,10 @@ int ScreenMousePointer();
 // The icon the program shows while ScreenMousePointer() is 99; null otherwise.
 QPixmap ScreenMouseIcon();
 
+// MouseDown's arguments: button 1 left, 2 right, 4 middle; shift 1 Shift, 2 Ctrl, 4 Alt;
+// x, y in the control's pixels.
+using MouseDownHandler = std::function<void(int button, int shift, int x, int y)>;
+
 class Label : public QLabel, public ControlData {
     Q_OBJECT
 public:
@@ -60,11 +64,56 @@ public:
     QString Caption() const { return text(); }
     void SetBorder(bool fixedSingle);
     void SetBackColor(const QColor& c);
+    void SetForeColor(const QColor& c);
     void SetCentred(bool on);
+    MouseDownHandler MouseDown;
     std::function<void()> Click;
 
 protected:
+    void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
+};
+
+// A rectangle drawn over the controls below it, its border inside its bounds. It takes no
+// clicks: they reach the control under it.
+class Shape : public QWidget, public ControlData {
+    Q_OBJECT
+public:
+    explicit Shape(QWidget* parent);
+    void SetBorderColor(const QColor& c);
+    QColor BorderColor() const { return color_; }
+    void SetBorderWidth(int pixels);
+    int BorderWidth() const { return width_; }
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    QColor color_ = Qt::black;
+    int width_ = 1;
+};
+
+// A straight line between two points of its container; it takes no clicks.
+class Line : public QWidget, public ControlData {
+    Q_OBJECT
+public:
+    explicit Line(QWidget* parent);
+    // End points in twips of the container.
+    void SetPointsTwips(int x1, int y1, int x2, int y2);
+    QLine Points() const { return line_; }   // pixels of the container
+    void SetBorderColor(const QColor& c);
+    void SetBorderWidth(int pixels);
+    int BorderWidth() const { return width_; }
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    void place();
+
+    QLine line_;
+    QColor color_ = Qt::black;
+    int width_ = 1;
 };
 
 class CommandButton : public QPushButton, public ControlData {
@@ -137,7 +186,7 @@ public:
     bool Border() const { return border_; }
     void SetBackColor(const QColor& c);
     void SetStretch(bool on);
-    std::function<void(int button, int shift, int x, int y)> MouseDown;
+    MouseDownHandler MouseDown;
     std::function<void()> Click;
 
 protected:

@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QTimer>
 #include <QWindow>
 
@@ -427,6 +428,16 @@ bool Form::eventFilter(QObject* watched, QEvent* e)
     }
     if (e->type() == QEvent::KeyRelease) {
         lastPress = nullptr;
+        return false;
+    }
+    if (e->type() == QEvent::MouseButtonRelease && watched == client_) {
+        // A release on a control that ignores it comes up to the client too: only the free
+        // area is the form's.
+        auto* m = static_cast<QMouseEvent*>(e);
+        const QPoint at = m->position().toPoint();
+        if (m->button() == Qt::LeftButton && loaded_ && client_->rect().contains(at) && !client_->childAt(at)) {
+            Guard([this] { Form_Click(); });
+        }
         return false;
     }
     if (e->type() != QEvent::KeyPress || !watched->isWidgetType())

@@ -100,6 +100,8 @@ public:
     virtual void Form_Unload() {}
     virtual void Form_KeyDown(int keyCode, int shift) { (void)keyCode; (void)shift; }
     virtual void Form_KeyPress(int ascii) { (void)ascii; }
+    // A left click on the form's free area, where no control is.
+    virtual void Form_Click() {}
 
     void SetDefaultButton(CommandButton* b) { default_ = b; }
     void SetCancelButton(CommandButton* b) { cancel_ = b; }

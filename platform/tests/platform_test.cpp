@@ -518,4 +518,43 @@ TEST_F(PlatformTest, AMenuHiddenFromTheBarPopsUpAtThePointerAndRunsTheChosenItem
     EXPECT_EQ(clicks, QStringList{"Zufall"});
 }
 
+TEST_F(PlatformTest, ShapesAndLinesLetClicksThroughToTheLabelOrTheFreeArea)
+{
+    struct Clicked : Recorder {
+        void Form_Click() override { log << "form"; }
+    };
+    auto* f = new Clicked;
+    auto* label = new vb::Label(f->Client(), "7");
+    vb::PlaceTwips(label, 300, 300, 900, 900);
+    auto* frame = new vb::Shape(f->Client());
+    vb::PlaceTwips(frame, 300, 300, 900, 900);
+    frame->SetBorderColor(Qt::red);
+    frame->SetBorderWidth(3);
+    auto* line = new vb::Line(f->Client());
+    line->SetPointsTwips(150, 1500, 2850, 1500);
+    line->SetBorderWidth(3);
+    label->Click = [&] { f->log << "label"; };
+    label->MouseDown = [&](int button, int, int, int) { f->log << QStringLiteral("down %1").arg(button); };
+    f->Show();
+    f->log.clear();
+
+    EXPECT_EQ(line->Points(), QLine(10, 100, 190, 100));
+    EXPECT_TRUE(line->geometry().contains(QPoint(100, 100)));
+    // Through the window, as the mouse does: the control under the pointer gets the click.
+    const auto click = [f](Qt::MouseButton button, QPoint at) {
+        QTest::mouseClick(f->windowHandle(), button, Qt::NoModifier, f->Client()->mapTo(f, at));
+    };
+    click(Qt::LeftButton, {21, 21});   // on the frame
+    click(Qt::RightButton, {40, 40});
+    click(Qt::LeftButton, {100, 100}); // on the line
+    click(Qt::LeftButton, {150, 20});
+    EXPECT_EQ(f->log, (QStringList{"down 1", "label", "down 2", "form", "form"}));
+
+    // The frame is drawn in its colour, inside its bounds.
+    const QImage image = f->Client()->grab().toImage();
+    EXPECT_EQ(image.pixelColor(21, 40), QColor(Qt::red));
+    EXPECT_EQ(image.pixelColor(22, 40), QColor(Qt::red));
+    EXPECT_EQ(image.pixelColor(100, 100), QColor(Qt::black));
+}
+
 }  // namespace
