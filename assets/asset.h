@@ -33,6 +33,8 @@ inline constexpr PictureSet SetNuss{"nzh", "nzl"};
 inline constexpr PictureSet SetKx{"kxh", "kxl"};
 // The reading programs' pair.
 inline constexpr PictureSet SetHbm{"hbm", "bml"};
+// Bahnsteig's pair.
+inline constexpr PictureSet SetBs{"bsh", "bsl"};
 
 enum class Tone { Full, Low };
 

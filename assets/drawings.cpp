@@ -174,11 +174,6 @@ void drawNumberGarden(QPainter &p, QSize s) {
 namespace {
 
 // One look for a person everywhere: whoever is carried from the stop is the one seated.
-struct Look {
-  QColor skin, skinLine, hair, hairLine, shirt, trousers, clothLine, shoe, feature;
-  double line;
-};
-
 const Look kRedPerson{QColor(0xff, 0xd2, 0xa6), QColor(0x9c, 0x5e, 0x30), QColor(0x7a, 0x42, 0x16),
                       QColor(0x4a, 0x26, 0x0a), QColor(0xe8, 0x20, 0x2a), QColor(0xb4, 0x12, 0x1c),
                       QColor(0x6e, 0x06, 0x0e), QColor(0x3a, 0x2c, 0x28), QColor(0x3a, 0x1e, 0x0e),
@@ -243,7 +238,8 @@ QPainterPath torso(double left, double right, double top, double bottom) {
   return shirt;
 }
 
-// Someone standing and waving, feet at y 44 of a 36x51 box.
+} // namespace
+
 void standingPerson(QPainter &p, const Look &k) {
   const QPen cloth(k.clothLine, k.line, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
   p.setPen(cloth);
@@ -261,6 +257,8 @@ void standingPerson(QPainter &p, const Look &k) {
   p.drawPath(torso(11, 25, 16.3, 32.5));
   head(p, QPointF(18, 8.8), 7.6, k);
 }
+
+namespace {
 
 // The marked place at the stop, in a 36x51 box.
 void stopSpot(QPainter &p, QColor fill, QColor line, double width) {
@@ -323,6 +321,8 @@ void littleBus(QPainter &p) {
     p.drawEllipse(QPointF(x, 24), 2, 2);
   }
 }
+
+const Look &redLook() { return kRedPerson; }
 
 void redPerson(QPainter &p) { standingPerson(p, kRedPerson); }
 

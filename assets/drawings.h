@@ -64,6 +64,21 @@ template <Fruit Kind, int Count> void drawFruitsOf(QPainter &p, QSize s) { drawF
 // Ankunft (ankunftdrawings.cpp): the check button, a smiling face above the word "fertig".
 void drawSmileFertig(QPainter &p, QSize s); // 77x77
 
+// Bahnsteig (bahnsteigdrawings.cpp): the places on the grey platform band, 48x66 each.
+void drawPlatformBand(QPainter &p, QSize s);       // no one waiting
+void drawGreyWaitingChild(QPainter &p, QSize s);   // a waiting child not painted yet
+void drawRedWaitingChild(QPainter &p, QSize s);    // the same child painted red
+void drawYellowWaitingChild(QPainter &p, QSize s); // and yellow
+void drawPrintChild(QPainter &p, QSize s);         // 56x72 grey on white, soles on the bottom edge
+// 66x89 the stop sign (green "H" on a yellow disc) with a bus plate, its post at x 29.5..38.5.
+void drawStopSign(QPainter &p, QSize s);
+// 65x81 colour buttons: a brush over a blob of its paint.
+void drawRedBrushButton(QPainter &p, QSize s);
+void drawYellowBrushButton(QPainter &p, QSize s);
+// 32x32 pointers: the brush with red or yellow bristles, its tip in the bottom-left corner.
+void drawRedBrushPointer(QPainter &p, QSize s);
+void drawYellowBrushPointer(QPainter &p, QSize s);
+
 // Reading family (Lese).
 
 // Icon of the reading family: letter flowers growing from an open book.

@@ -40,7 +40,15 @@ void face(QPainter &p, QColor ink, bool smile);
 QPolygonF rightArrow(double left, double neck, double tip, double mid, double shaft, double head);
 // A small yellow bus seen from the side, front to the right, in a 44x30 box.
 void littleBus(QPainter &p);
-// Someone in red standing and waving, feet at y 44 of a 36x51 box, as at the bus stop.
+// How a person is drawn: colours of skin, hair and clothes, and the width of the lines.
+struct Look {
+  QColor skin, skinLine, hair, hairLine, shirt, trousers, clothLine, shoe, feature;
+  double line;
+};
+// The one in red who waits at the bus stop and sits in the bus.
+const Look &redLook();
+// Someone standing and waving, feet at y 44 of a 36x51 box, as at the bus stop.
+void standingPerson(QPainter &p, const Look &k);
 void redPerson(QPainter &p);
 // The same person in other clothes.
 void colouredPerson(QPainter &p, QColor shirt, QColor trousers, QColor clothLine);

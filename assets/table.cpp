@@ -259,6 +259,18 @@ const std::vector<Asset> &assetTable() {
       drawn("Ruvor/KegelnPlus.png", 41, 41, drawPlusSide),
       drawn("Ruvor/KegelnMinus.png", 41, 41, drawMinusSide),
       drawn("Ruvor/KegelnStart.png", 48, 48, drawStartGame),
+      // Bahnsteig10 and Bahnsteig6: children waiting on the grey band, the stop sign, the
+      // print figure, the colour buttons and the brush pointers.
+      drawn("Ruvor/Mleer", 48, 66, drawPlatformBand, SetBs),
+      drawn("Ruvor/Mgrau", 48, 66, drawGreyWaitingChild, SetBs),
+      drawn("Ruvor/Mrot", 48, 66, drawRedWaitingChild, SetBs),
+      drawn("Ruvor/Mgelb", 48, 66, drawYellowWaitingChild, SetBs),
+      drawn("Ruvor/Mgrau.drk", 56, 72, drawPrintChild),
+      drawn("Ruvor/Haltestelle.png", 66, 89, drawStopSign),
+      drawn("Ruvor/FarbeRot.png", 65, 81, drawRedBrushButton),
+      drawn("Ruvor/FarbeGelb.png", 65, 81, drawYellowBrushButton),
+      drawn("Ruvor/PinselRot.ico", 32, 32, drawRedBrushPointer),
+      drawn("Ruvor/PinselGelb.ico", 32, 32, drawYellowBrushPointer),
       copied("Ruvor/options.ini", "data/Ruvor/options.ini"),
       copied("Ruvor/VadorAdaro.html", "help/VadorAdaro.html"),
       copied("Ruvor/VadorAdaro_Top.html", "help/VadorAdaro.html"),
