@@ -11,8 +11,6 @@
 #include "ruvorglobal.h"
 #include "vbfiles.h"
 
-#include <QPointer>
-
 namespace bahnsteig {
 
 using frame::G;
@@ -59,23 +57,11 @@ void box(double x1, double y1, double x2, double y2, int width, vb::LineStyle st
 
 void Form1::Drucken_Click()
 {
-    auto& g = G();
-    QPointer<Form1> self(this);
-    g.DruckArt = 11;
     // Each run starts with an empty list, summands too: nothing of an earlier run is printed.
     DruckAufgaben.fill({});
-
-    auto* dialog = new frame::Qualitaet;
-    dialog->Load();
-    if (vb::Ending() || !self)
+    if (!frame::AskPrintWithList(*this))
         return;
-    dialog->alle->show();
-    dialog->aktuelle->show();
-    dialog->aktuelle->SetValue(true);
-    dialog->alle->setText(QStringLiteral("Ausgewählte Aufgaben"));
-    dialog->ShowModal();
-    if (vb::Ending() || !self || g.DruckOK == 0)
-        return;
+    auto& g = G();
 
     frame::PrintRun run;
     run.pages = [this, &g] {

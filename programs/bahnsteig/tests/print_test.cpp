@@ -6,6 +6,7 @@
 #include "options.h"
 #include "picture.h"
 #include "printbackends.h"
+#include "printcheck.h"
 #include "printer.h"
 #include "printrun.h"
 #include "qualitaet.h"
@@ -16,7 +17,6 @@
 #include <QFile>
 #include <QImage>
 #include <QPointer>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -31,36 +31,27 @@ const QString kEmpty = "Achtung! Fehler in der Aufgabe: Ein Summand muss \"leer\
 const QString kBoth = "Achtung! Fehler in der Aufgabe: Ein Summand muss \"leer\" bleiben!";
 const QString kLarge = "Achtung! Fehler in der Aufgabe: Der Summand muss kleiner als die Summe sein!";
 
-QString at(double x, double y) { return QStringLiteral("%1,%2").arg(x, 0, 'f', 2).arg(y, 0, 'f', 2); }
+using testkit::At;
 
 // One scene as sheet() lists a page: sum, sign frame, sign, pole, ground, figures, "+", the
 // given part and the answer box. leftPart "" gives the right part and the box on the left.
 QStringList expectedScene(int figures, const QString& sum, const QString& leftPart, const QString& rightPart,
                           double y0, double groundRight)
 {
-    QStringList items{"'" + sum + "' " + at(8.5, 4.0 + y0), "box3 " + at(2.1, 2.6 + y0) + "-" + at(3.9, 5.0 + y0),
-                      "sign " + at(2.12, 2.62 + y0), "fill " + at(2.9, 5.0 + y0) + "-" + at(3.1, 9.6 + y0),
-                      "fill " + at(1.9, 9.9 + y0) + "-" + at(groundRight, 10.0 + y0)};
+    QStringList items{"'" + sum + "' " + At(8.5, 4.0 + y0), "box3 " + At(2.1, 2.6 + y0) + "-" + At(3.9, 5.0 + y0),
+                      "sign " + At(2.12, 2.62 + y0), "filledbox1 " + At(2.9, 5.0 + y0) + "-" + At(3.1, 9.6 + y0),
+                      "filledbox1 " + At(1.9, 9.9 + y0) + "-" + At(groundRight, 10.0 + y0)};
     for (int k = 1; k <= figures; ++k)
-        items << "figure " + at(3.5 + 1.5 * (k - 1), 8.0 + y0);
-    items << "'+' " + at(8.5, 11.0 + y0);
+        items << "figure " + At(3.5 + 1.5 * (k - 1), 8.0 + y0);
+    items << "'+' " + At(8.5, 11.0 + y0);
     if (!leftPart.isEmpty()) {
-        items << "'" + leftPart + "' " + at(5.5, 11.0 + y0) << "box3 " + at(11.0, 11.0 + y0) + "-" + at(13.0, 13.0 + y0);
+        items << "'" + leftPart + "' " + At(5.5, 11.0 + y0) << "box3 " + At(11.0, 11.0 + y0) + "-" + At(13.0, 13.0 + y0);
     } else {
         if (!rightPart.isEmpty())
-            items << "'" + rightPart + "' " + at(11.5, 11.0 + y0);
-        items << "box3 " + at(5.0, 11.0 + y0) + "-" + at(7.0, 13.0 + y0);
+            items << "'" + rightPart + "' " + At(11.5, 11.0 + y0);
+        items << "box3 " + At(5.0, 11.0 + y0) + "-" + At(7.0, 13.0 + y0);
     }
     return items;
-}
-
-QString run(const QString& program, const QStringList& args)
-{
-    QProcess p;
-    p.start(program, args);
-    if (!p.waitForFinished(20000) || p.exitCode() != 0)
-        return QStringLiteral("<%1 failed>").arg(program);
-    return QString::fromUtf8(p.readAllStandardOutput());
 }
 
 // A print list row as the teacher fills it: a summand "" is left alone, "leer" is chosen.
@@ -78,8 +69,8 @@ protected:
         GuiTest::SetUp();
         frame::ResetGlobals();
         InstallProgramFolder(QStringLiteral(STAGE_RUVOR));
-        figure = vb::LoadPictureFrom(programDir, "Mgrau.drk").toImage();
-        sign = vb::LoadPictureFrom(programDir, "Haltestelle.png").toImage();
+        names.Add("figure", vb::LoadPictureFrom(programDir, "Mgrau.drk"));
+        names.Add("sign", vb::LoadPictureFrom(programDir, "Haltestelle.png"));
         rec = vb::Printer().Recording();
         ASSERT_NE(rec, nullptr);
     }
@@ -103,41 +94,13 @@ protected:
         return f;
     }
 
-    void usePrinter(int paper, int orientation)
-    {
-        auto b = std::make_unique<vb::RecordingBackend>();
-        b->paperSize = paper;
-        b->orientation = orientation;
-        vb::Printer().SetBackend(std::move(b));
-        rec = vb::Printer().Recording();
-    }
-
-    // A page as "'text' x,y", "sign x,y", "figure x,y", "box<width> x,y-x,y", "fill x,y-x,y".
+    // A page as lines; every text in the sheets' font.
     QStringList sheet(const vb::PrintPage& page) const
     {
-        QStringList items;
-        for (const vb::PrintOp& op : page.ops) {
-            switch (op.kind) {
-            case vb::PrintOp::Kind::Picture: {
-                const QImage image = op.picture.toImage();
-                items << (image == figure ? "figure " : image == sign ? "sign " : "? ") + at(op.x, op.y);
-                break;
-            }
-            case vb::PrintOp::Kind::Text:
-                items << "'" + op.text + "' " + at(op.x, op.y);
+        for (const vb::PrintOp& op : page.ops)
+            if (op.kind == vb::PrintOp::Kind::Text)
                 EXPECT_TRUE(op.fontName == "Arial" && op.fontSize == 48 && op.fontBold) << op.text.toStdString();
-                break;
-            case vb::PrintOp::Kind::Box:
-                items << QStringLiteral("box%1 ").arg(op.drawWidth) + at(op.x, op.y) + "-" + at(op.x2, op.y2);
-                break;
-            case vb::PrintOp::Kind::FilledBox:
-                items << QStringLiteral("fill ") + at(op.x, op.y) + "-" + at(op.x2, op.y2);
-                EXPECT_EQ(op.drawWidth, 1);
-                break;
-            default: items << "other"; break;
-            }
-        }
-        return items;
+        return names.Lines(page);
     }
 
     static frame::Qualitaet* dialog(vb::Form* f) { return static_cast<frame::Qualitaet*>(f); }
@@ -213,7 +176,7 @@ protected:
     }
 
     vb::RecordingBackend* rec = nullptr;
-    QImage figure, sign;
+    testkit::PictureNames names;
 };
 
 // ---- the current task -------------------------------------------------------------------
@@ -257,7 +220,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, bahnsteig_current,
 TEST_F(bahnsteig_print, PaintedFiguresPrintGreyAndComeBackInTheirColours)
 {
     Form1* f = start();
-    usePrinter(vb::PaperA4, vb::OrientLandscape);
+    rec = testkit::UseRecordingPrinter(vb::PaperA4, vb::OrientLandscape);
     pose(f, 7, 3, LeftShown);
     ClickOn(f->Bild11);
     ClickOn(f->Bild[1]);
@@ -297,7 +260,7 @@ TEST_F(bahnsteig_print, CancelPrintsNothingAndLeavesTheListCleared)
 TEST_F(bahnsteig_print, LetterPaperGivesOnlyTheA4Message)
 {
     Form1* f = start();
-    usePrinter(vb::PaperLetter, vb::OrientPortrait);
+    rec = testkit::UseRecordingPrinter(vb::PaperLetter, vb::OrientPortrait);
     ClickOn(f->Bild11);
     ClickOn(f->Bild[1]);
     printCurrent(f);
@@ -513,16 +476,16 @@ TEST_P(bahnsteig_pdf, ChosenTasksMakeAnA4PdfWithTheirNumbers)
     vb::Printer().SetBackend(std::make_unique<vb::PdfFileBackend>(pdf));
     printChosen(f, {{1, 3, "1", "leer"}, {2, 6, "leer", "4"}, {3, 5, "2", "leer"}});
     EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
-    const QString info = run("pdfinfo", {pdf});
+    const QString info = testkit::RunTool("pdfinfo", {pdf});
     EXPECT_TRUE(info.contains(QRegularExpression("Pages:\\s+2\\n"))) << info.toStdString();
     EXPECT_TRUE(info.contains("(A4)")) << info.toStdString();
     const auto pageText = [&](int n) {
-        return run("pdftotext", {"-f", QString::number(n), "-l", QString::number(n), pdf, "-"}).simplified();
+        return testkit::RunTool("pdftotext", {"-f", QString::number(n), "-l", QString::number(n), pdf, "-"}).simplified();
     };
     EXPECT_EQ(pageText(1), "3 1 + 6 + 4");
     EXPECT_EQ(pageText(2), "5 2 +");
     if (!qEnvironmentVariableIsEmpty("KQ_KEEP_PDF"))
-        run("pdftoppm", {"-png", "-r", "50", pdf, out + QStringLiteral("/bahnsteig%1").arg(build.range)});
+        testkit::RunTool("pdftoppm", {"-png", "-r", "50", pdf, out + QStringLiteral("/bahnsteig%1").arg(build.range)});
 }
 
 INSTANTIATE_TEST_SUITE_P(Builds, bahnsteig_pdf, ::testing::Values(10, 6));
