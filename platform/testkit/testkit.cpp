@@ -146,6 +146,15 @@ void GuiTest::ClickOn(QWidget* target)
     QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, target->rect().center());
 }
 
+void GuiTest::Choose(vb::ComboBox* list, const QString& entry)
+{
+    ASSERT_TRUE(list->isEnabled()) << entry.toStdString();
+    const int i = list->findText(entry);
+    ASSERT_GE(i, 0) << entry.toStdString();
+    list->setCurrentIndex(i);
+    emit list->activated(i);
+}
+
 void GuiTest::WriteFile(const QString& path, const QByteArray& bytes)
 {
     QFile f(path);

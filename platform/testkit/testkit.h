@@ -67,6 +67,8 @@ protected:
     static void PressKey(QWidget* target, Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier);
     // A left click on a widget, as the user would.
     static void ClickOn(QWidget* target);
+    // An entry chosen from a drop-down list, as the user does; the list must be enabled.
+    static void Choose(vb::ComboBox* list, const QString& entry);
     // Writes a file with bytes.
     static void WriteFile(const QString& path, const QByteArray& bytes);
     static QByteArray ReadFile(const QString& path);

@@ -120,24 +120,14 @@ protected:
     static frame::Qualitaet* dialog(vb::Form* f) { return static_cast<frame::Qualitaet*>(f); }
     static DruckAuswahl* printList(vb::Form* f) { return static_cast<DruckAuswahl*>(f); }
 
-    // An entry chosen from a drop-down list, as the teacher does.
-    static void pick(vb::ComboBox* list, const QString& entry)
-    {
-        ASSERT_TRUE(list->isEnabled()) << entry.toStdString();
-        const int i = list->findText(entry);
-        ASSERT_GE(i, 0) << entry.toStdString();
-        list->setCurrentIndex(i);
-        emit list->activated(i);
-    }
-
     static void fill(DruckAuswahl* list, const std::vector<Row>& rows)
     {
         for (const Row& r : rows) {
-            pick(list->Links[r.row], QString::number(r.a));
+            Choose(list->Links[r.row], QString::number(r.a));
             if (!r.sign.isEmpty())
-                pick(list->Mitte[r.row], r.sign);
+                Choose(list->Mitte[r.row], r.sign);
             if (r.b)
-                pick(list->Rechts[r.row], QString::number(r.b));
+                Choose(list->Rechts[r.row], QString::number(r.b));
         }
     }
 
@@ -523,16 +513,16 @@ TEST_F(rechenzug20_print, PrintListChecksEachRowAndHandsOverOnlyPressedRows)
         ClickOn(l->Command1);
         EXPECT_EQ(messages.size(), 2);
         EXPECT_TRUE(l->IsLoaded());
-        pick(l->Links[1], "12");   // 12 + 8 is fine
+        Choose(l->Links[1], "12");   // 12 + 8 is fine
         // 3 - 5 warns; the sign chosen again checks again; 5 - 5 is fine.
         fill(l, {{2, 3, "-", 5}});
         EXPECT_EQ(messages.last(), "Fehler in der Aufgabe! Ergebnis darf nicht <0 sein!");
-        pick(l->Mitte[2], "-");
+        Choose(l->Mitte[2], "-");
         EXPECT_EQ(messages.size(), 4);
-        pick(l->Links[2], "5");
+        Choose(l->Links[2], "5");
         EXPECT_EQ(messages.size(), 4);
         // Row 3: pressed with a number only; row 4: filled, then released.
-        pick(l->Links[3], "4");
+        Choose(l->Links[3], "4");
         fill(l, {{4, 2, "+", 2}});
         ClickOn(l->Check[4]);
         EXPECT_EQ(l->Check[4]->toolTip(), "Aufgabe anwählen");
@@ -589,9 +579,9 @@ TEST_P(rechenzug20_print_logout, EndsTheProgramCleanly)
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         });
         if (step == "Links") {
-            pick(l->Links[1], "14");
+            Choose(l->Links[1], "14");
         } else if (step == "Mitte") {
-            pick(l->Mitte[1], "+");
+            Choose(l->Mitte[1], "+");
         } else {
             ClickOn(l->Check[1]);
             ClickOn(l->Command1);
