@@ -106,23 +106,14 @@ protected:
     static frame::Qualitaet* dialog(vb::Form* f) { return static_cast<frame::Qualitaet*>(f); }
     static DruckAuswahl* printList(vb::Form* f) { return static_cast<DruckAuswahl*>(f); }
 
-    static void pick(vb::ComboBox* list, const QString& entry)
-    {
-        ASSERT_TRUE(list->isEnabled()) << entry.toStdString();
-        const int i = list->findText(entry);
-        ASSERT_GE(i, 0) << entry.toStdString();
-        list->setCurrentIndex(i);
-        emit list->activated(i);
-    }
-
     static void fill(DruckAuswahl* list, const std::vector<Row>& rows)
     {
         for (const Row& r : rows) {
-            pick(list->Links[r.row], QString::number(r.sum));
+            Choose(list->Links[r.row], QString::number(r.sum));
             if (!r.first.isEmpty())
-                pick(list->Mitte[r.row], r.first);
+                Choose(list->Mitte[r.row], r.first);
             if (!r.second.isEmpty())
-                pick(list->Rechts[r.row], r.second);
+                Choose(list->Rechts[r.row], r.second);
         }
     }
 
@@ -365,7 +356,7 @@ TEST_F(bahnsteig_print, ARowChosenBySumAloneCarriesNothingOfTheLastRun)
         EXPECT_EQ(l->Check[1]->Value(), 0);
         EXPECT_EQ(l->Links[1]->ListIndex(), -1);
         EXPECT_FALSE(l->Mitte[1]->isEnabled());
-        pick(l->Links[1], "7");
+        Choose(l->Links[1], "7");
         ClickOn(l->Command1);
     });
     teacherPrints(f);
@@ -388,19 +379,19 @@ TEST_F(bahnsteig_print, TheListWarnsButKeepsWhatTheTeacherChose)
         EXPECT_EQ(l->Links[1]->count(), 9);
         EXPECT_EQ(l->Mitte[1]->itemText(9), "9");
 
-        pick(l->Links[2], "7");
+        Choose(l->Links[2], "7");
         EXPECT_EQ(l->Check[2]->Value(), 1);
         EXPECT_EQ(l->Check[2]->toolTip(), "Aufgabe abwählen");
         EXPECT_TRUE(l->Mitte[2]->isEnabled());
         EXPECT_FALSE(l->Rechts[2]->isEnabled());
-        pick(l->Mitte[2], "3");
-        pick(l->Rechts[2], "leer");
+        Choose(l->Mitte[2], "3");
+        Choose(l->Rechts[2], "leer");
         EXPECT_TRUE(messages.isEmpty());
 
         fill(l, {{1, 5, "leer", "5"}});
         EXPECT_EQ(messages, QStringList{kLarge});
         fill(l, {{3, 9, "6", "leer"}});
-        pick(l->Links[3], "4");   // the open row is checked with its new sum
+        Choose(l->Links[3], "4");   // the open row is checked with its new sum
         EXPECT_EQ(messages.last(), kLarge);
         fill(l, {{4, 6, "2", "3"}});
         EXPECT_EQ(messages.last(), kBoth);
@@ -433,7 +424,7 @@ TEST_F(bahnsteig_print, TheListWarnsButKeepsWhatTheTeacherChose)
         }
         ClickOn(l->Check[4]);   // released: cleared at OK although its boxes still show it
         ClickOn(l->Check[1]);
-        pick(l->Links[1], "6");   // chosen again: the row is checked again
+        Choose(l->Links[1], "6");   // chosen again: the row is checked again
         messages.clear();
         PressKey(l, Qt::Key_Return);
         EXPECT_EQ(messages, (QStringList{kLarge}));
