@@ -455,12 +455,6 @@ void Line::SetPointsTwips(int x1, int y1, int x2, int y2)
     place();
 }
 
-void Line::SetBorderColor(const QColor& c)
-{
-    color_ = c;
-    update();
-}
-
 void Line::SetBorderWidth(int pixels)
 {
     width_ = std::max(1, pixels);
@@ -478,7 +472,7 @@ void Line::place()
 void Line::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    p.setPen(QPen(color_, width_, Qt::SolidLine, Qt::FlatCap));
+    p.setPen(QPen(Qt::black, width_, Qt::SolidLine, Qt::FlatCap));
     p.drawLine(line_.translated(-pos()));
 }
 

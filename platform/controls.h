@@ -81,9 +81,7 @@ class Shape : public QWidget, public ControlData {
 public:
     explicit Shape(QWidget* parent);
     void SetBorderColor(const QColor& c);
-    QColor BorderColor() const { return color_; }
     void SetBorderWidth(int pixels);
-    int BorderWidth() const { return width_; }
 
 protected:
     void paintEvent(QPaintEvent* e) override;
@@ -93,7 +91,7 @@ private:
     int width_ = 1;
 };
 
-// A straight line between two points of its container; it takes no clicks.
+// A straight black line between two points of its container; it takes no clicks.
 class Line : public QWidget, public ControlData {
     Q_OBJECT
 public:
@@ -101,9 +99,7 @@ public:
     // End points in twips of the container.
     void SetPointsTwips(int x1, int y1, int x2, int y2);
     QLine Points() const { return line_; }   // pixels of the container
-    void SetBorderColor(const QColor& c);
     void SetBorderWidth(int pixels);
-    int BorderWidth() const { return width_; }
 
 protected:
     void paintEvent(QPaintEvent* e) override;
@@ -112,7 +108,6 @@ private:
     void place();
 
     QLine line_;
-    QColor color_ = Qt::black;
     int width_ = 1;
 };
 

@@ -435,9 +435,8 @@ bool Form::eventFilter(QObject* watched, QEvent* e)
         // area is the form's.
         auto* m = static_cast<QMouseEvent*>(e);
         const QPoint at = m->position().toPoint();
-        if (m->button() == Qt::LeftButton && loaded_ && client_->rect().contains(at) && !client_->childAt(at)) {
+        if (m->button() == Qt::LeftButton && loaded_ && client_->rect().contains(at) && !client_->childAt(at))
             Guard([this] { Form_Click(); });
-        }
         return false;
     }
     if (e->type() != QEvent::KeyPress || !watched->isWidgetType())
