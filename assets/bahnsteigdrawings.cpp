@@ -1,5 +1,6 @@
 // Bahnsteig: children waiting on the grey platform band, grey until painted red or yellow, the
 // bus-stop sign, the print figure, and the red and yellow brushes of the colouring aid.
+#include "brushgeometry.h"
 #include "drawings.h"
 #include "painting.h"
 
@@ -91,9 +92,10 @@ void brushButton(QPainter &p, QSize s, QColor paint) {
 }
 
 void brushPointer(QPainter &p, QSize s, QColor paint) {
-  designBox(p, s, 32, 32);
-  // The tip in the bottom-left corner: the pointer's hot spot.
-  p.drawImage(QRectF(0, 0, 32, 32), brush(QSizeF(64, 64), paint));
+  const double size = kq::BrushPointerSize;
+  designBox(p, s, size, size);
+  // The glyph fills the icon: its bristles end in the bottom-left corner, at the hot spot.
+  p.drawImage(QRectF(0, 0, size, size), brush(QSizeF(2 * size, 2 * size), paint));
 }
 
 const QColor kPaintRed(0xe8, 0x14, 0x1e);

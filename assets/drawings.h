@@ -75,7 +75,7 @@ void drawStopSign(QPainter &p, QSize s);
 // 65x81 colour buttons: a brush over a blob of its paint.
 void drawRedBrushButton(QPainter &p, QSize s);
 void drawYellowBrushButton(QPainter &p, QSize s);
-// 32x32 pointers: the brush with red or yellow bristles, its tip in the bottom-left corner.
+// 32x32 pointers: the brush with red or yellow bristles, its tip at kq::BrushTip (brushgeometry.h).
 void drawRedBrushPointer(QPainter &p, QSize s);
 void drawYellowBrushPointer(QPainter &p, QSize s);
 

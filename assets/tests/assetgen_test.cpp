@@ -1,3 +1,4 @@
+#include "brushgeometry.h"
 #include "busgeometry.h"
 #include "generator.h"
 #include "painting.h"
@@ -205,6 +206,25 @@ TEST_F(SuiteStage, BusesHaveAWindowWhereEverySeatSits) {
         }
       }
     }
+  }
+}
+
+// Bahnsteig points with the brushes' tip (brushgeometry.h): painted in its colour there, and
+// no solid pixel nearer the bottom-left corner, where the bristles end.
+TEST_F(SuiteStage, BrushPointersHaveTheirTipAtTheHotSpot) {
+  for (const char *name : {"Ruvor/PinselRot.ico", "Ruvor/PinselGelb.ico"}) {
+    SCOPED_TRACE(name);
+    const QImage img = load(file(name)).convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(img.size(), QSize(kq::BrushPointerSize, kq::BrushPointerSize));
+    const QColor tip = img.pixelColor(kq::BrushTipX, kq::BrushTipY);
+    EXPECT_GT(tip.alpha(), 128);
+    EXPECT_GT(tip.red(), 150);
+    EXPECT_LT(tip.blue(), 100);
+    const auto corner = [&](int x, int y) { return x + (img.height() - 1 - y); };
+    for (int y = 0; y < img.height(); ++y)
+      for (int x = 0; x < img.width(); ++x)
+        if (qAlpha(img.pixel(x, y)) > 128)
+          EXPECT_GE(corner(x, y), corner(kq::BrushTipX, kq::BrushTipY)) << x << "," << y;
   }
 }
 

@@ -1,6 +1,7 @@
 #include "form1.h"
 
 #include "app.h"
+#include "brushgeometry.h"
 #include "druckauswahl.h"
 #include "picture.h"
 #include "ruvorglobal.h"
@@ -274,7 +275,8 @@ void Form1::SetPaintMode(int mode)
         Bild11->SetValue(false);
         Bild12->SetValue(false);
     } else {
-        vb::SetScreenMousePointer(vb::PointerCustom, mode == Red ? redPointer_ : yellowPointer_, BrushTip);
+        vb::SetScreenMousePointer(vb::PointerCustom, mode == Red ? redPointer_ : yellowPointer_,
+                                 QPoint(kq::BrushTipX, kq::BrushTipY));
     }
     // Over the colour buttons their own brush shows while no colour is chosen.
     for (vb::OptionButton* b : {Bild11, Bild12}) {

@@ -6,14 +6,9 @@
 #include "taskbag.h"
 #include "tasks.h"
 
-#include <QPoint>
-
 #include <array>
 
 namespace bahnsteig {
-
-// Where the brush pointers' tip lies in their 32x32 icons: the bottom-left corner.
-constexpr QPoint BrushTip{1, 30};
 
 class Form1 : public frame::MathForm {
     Q_OBJECT

@@ -2,6 +2,7 @@
 // tasks read from the scene, children painted by clicks, answers given by buttons and keys,
 // the total fixed from the right-click menu, the results form answered by a script; then the
 // pupil protocol and the recorded program starts tell what happened.
+#include "brushgeometry.h"
 #include "form1.h"
 #include "options.h"
 #include "protokoll.h"
@@ -116,7 +117,7 @@ protected:
         const QPixmap& icon = mode == Red ? f->Bild11->MouseIcon : f->Bild12->MouseIcon;
         return vb::ScreenMousePointer() == vb::PointerCustom &&
                vb::ScreenMouseIcon().toImage() == icon.toImage() &&
-               QGuiApplication::overrideCursor()->hotSpot() == BrushTip;
+               QGuiApplication::overrideCursor()->hotSpot() == QPoint(kq::BrushTipX, kq::BrushTipY);
     }
 
     QString pupilRoot;
