@@ -31,6 +31,8 @@ inline constexpr PictureSet Set2{"b2h", "b2l"};
 inline constexpr PictureSet SetNuss{"nzh", "nzl"};
 // The dice game's pair.
 inline constexpr PictureSet SetKx{"kxh", "kxl"};
+// Kraut's pair.
+inline constexpr PictureSet SetKraut{"krh", "krl"};
 // The reading programs' pair.
 inline constexpr PictureSet SetHbm{"hbm", "bml"};
 // Bahnsteig's pair.

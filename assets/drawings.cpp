@@ -533,15 +533,13 @@ void drawCarriedPerson(QPainter &p, QSize s) {
   carriedPerson(p);
 }
 
-void drawCarriedPersonLow(QPainter &p, QSize s) {
-  // Low-colour cursors have no soft edges: each pixel is the person or not.
+void hardEdged(QPainter &p, QSize s, void (*fn)(QPainter &, QSize)) {
   QImage img(s, QImage::Format_ARGB32);
   img.fill(Qt::transparent);
   {
     QPainter q(&img);
     q.setRenderHints(p.renderHints());
-    designBox(q, s, 32, 32);
-    carriedPerson(q);
+    fn(q, s);
   }
   for (int y = 0; y < img.height(); ++y) {
     auto *line = reinterpret_cast<QRgb *>(img.scanLine(y));
@@ -549,6 +547,11 @@ void drawCarriedPersonLow(QPainter &p, QSize s) {
       line[x] = qAlpha(line[x]) < 128 ? qRgba(0, 0, 0, 0) : (line[x] | 0xff000000u);
   }
   p.drawImage(0, 0, img);
+}
+
+void drawCarriedPersonLow(QPainter &p, QSize s) {
+  // Low-colour cursors have no soft edges: each pixel is the person or not.
+  hardEdged(p, s, drawCarriedPerson);
 }
 
 void drawOpenHand(QPainter &p, QSize s) {

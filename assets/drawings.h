@@ -63,6 +63,15 @@ void drawFruits(QPainter &p, QSize s, Fruit fruit, int count); // 168x112
 template <Fruit Kind, int Count> void drawFruitsOf(QPainter &p, QSize s) { drawFruits(p, s, Kind, Count); }
 // Ankunft (ankunftdrawings.cpp): the check button, a smiling face above the word "fertig".
 void drawSmileFertig(QPainter &p, QSize s); // 77x77
+// Kraut (krautdrawings.cpp): the meadow, dandelion 1..11 at its size of krautgeometry.h, the
+// vase holding 0..6 dandelions, the carried dandelion as a cursor.
+void drawMeadow(QPainter &p, QSize s); // 402x262
+void drawMeadowDandelion(QPainter &p, QSize s, int number);
+template <int Number> void drawMeadowDandelionOf(QPainter &p, QSize s) { drawMeadowDandelion(p, s, Number); }
+void drawVase(QPainter &p, QSize s, int count); // 122x122
+template <int Count> void drawVaseOf(QPainter &p, QSize s) { drawVase(p, s, Count); }
+void drawCarriedDandelion(QPainter &p, QSize s);    // 32x32
+void drawCarriedDandelionLow(QPainter &p, QSize s); // same, hard edges
 
 // Bahnsteig (bahnsteigdrawings.cpp): the places on the grey platform band, 48x66 each.
 void drawPlatformBand(QPainter &p, QSize s);       // no one waiting

@@ -662,44 +662,22 @@ void drawBeatFinder(QPainter &p, QSize s) {
 
 void drawDandelions(QPainter &p, QSize s) {
   designBox(p, s, 71, 51);
-  const QColor green(0x2f, 0x8f, 0x2a);
+  // Kraut's dandelions in Kraut's vase, three of them.
   struct Head {
     QPointF at;
     double r;
   };
-  const Head heads[] = {{{22, 12}, 8}, {{36, 8}, 8.5}, {{50, 13}, 8}};
-  p.setPen(roundPen(green, 1.8));
-  p.setBrush(Qt::NoBrush);
+  const Head heads[] = {{{21, 12}, 8.5}, {{36, 8.5}, 8.5}, {{51, 12}, 8.5}};
   for (const Head &h : heads) {
-    QPainterPath stalk(QPointF(36 + (h.at.x() - 36) * 0.25, 34));
-    stalk.quadTo(QPointF(h.at.x(), 28), h.at);
-    p.drawPath(stalk);
+    Dandelion d;
+    d.head = h.at;
+    d.radius = h.r;
+    d.base = QPointF(36 + (h.at.x() - 36) * 0.25, 36);
+    dandelionStalk(p, d);
   }
-  for (const Head &h : heads) {
-    // Many thin petals round a deeper yellow middle.
-    p.setPen(roundPen(QColor(0xff, 0xd0, 0x00), 1.4));
-    for (int i = 0; i < 24; ++i) {
-      const double a = i * M_PI / 12;
-      p.drawLine(h.at + QPointF(std::cos(a), std::sin(a)) * (h.r * 0.3),
-                 h.at + QPointF(std::cos(a), std::sin(a)) * h.r);
-    }
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0xff, 0xa8, 0x00));
-    p.drawEllipse(h.at, h.r * 0.45, h.r * 0.45);
-  }
-  // The vase.
-  QPainterPath vase(QPointF(27, 31));
-  vase.lineTo(45, 31);
-  vase.cubicTo(QPointF(45, 36), QPointF(51, 38), QPointF(50, 44));
-  vase.cubicTo(QPointF(49, 49), QPointF(45, 50), QPointF(36, 50));
-  vase.cubicTo(QPointF(27, 50), QPointF(23, 49), QPointF(22, 44));
-  vase.cubicTo(QPointF(21, 38), QPointF(27, 36), QPointF(27, 31));
-  QLinearGradient g(22, 0, 50, 0);
-  g.setColorAt(0, QColor(0x6c, 0xb4, 0xff));
-  g.setColorAt(1, QColor(0x1e, 0x5c, 0xc0));
-  p.setPen(QPen(QColor(0x12, 0x3c, 0x78), 1.2));
-  p.setBrush(g);
-  p.drawPath(vase);
+  flowerVase(p, QRectF(21.5, 30, 29, 20.5));
+  for (int i = 0; i < 3; ++i)
+    dandelionHead(p, heads[i].at, heads[i].r, 7.0 * i);
 }
 
 void drawNutBowl(QPainter &p, QSize s) {

@@ -61,6 +61,27 @@ void card(QPainter &p, const QRectF &r, QColor fill, QColor line, double width, 
 void dots(QPainter &p, const std::vector<QPointF> &at, double r, QColor c);
 // An arrow polygon filled with a gradient from top to bottom, outlined (launcherdrawings.cpp).
 void arrowFill(QPainter &p, const QPolygonF &arrow, QColor top, QColor bottom, QColor line);
+// A dandelion (krautdrawings.cpp): a yellow head of thin petals over curled green bracts, on
+// a stalk from `base` that bends sideways by `bend` on its way up; `leaves` toothed leaves
+// spread from the base (none for a dandelion standing in a vase).
+struct Dandelion {
+  QPointF base;
+  QPointF head;
+  double radius;
+  double bend = 0;
+  int leaves = 0;
+  double leafLength = 0;
+  double leafRise = 25; // degrees above the ground of the outermost leaves
+  double turn = 0;      // degrees the petals are turned, so no two heads look stamped
+};
+void dandelionStalk(QPainter &p, const Dandelion &d);
+void dandelionHead(QPainter &p, QPointF at, double r, double turn);
+void dandelion(QPainter &p, const Dandelion &d);
+// The blue vase the dandelions stand in, its body filling `body` (krautdrawings.cpp).
+void flowerVase(QPainter &p, const QRectF &body);
+// Draws `fn` into the box with hard edges: each pixel is the picture or clear, as low-colour
+// cursors need.
+void hardEdged(QPainter &p, QSize s, void (*fn)(QPainter &, QSize));
 // The emoji of "Noto Color Emoji" fitted into the box, centred; a missing font or glyph
 // fails the picture being drawn (generator.cpp).
 void emojiIn(QPainter &p, const QRectF &box, const QString &glyph);

@@ -1,6 +1,7 @@
 #include "asset.h"
 #include "busgeometry.h"
 #include "drawings.h"
+#include "krautgeometry.h"
 
 #include <QHash>
 
@@ -11,6 +12,15 @@ namespace {
 // A seat of the "b1" bus, empty or taken, in both colour sets.
 Asset largeBusSeat(const QString &path, DrawFn fn) {
   return drawn(path, kq::LargeBus.seatWidth, kq::LargeBus.seatHeight, fn, Set1);
+}
+
+// A dandelion of Kraut's meadow at its own size, in both colour sets.
+Asset meadowDandelion(const QString &path, int number, DrawFn fn) {
+  const kq::FlowerPlace &f = kq::DandelionPlace[number - 1];
+  return drawn(path, f.width, f.height, fn, SetKraut);
+}
+Asset vase(const QString &path, DrawFn fn) {
+  return drawn(path, kq::VaseWidth, kq::VaseHeight, fn, SetKraut);
 }
 
 // How a word looks wherever a reading program shows its picture: an emoji, or a drawing where
@@ -271,6 +281,28 @@ const std::vector<Asset> &assetTable() {
       drawn("Ruvor/FarbeGelb.png", 65, 81, drawYellowBrushButton),
       drawn("Ruvor/PinselRot.ico", 32, 32, drawRedBrushPointer),
       drawn("Ruvor/PinselGelb.ico", 32, 32, drawYellowBrushPointer),
+      // Kraut: the meadow with eleven dandelions, the vase holding 0 to 6 of them.
+      drawn("Ruvor/Wiese", kq::MeadowWidth, kq::MeadowHeight, drawMeadow, SetKraut),
+      meadowDandelion("Ruvor/Kr1", 1, drawMeadowDandelionOf<1>),
+      meadowDandelion("Ruvor/Kr2", 2, drawMeadowDandelionOf<2>),
+      meadowDandelion("Ruvor/Kr3", 3, drawMeadowDandelionOf<3>),
+      meadowDandelion("Ruvor/Kr4", 4, drawMeadowDandelionOf<4>),
+      meadowDandelion("Ruvor/Kr5", 5, drawMeadowDandelionOf<5>),
+      meadowDandelion("Ruvor/Kr6", 6, drawMeadowDandelionOf<6>),
+      meadowDandelion("Ruvor/Kr7", 7, drawMeadowDandelionOf<7>),
+      meadowDandelion("Ruvor/Kr8", 8, drawMeadowDandelionOf<8>),
+      meadowDandelion("Ruvor/Kr9", 9, drawMeadowDandelionOf<9>),
+      meadowDandelion("Ruvor/Kr10", 10, drawMeadowDandelionOf<10>),
+      meadowDandelion("Ruvor/Kr11", 11, drawMeadowDandelionOf<11>),
+      vase("Ruvor/Vase0", drawVaseOf<0>),
+      vase("Ruvor/Vase1", drawVaseOf<1>),
+      vase("Ruvor/Vase2", drawVaseOf<2>),
+      vase("Ruvor/Vase3", drawVaseOf<3>),
+      vase("Ruvor/Vase4", drawVaseOf<4>),
+      vase("Ruvor/Vase5", drawVaseOf<5>),
+      vase("Ruvor/Vase6", drawVaseOf<6>),
+      drawn("Ruvor/Kr_high.ico", 32, 32, drawCarriedDandelion),
+      drawn("Ruvor/Kr_low.ico", 32, 32, drawCarriedDandelionLow),
       copied("Ruvor/options.ini", "data/Ruvor/options.ini"),
       copied("Ruvor/VadorAdaro.html", "help/VadorAdaro.html"),
       copied("Ruvor/VadorAdaro_Top.html", "help/VadorAdaro.html"),

@@ -3,6 +3,8 @@
 // bus with a window behind every seat, the forms place their seat picture boxes on those
 // windows, and the worksheets put the seated figures at the same places on paper: all three
 // read the numbers from here.
+#include "paperscale.h"
+
 namespace kq {
 
 struct BusGeometry {
@@ -25,9 +27,6 @@ inline constexpr BusGeometry LargeBus{402, 211, {48, 112, 176, 240, 304}, {40, 9
 // The bus of the "b2" pictures (Rechenzug 20, Abteil 20).
 inline constexpr BusGeometry SmallBus{302, 170, {36, 84, 132, 180, 228}, {30, 72}, 44, 38,
                                       {66, 236}, 19};
-
-// Centimetres on paper for one pixel of a screen picture, as the worksheets place seats.
-inline constexpr double CmPerScreenPixel = 0.02645836734694;
 
 static_assert(LargeBus.seatLeft[4] + LargeBus.seatWidth <= LargeBus.width);
 static_assert(LargeBus.seatLeft[1] - LargeBus.seatLeft[0] >= LargeBus.seatWidth);

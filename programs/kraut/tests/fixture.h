@@ -1,0 +1,92 @@
+#pragma once
+// What the form and print tests of Kraut share: a fresh program folder from the stage, a
+// start with options and a command line, the mouse drag of a dandelion or out of the vase,
+// and the check that the screen shows the scene.
+#include "drag.h"
+#include "form1.h"
+#include "options.h"
+#include "ruvorglobal.h"
+#include "testkit.h"
+
+#include <QTest>
+
+#include <set>
+
+namespace kraut {
+
+class KrautTest : public testkit::GuiTest {
+protected:
+    void SetUp() override
+    {
+        GuiTest::SetUp();
+        frame::ResetGlobals();
+        vb::SetAppTitle(QStringLiteral("KQ Löwenzahn"));
+        InstallProgramFolder(QStringLiteral(STAGE_RUVOR));
+    }
+
+    void TearDown() override
+    {
+        vb::EndDrag();
+        GuiTest::TearDown();
+        frame::ResetGlobals();
+    }
+
+    static frame::MathOptions options(int protSave = 0, int proto = 0, int farbtiefe = 2)
+    {
+        frame::MathOptions o;
+        o.OptFarbtiefe = farbtiefe;
+        o.OptProtSave = protSave;
+        o.OptProto = proto;
+        return o;
+    }
+
+    // nullptr when the start ended the program.
+    Form1* start(const QString& command = {}, const frame::MathOptions& o = options())
+    {
+        WriteFile(programDir + QStringLiteral("/options.ini"), frame::MathOptionBytes(o));
+        vb::SetCommand(command);
+        return StartForm<Form1>();
+    }
+
+    // Pressed on `from`, moved and released over `to` (at `at`, else its middle).
+    static void drag(QWidget* from, QWidget* to, QPoint at = {}, Qt::MouseButton button = Qt::LeftButton)
+    {
+        const QPoint p = at.isNull() ? to->rect().center() : at;
+        QTest::mousePress(from, button, Qt::NoModifier, from->rect().center());
+        QTest::mouseMove(to, p);
+        QTest::mouseRelease(to, button, Qt::NoModifier, p);
+        ProcessEvents();
+    }
+
+    // The child puts these dandelions into the vase, in this order.
+    static void fill(Form1* f, std::initializer_list<int> flowers)
+    {
+        for (int k : flowers)
+            drag(f->Bild[k], f->Vase);
+    }
+
+    static std::set<int> offMeadow(Form1* f)
+    {
+        std::set<int> off;
+        for (int k = 1; k <= Flowers; ++k)
+            if (f->Bild[k]->isHidden())
+                off.insert(k);
+        return off;
+    }
+
+    static bool showsVase(Form1* f, int n)
+    {
+        return f->Vase->Picture().cacheKey() == f->Pic(QStringLiteral("Vase%1").arg(n)).cacheKey();
+    }
+
+    // No drag runs, the flowers off the meadow are the ones in the vase, and the vase shows
+    // its count.
+    static void expectSceneShown(Form1* f)
+    {
+        EXPECT_FALSE(vb::DragActive()) << "the mouse is free";
+        EXPECT_EQ(int(offMeadow(f).size()), f->VasenZahl());
+        EXPECT_TRUE(showsVase(f, f->VasenZahl())) << f->VasenZahl();
+    }
+};
+
+}  // namespace kraut
