@@ -1,4 +1,5 @@
-// Kraut's pictures: the meadow, the eleven dandelions standing on it, the vase holding 0 to 6
+// Kraut's pictures: the meadow, the eleven dandelions standing on it (each on its own piece of
+// the meadow), the vase holding 0 to 6
 // of them and the cursor of a carried dandelion. The dandelion and the vase are the painters
 // the launcher's button uses too.
 #include "drawings.h"
@@ -152,8 +153,10 @@ void flowerVase(QPainter &p, const QRectF &body) {
 
 // ---- the meadow -------------------------------------------------------------------------
 
-void drawMeadow(QPainter &p, QSize s) {
-  designBox(p, s, kq::MeadowWidth, kq::MeadowHeight);
+namespace {
+
+// The meadow in its own pixels.
+void meadow(QPainter &p) {
   const QRectF all(0, 0, kq::MeadowWidth, kq::MeadowHeight);
   // Lighter far away at the top, deeper green in front.
   QLinearGradient g(0, 0, 0, all.height());
@@ -196,6 +199,13 @@ void drawMeadow(QPainter &p, QSize s) {
   p.drawRect(all.adjusted(0.75, 0.75, -0.75, -0.75));
 }
 
+} // namespace
+
+void drawMeadow(QPainter &p, QSize s) {
+  designBox(p, s, kq::MeadowWidth, kq::MeadowHeight);
+  meadow(p);
+}
+
 // ---- the dandelions of the meadow -------------------------------------------------------
 
 namespace {
@@ -222,6 +232,12 @@ constexpr Variation kVariation[kq::Dandelions] = {
 void drawMeadowDandelion(QPainter &p, QSize s, int number) {
   const kq::FlowerPlace &place = kq::DandelionPlace[number - 1];
   designBox(p, s, place.width, place.height);
+  // The dandelion stands on its piece of the meadow: where it is drawn over the meadow, on
+  // the screen or on paper, no edge shows.
+  p.save();
+  p.translate(-place.left, -place.top);
+  meadow(p);
+  p.restore();
   const Variation &v = kVariation[number - 1];
   const double w = place.width, h = place.height;
   Dandelion d;

@@ -1,5 +1,6 @@
 #include "brushgeometry.h"
 #include "busgeometry.h"
+#include "krautgeometry.h"
 #include "generator.h"
 #include "painting.h"
 
@@ -225,6 +226,32 @@ TEST_F(SuiteStage, BrushPointersHaveTheirTipAtTheHotSpot) {
       for (int x = 0; x < img.width(); ++x)
         if (qAlpha(img.pixel(x, y)) > 128)
           EXPECT_GE(corner(x, y), corner(kq::BrushTipX, kq::BrushTipY)) << x << "," << y;
+  }
+}
+
+// Kraut's dandelions stand on their own piece of the meadow: drawn over it at their places,
+// on the screen or on paper, no edge shows; and where one has gone into the vase the meadow
+// shows grass.
+TEST_F(SuiteStage, DandelionsCarryTheMeadowBehindThem) {
+  for (const char *set : {"krh", "krl"}) {
+    const QImage meadow = load(file(QStringLiteral("Ruvor/Wiese.") + set)).convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(meadow.size(), QSize(kq::MeadowWidth, kq::MeadowHeight));
+    for (int k = 1; k <= kq::Dandelions; ++k) {
+      SCOPED_TRACE(QStringLiteral("Kr%1.%2").arg(k).arg(set).toStdString());
+      const kq::FlowerPlace &f = kq::DandelionPlace[k - 1];
+      const QImage flower = load(file(QStringLiteral("Ruvor/Kr%1.%2").arg(k).arg(set))).convertToFormat(QImage::Format_ARGB32);
+      ASSERT_EQ(flower.size(), QSize(f.width, f.height));
+      EXPECT_EQ(opaqueBounds(flower), flower.rect());
+      for (const QPoint corner : {QPoint(0, 0), QPoint(f.width - 1, 0)}) {
+        const QRgb a = flower.pixel(corner), b = meadow.pixel(corner + QPoint(f.left, f.top));
+        EXPECT_LE(std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b)), 12);
+      }
+      // A yellow head: the middle of the top half is yellow.
+      const QRgb head = flower.pixel(f.width / 2, 12);
+      EXPECT_GT(qRed(head), 200);
+      EXPECT_GT(qGreen(head), 150);
+      EXPECT_LT(qBlue(head), 100);
+    }
   }
 }
 
