@@ -179,4 +179,14 @@ bool AskPrintWithList(vb::Form& form)
     });
 }
 
+bool AskPrintAllOnly(vb::Form& form, const QString& caption)
+{
+    return AskPrintQuality(form, [&caption](Qualitaet& dialog) {
+        dialog.alle->show();
+        dialog.aktuelle->hide();
+        dialog.alle->SetValue(true);
+        dialog.alle->setText(caption);
+    });
+}
+
 }  // namespace frame

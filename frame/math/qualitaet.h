@@ -48,4 +48,9 @@ bool AskPrintQuality(vb::Form& form, const std::function<void(Qualitaet&)>& prep
 // True when the teacher answered with OK and `form` is still there to print.
 bool AskPrintWithList(vb::Form& form);
 
+// The dialog of a worksheet run that prints the same sheets every time: only `alle` shown,
+// chosen and captioned `caption`; the current task is not offered. True when the teacher
+// answered with OK and `form` is still there to print.
+bool AskPrintAllOnly(vb::Form& form, const QString& caption);
+
 }  // namespace frame

@@ -34,14 +34,8 @@ void paint(const QPixmap& picture, double x, double y)
 void Form1::Drucken_Click()
 {
     ReleaseCursor();
-    const bool print = frame::AskPrintQuality(*this, [](frame::Qualitaet& dialog) {
-        // There is no print of the task on the screen: the same four pages every time.
-        dialog.alle->show();
-        dialog.aktuelle->hide();
-        dialog.alle->SetValue(true);
-        dialog.alle->setText(kAlleCaption);
-    });
-    if (!print)
+    // There is no print of the task on the screen: the same four pages every time.
+    if (!frame::AskPrintAllOnly(*this, kAlleCaption))
         return;
 
     frame::PrintRun run;
