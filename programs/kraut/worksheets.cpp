@@ -41,14 +41,8 @@ void paint(const QPixmap& picture, double x, double y)
 void Form1::Drucken_Click()
 {
     endDrag();
-    const bool print = frame::AskPrintQuality(*this, [](frame::Qualitaet& dialog) {
-        // One page, always the same: the current task is not offered.
-        dialog.alle->show();
-        dialog.aktuelle->hide();
-        dialog.alle->SetValue(true);
-        dialog.alle->setText(kAlleCaption);
-    });
-    if (!print)
+    // One page, always the same: the current task is not offered.
+    if (!frame::AskPrintAllOnly(*this, kAlleCaption))
         return;
 
     frame::PrintRun run;
