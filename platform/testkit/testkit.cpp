@@ -155,6 +155,15 @@ void GuiTest::Choose(vb::ComboBox* list, const QString& entry)
     emit list->activated(i);
 }
 
+void GuiTest::MouseDrag(QWidget* from, QWidget* to, QPoint at, Qt::MouseButton button)
+{
+    const QPoint p = at.isNull() ? to->rect().center() : at;
+    QTest::mousePress(from, button, Qt::NoModifier, from->rect().center());
+    QTest::mouseMove(to, p);
+    QTest::mouseRelease(to, button, Qt::NoModifier, p);
+    ProcessEvents();
+}
+
 void GuiTest::WriteFile(const QString& path, const QByteArray& bytes)
 {
     QFile f(path);

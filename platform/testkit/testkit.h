@@ -3,6 +3,7 @@
 #include "app.h"
 #include "form.h"
 
+#include <QPoint>
 #include <QPointer>
 #include <QSize>
 #include <QString>
@@ -69,6 +70,9 @@ protected:
     static void ClickOn(QWidget* target);
     // An entry chosen from a drop-down list, as the user does; the list must be enabled.
     static void Choose(vb::ComboBox* list, const QString& entry);
+    // A drag with the mouse: pressed on `from`, moved and released over `to` at `at` (`to`'s
+    // pixels; its middle when null).
+    static void MouseDrag(QWidget* from, QWidget* to, QPoint at = {}, Qt::MouseButton button = Qt::LeftButton);
     // Writes a file with bytes.
     static void WriteFile(const QString& path, const QByteArray& bytes);
     static QByteArray ReadFile(const QString& path);

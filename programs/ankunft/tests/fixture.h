@@ -1,7 +1,7 @@
 #pragma once
 // What the form and print tests of Ankunft share: a fresh program folder from the stage, a
-// start with options and a command line, the mouse drag of a figure, and the check that the
-// scene on the screen shows its Tags.
+// start with options and a command line, and the check that the scene on the screen shows its
+// Tags.
 #include "drag.h"
 #include "form1.h"
 #include "options.h"
@@ -44,16 +44,6 @@ protected:
         WriteFile(programDir + QStringLiteral("/options.ini"), frame::MathOptionBytes(o));
         vb::SetCommand(command);
         return StartForm<Form1>();
-    }
-
-    // A figure carried with the mouse: pressed on `from`, moved and released over `to`.
-    static void drag(QWidget* from, QWidget* to, QPoint at = {}, Qt::MouseButton button = Qt::LeftButton)
-    {
-        const QPoint p = at.isNull() ? to->rect().center() : at;
-        QTest::mousePress(from, button, Qt::NoModifier, from->rect().center());
-        QTest::mouseMove(to, p);
-        QTest::mouseRelease(to, button, Qt::NoModifier, p);
-        ProcessEvents();
     }
 
     static bool shows(Form1* f, vb::PictureBox* b, const QString& stem)

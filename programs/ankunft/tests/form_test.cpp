@@ -56,7 +56,7 @@ protected:
             int i = 1;
             while (i <= Seats && f->Bild[i]->Tag != QLatin1String("5"))
                 ++i;
-            drag(f->Männle[j], f->Bild[i]);
+            MouseDrag(f->Männle[j], f->Bild[i]);
         }
     }
 
@@ -194,7 +194,7 @@ TEST_F(ankunft_form, FiguresGetInMoveSeatsAndGetOffToTheFirstFreePlace)
 {
     Form1* f = start();
 
-    drag(f->Männle[4], f->Bild[7]);
+    MouseDrag(f->Männle[4], f->Bild[7]);
     EXPECT_EQ(f->Bild[7]->Tag, "6");
     EXPECT_TRUE(shows(f, f->Bild[7], "M7"));
     EXPECT_EQ(f->Männle[4]->Tag, "0");
@@ -203,9 +203,9 @@ TEST_F(ankunft_form, FiguresGetInMoveSeatsAndGetOffToTheFirstFreePlace)
     EXPECT_FALSE(vb::DragActive());
 
     // A right-button press lifts a figure as well.
-    drag(f->Männle[9], f->Bild[1], {}, Qt::RightButton);
-    drag(f->Männle[2], f->Bild[2]);
-    drag(f->Bild[7], f->Bild[10]);
+    MouseDrag(f->Männle[9], f->Bild[1], {}, Qt::RightButton);
+    MouseDrag(f->Männle[2], f->Bild[2]);
+    MouseDrag(f->Bild[7], f->Bild[10]);
     EXPECT_EQ(f->DragFrom, 7);
     EXPECT_EQ(f->Bild[7]->Tag, "5");
     EXPECT_TRUE(shows(f, f->Bild[7], "B7"));
@@ -214,13 +214,13 @@ TEST_F(ankunft_form, FiguresGetInMoveSeatsAndGetOffToTheFirstFreePlace)
     EXPECT_EQ(seated(f), 3);
 
     // Back to the platform: wherever it is dropped, the lowest empty place takes it.
-    drag(f->Bild[1], f->Männle[10]);
+    MouseDrag(f->Bild[1], f->Männle[10]);
     EXPECT_EQ(f->Männle[2]->Tag, "1");
     EXPECT_EQ(f->Männle[2]->MousePointer, 99);
     EXPECT_EQ(f->Bild[1]->Tag, "5");
-    drag(f->Bild[10], f->Label1, {5, 5});
+    MouseDrag(f->Bild[10], f->Label1, {5, 5});
     EXPECT_EQ(f->Männle[4]->Tag, "1");
-    drag(f->Bild[2], f->Männle[1]);
+    MouseDrag(f->Bild[2], f->Männle[1]);
     EXPECT_EQ(f->Männle[9]->Tag, "1");
     expectSceneShown(f);
     EXPECT_EQ(f->TheScene().Waiting(), 10);
@@ -230,9 +230,9 @@ TEST_F(ankunft_form, RefusedDropsPutTheFigureBackAndChangeNothingElse)
 {
     Form1* f = start();
     answerWrong(f);     // the wrong mark shows; everybody is back on the platform
-    drag(f->Männle[1], f->Bild[3]);
+    MouseDrag(f->Männle[1], f->Bild[3]);
     EXPECT_TRUE(f->Falsch->isHidden()) << "an accepted drop hides the wrong mark";
-    drag(f->Männle[2], f->Bild[6]);
+    MouseDrag(f->Männle[2], f->Bild[6]);
     // A refused drop leaves a shown mark as it is.
     f->Falsch->show();
     const int soll = f->SollZahl;
@@ -256,7 +256,7 @@ TEST_F(ankunft_form, RefusedDropsPutTheFigureBackAndChangeNothingElse)
     };
     for (const Target& t : targets) {
         SCOPED_TRACE(t.name);
-        drag(f->Bild[3], t.widget, t.at);
+        MouseDrag(f->Bild[3], t.widget, t.at);
         EXPECT_FALSE(vb::DragActive()) << "the mouse is free again";
         EXPECT_EQ(f->Bild[3]->Tag, "6");
         EXPECT_TRUE(shows(f, f->Bild[3], "M3"));
@@ -265,7 +265,7 @@ TEST_F(ankunft_form, RefusedDropsPutTheFigureBackAndChangeNothingElse)
     }
     // A waiting figure dropped on the platform, on another figure or on an empty place
     // goes home; so does one released outside the window.
-    drag(f->Männle[5], f->Bild[9]);
+    MouseDrag(f->Männle[5], f->Bild[9]);
     for (const Target& t : std::vector<Target>{{"itself", f->Männle[4], {}},
                                                {"another figure", f->Männle[8], {}},
                                                {"empty place", f->Männle[1], {}},
@@ -273,7 +273,7 @@ TEST_F(ankunft_form, RefusedDropsPutTheFigureBackAndChangeNothingElse)
                                                {"taken seat", f->Bild[9], {}},
                                                {"outside the window", f->Männle[4], {3000, 3000}}}) {
         SCOPED_TRACE(t.name);
-        drag(f->Männle[4], t.widget, t.at);
+        MouseDrag(f->Männle[4], t.widget, t.at);
         EXPECT_FALSE(vb::DragActive());
         EXPECT_EQ(f->Männle[4]->Tag, "1");
         EXPECT_TRUE(shows(f, f->Männle[4], "Mrot"));
@@ -304,7 +304,7 @@ TEST_F(ankunft_form, RefusedDropsPutTheFigureBackAndChangeNothingElse)
 TEST_F(ankunft_form, ANewTaskDuringADragEndsTheDrag)
 {
     Form1* f = start();
-    drag(f->Männle[1], f->Bild[1]);
+    MouseDrag(f->Männle[1], f->Bild[1]);
     QTest::mousePress(f->Bild[1], Qt::LeftButton);
     ASSERT_TRUE(vb::DragActive());
     f->WFehler->DoClick();
@@ -381,9 +381,9 @@ TEST_F(ankunft_form, ChecksShowTheirMarksAndTheFirstResultIsProtocolled)
     // A figure more after the right answer: wrong mark, the task unsolved on the screen,
     // but its first try stays right.
     if (n < 10)
-        drag(f->Männle[1], f->Bild[10]);
+        MouseDrag(f->Männle[1], f->Bild[10]);
     else
-        drag(f->Bild[10], f->Männle[1]);
+        MouseDrag(f->Bild[10], f->Männle[1]);
     ClickOn(f->Bild12);
     EXPECT_FALSE(f->Falsch->isHidden());
     EXPECT_TRUE(f->Richtig->isHidden());
@@ -488,7 +488,7 @@ TEST_F(ankunft_form, DISABLED_Screenshots)
     Form1* f = start();
     f->grab().save("/tmp/ankunft_start.png");
     for (int k = 1; k <= 7; ++k)
-        drag(f->Männle[k], f->Bild[k]);
+        MouseDrag(f->Männle[k], f->Bild[k]);
     f->grab().save("/tmp/ankunft_seven.png");
     ClickOn(f->Bild12);
     PressKey(f, Qt::Key_F6);

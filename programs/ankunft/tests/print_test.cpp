@@ -92,7 +92,7 @@ protected:
     void midTaskScene(Form1* f)
     {
         for (int i : {2, 5, 7, 9})
-            drag(f->Männle[i], f->Bild[i]);
+            MouseDrag(f->Männle[i], f->Bild[i]);
         f->Falsch->show();
     }
 

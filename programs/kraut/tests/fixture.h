@@ -1,7 +1,7 @@
 #pragma once
 // What the form and print tests of Kraut share: a fresh program folder from the stage, a
-// start with options and a command line, the mouse drag of a dandelion or out of the vase,
-// and the check that the screen shows the scene.
+// start with options and a command line, dandelions put into the vase with the mouse, and the
+// check that the screen shows the scene.
 #include "drag.h"
 #include "form1.h"
 #include "options.h"
@@ -48,21 +48,11 @@ protected:
         return StartForm<Form1>();
     }
 
-    // Pressed on `from`, moved and released over `to` (at `at`, else its middle).
-    static void drag(QWidget* from, QWidget* to, QPoint at = {}, Qt::MouseButton button = Qt::LeftButton)
-    {
-        const QPoint p = at.isNull() ? to->rect().center() : at;
-        QTest::mousePress(from, button, Qt::NoModifier, from->rect().center());
-        QTest::mouseMove(to, p);
-        QTest::mouseRelease(to, button, Qt::NoModifier, p);
-        ProcessEvents();
-    }
-
     // The child puts these dandelions into the vase, in this order.
     static void fill(Form1* f, std::initializer_list<int> flowers)
     {
         for (int k : flowers)
-            drag(f->Bild[k], f->Vase);
+            MouseDrag(f->Bild[k], f->Vase);
     }
 
     static std::set<int> offMeadow(Form1* f)

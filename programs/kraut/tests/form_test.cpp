@@ -58,7 +58,7 @@ protected:
     {
         for (int k = 1; k <= Flowers && n > 0; ++k) {
             if (!f->Bild[k]->isHidden()) {
-                drag(f->Bild[k], f->Vase);
+                MouseDrag(f->Bild[k], f->Vase);
                 --n;
             }
         }
@@ -273,7 +273,7 @@ TEST_P(kraut_drop, EveryDropKeepsTheVaseAndTheMeadowInStep)
     const int tasks = G().AufgabenZahl;
 
     const auto [widget, at] = where(f, c.target, state == Solved);
-    drag(fromVase ? static_cast<QWidget*>(f->Vase) : f->Bild[5], widget, at);
+    MouseDrag(fromVase ? static_cast<QWidget*>(f->Vase) : f->Bild[5], widget, at);
 
     const Effect effect = (fromVase ? c.vase : c.flower)[state];
     std::set<int> expected = off;
@@ -343,7 +343,7 @@ TEST_F(kraut_form, OutOfTheVaseOntoTheMeadowComesTheLowestNumberedDandelion)
     expectSceneShown(f);
 
     // Dropped over the place of a hidden dandelion it lands on the meadow.
-    drag(f->Vase, f->Wiese, f->Bild[7]->geometry().center());
+    MouseDrag(f->Vase, f->Wiese, f->Bild[7]->geometry().center());
     EXPECT_FALSE(f->Bild[7]->isHidden());
     EXPECT_EQ(f->VasenZahl(), 0);
     expectSceneShown(f);
@@ -360,7 +360,7 @@ TEST_F(kraut_form, APressOnTheEmptyVaseDoesNothingAndAnyButtonLiftsADandelion)
     EXPECT_EQ(f->VasenZahl(), 0);
 
     // The right and the middle button lift as the left one does; the cursor shows the icon.
-    drag(f->Bild[2], f->Vase, {}, Qt::RightButton);
+    MouseDrag(f->Bild[2], f->Vase, {}, Qt::RightButton);
     EXPECT_EQ(f->VasenZahl(), 1);
     QTest::mousePress(f->Bild[10], Qt::MiddleButton);
     ASSERT_TRUE(vb::DragActive());
@@ -368,7 +368,7 @@ TEST_F(kraut_form, APressOnTheEmptyVaseDoesNothingAndAnyButtonLiftsADandelion)
     EXPECT_EQ(QApplication::overrideCursor()->pixmap().cacheKey(), f->PicFile("Kr_high.ico").cacheKey());
     QTest::mouseRelease(f->Vase, Qt::MiddleButton);
     EXPECT_EQ(f->VasenZahl(), 2);
-    drag(f->Vase, f->Wiese, {20, 20}, Qt::RightButton);
+    MouseDrag(f->Vase, f->Wiese, {20, 20}, Qt::RightButton);
     EXPECT_EQ(f->VasenZahl(), 1);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     expectSceneShown(f);
@@ -426,14 +426,14 @@ TEST_F(kraut_form, ChecksShowTheirMarksAndOnlyTheFirstResultIsProtocolled)
 
     // A dandelion that only visits the meadow leaves the wrong mark; the vase taking one
     // hides it.
-    drag(f->Bild[6], f->Wiese, {30, 240});
-    drag(f->Bild[6], f->Bezeichnung1);
+    MouseDrag(f->Bild[6], f->Wiese, {30, 240});
+    MouseDrag(f->Bild[6], f->Bezeichnung1);
     EXPECT_FALSE(f->Falsch->isHidden());
     add(f, 1);
     EXPECT_TRUE(f->Falsch->isHidden());
 
     // An empty vase is wrong too; a second wrong check writes nothing new.
-    drag(f->Vase, f->Wiese, {30, 240});
+    MouseDrag(f->Vase, f->Wiese, {30, 240});
     ClickOn(f->Bild12);
     EXPECT_FALSE(f->Falsch->isHidden());
     EXPECT_EQ(pupilTaskLines().size(), before + 1);

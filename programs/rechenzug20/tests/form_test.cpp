@@ -169,16 +169,6 @@ protected:
         ClickOn(f->Befehl[f->Rechenart == Addition ? (e == 20 ? 0 : e - 9) : (e + 1) % 11]);
     }
 
-    // A person carried with the mouse: pressed on `from`, moved and released over `to`.
-    static void drag(QWidget* from, QWidget* to, QPoint at = {})
-    {
-        const QPoint p = at.isNull() ? to->rect().center() : at;
-        QTest::mousePress(from, Qt::LeftButton, Qt::NoModifier, from->rect().center());
-        QTest::mouseMove(to, p);
-        QTest::mouseRelease(to, Qt::LeftButton, Qt::NoModifier, p);
-        ProcessEvents();
-    }
-
     QString familyFolder;
     QString pupilRoot;
 };
@@ -592,7 +582,7 @@ TEST_F(rechenzug20_form, PersonsGetOnInAnAdditionTaskAndRefusedDropsGoHome)
     f->ShowTask(1);   // 9 + 2: seats 1-9 of the left bus, persons on places 1 and 2
     answerRight(f);
 
-    drag(f->Männle[1], f->Bild[20]);
+    MouseDrag(f->Männle[1], f->Bild[20]);
     EXPECT_EQ(f->Bild[20]->Tag, "6");
     EXPECT_TRUE(shows(f, f->Bild[20], "M10"));
     EXPECT_EQ(f->Männle[1]->Tag, "0");
@@ -600,10 +590,10 @@ TEST_F(rechenzug20_form, PersonsGetOnInAnAdditionTaskAndRefusedDropsGoHome)
     EXPECT_EQ(f->Männle[1]->MousePointer, 0);
     EXPECT_FALSE(vb::DragActive());
 
-    drag(f->Männle[2], f->Männle[7]);
+    MouseDrag(f->Männle[2], f->Männle[7]);
     EXPECT_EQ(f->Männle[7]->Tag, "1");
     EXPECT_EQ(f->Männle[7]->MousePointer, 99);
-    drag(f->Bild[2], f->Bild[13]);
+    MouseDrag(f->Bild[2], f->Bild[13]);
     EXPECT_TRUE(shows(f, f->Bild[13], "M3"));
     EXPECT_TRUE(shows(f, f->Bild[2], "B2"));
     expectSceneShown(f);
@@ -635,7 +625,7 @@ TEST_F(rechenzug20_form, PersonsGetOnInAnAdditionTaskAndRefusedDropsGoHome)
     };
     for (const Target& t : refusals) {
         SCOPED_TRACE(t.name);
-        drag(f->Bild[3], t.widget, t.at);
+        MouseDrag(f->Bild[3], t.widget, t.at);
         EXPECT_FALSE(vb::DragActive());
         EXPECT_EQ(f->Bild[3]->Tag, "6");
         EXPECT_TRUE(shows(f, f->Bild[3], "M3"));
@@ -672,23 +662,23 @@ TEST_F(rechenzug20_form, PersonsGetOffOnlyOntoTheFramedPlacesInASubtractionTask)
     for (int j = 1; j <= Places; ++j)
         EXPECT_EQ(f->Männle[j]->Border(), j <= 3) << j;
 
-    drag(f->Bild[1], f->Männle[4]);
+    MouseDrag(f->Bild[1], f->Männle[4]);
     EXPECT_EQ(f->Bild[1]->Tag, "6");
     EXPECT_EQ(f->NochZuBewegen(), 3);
-    drag(f->Bild[11], f->Männle[2]);
+    MouseDrag(f->Bild[11], f->Männle[2]);
     EXPECT_TRUE(shows(f, f->Bild[11], "B1"));
     EXPECT_EQ(f->Männle[2]->Tag, "1");
     EXPECT_EQ(f->Männle[2]->MousePointer, 99);
     EXPECT_EQ(f->NochZuBewegen(), 2);
-    drag(f->Männle[2], f->Männle[1]);
+    MouseDrag(f->Männle[2], f->Männle[1]);
     EXPECT_EQ(f->Männle[1]->Tag, "1");
     EXPECT_EQ(f->NochZuBewegen(), 2);
-    drag(f->Männle[1], f->Bild[11]);
+    MouseDrag(f->Männle[1], f->Bild[11]);
     EXPECT_EQ(f->Bild[11]->Tag, "5") << "nobody gets back on";
-    drag(f->Bild[5], f->Bild[20]);
+    MouseDrag(f->Bild[5], f->Bild[20]);
     EXPECT_EQ(f->Bild[20]->Tag, "6");
-    drag(f->Bild[2], f->Männle[2]);
-    drag(f->Bild[3], f->Männle[3]);
+    MouseDrag(f->Bild[2], f->Männle[2]);
+    MouseDrag(f->Bild[3], f->Männle[3]);
     EXPECT_EQ(f->NochZuBewegen(), 0);
     expectSceneShown(f);
     EXPECT_EQ(f->TheScene().Persons(), 11);
@@ -799,12 +789,12 @@ TEST_F(rechenzug20_form, DISABLED_Screenshots)
 {
     Form1* f = start(QString());
     f->grab().save("/tmp/rechenzug20_start.png");
-    drag(f->Männle[1], f->Bild[f->Zahl1 + 1]);
-    drag(f->Männle[2], f->Bild[11]);
+    MouseDrag(f->Männle[1], f->Bild[f->Zahl1 + 1]);
+    MouseDrag(f->Männle[2], f->Bild[11]);
     PressKey(f, Qt::Key_1);
     f->grab().save("/tmp/rechenzug20_drag.png");
     ClickOn(f->Chgminus);
-    drag(f->Bild[1], f->Männle[1]);
+    MouseDrag(f->Bild[1], f->Männle[1]);
     PressKey(f, Qt::Key_1);
     PressKey(f, Qt::Key_F6);
     ProcessEvents();

@@ -182,14 +182,6 @@ protected:
         return 0;
     }
 
-    static void drag(QWidget* from, QWidget* to)
-    {
-        QTest::mousePress(from, Qt::LeftButton, Qt::NoModifier, from->rect().center());
-        QTest::mouseMove(to, to->rect().center());
-        QTest::mouseRelease(to, Qt::LeftButton, Qt::NoModifier, to->rect().center());
-        ProcessEvents();
-    }
-
     vb::RecordingBackend* rec = nullptr;
     testkit::PictureNames pictures;
 };
@@ -337,9 +329,9 @@ TEST_F(rechenzug20_print, CurrentSceneIsPrintedAsPosedNotAsTheChildMovedIt)
         f->ShowTask(row);
         // The child moves a person and types a wrong answer before the teacher prints.
         if (c.rechenart == Addition)
-            drag(f->Männle[1], f->Bild[10]);
+            MouseDrag(f->Männle[1], f->Bild[10]);
         else
-            drag(f->Bild[13], f->Männle[1]);
+            MouseDrag(f->Bild[13], f->Männle[1]);
         PressKey(f, Qt::Key_7);
         rec->jobs.clear();
         printCurrent(f);
@@ -463,7 +455,7 @@ TEST_F(rechenzug20_print, AFailureInTheMiddleDiscardsTheJobAndRestoresTheScene)
             QFile::remove(programDir + "/Mminus2.drk");
         // The child has moved a person: the screen shows that, not the posed task.
         f->ShowTask(1);
-        drag(f->Männle[1], f->Bild[f->Zahl1 + 1]);
+        MouseDrag(f->Männle[1], f->Bild[f->Zahl1 + 1]);
         ASSERT_EQ(f->Bild[f->Zahl1 + 1]->Tag, "6");
 
         printChosen(f, {{1, 12, "+", 3}, {3, 6, "-", 2}});
