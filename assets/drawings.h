@@ -131,6 +131,27 @@ void drawPlusSide(QPainter &p, QSize s);      // 41x41
 void drawMinusSide(QPainter &p, QSize s);     // 41x41
 void drawStartGame(QPainter &p, QSize s);     // 48x48
 
+// Sounds of a word, shared by the reading programs (soundpicturedrawings.cpp).
+
+// The white tile every sound picture sits on; alone it is the picture of an empty position.
+void drawSoundTile(QPainter &p, QSize s);    // 150x150
+void drawQuestionTile(QPainter &p, QSize s); // 150x150 the tile with a big question mark
+// School-print letters in black on white, one bit a pixel: a round bowl with a stem on the
+// right; a stem with a hook to the right at its foot. The fields are label-sized and framed.
+void drawSchoolA(QPainter &p, QSize s);      // 32x47
+void drawSchoolL(QPainter &p, QSize s);      // 20x46
+void drawSchoolAField(QPainter &p, QSize s); // 150x89
+void drawSchoolLField(QPainter &p, QSize s); // 150x89
+
+// Zeilenturm1 (zeilenturm1drawings.cpp).
+
+// Chooser buttons: the sound tiles of "Mama", an arrow and the word, and the other way round.
+void drawChooseBildwort(QPainter &p, QSize s); // 481x177
+void drawChooseWortbild(QPainter &p, QSize s); // 481x177
+void drawMainMenuSign(QPainter &p, QSize s);   // 38x38 yellow diamond sign, black arrow left
+void drawNextArrow(QPainter &p, QSize s);      // 96x34 black arrow to the right
+void drawStopEnd(QPainter &p, QSize s);        // 90x48 red stop sign beside "ENDE"
+
 // Package launcher (launcherdrawings.cpp).
 
 void drawLauncherIcon(QPainter &p, QSize s);  // 64x64 letter flower, suitcase, number flower

@@ -1,6 +1,7 @@
 #include "asset.h"
 #include "busgeometry.h"
 #include "drawings.h"
+#include "readingdata.h"
 
 #include <QHash>
 
@@ -64,6 +65,15 @@ Asset wordPicture(const QString &path, int size, const QString &word, PictureSet
   const Asset row = it->glyph ? emoji(path, size, size, QString::fromUtf8(it->glyph), set)
                               : drawn(path, size, size, it->draw, set);
   return onBackdrop(row, drawWordTile, 8);
+}
+
+// The reading family's sound pictures: one file a sound code in both picture sets, a thing
+// on the white sound tile, 150x150 as the picture buttons of the word exercises.
+Asset soundPicture(const QString &stem, const QString &glyph) {
+  return onBackdrop(emoji(QStringLiteral("Lese/") + stem, 150, 150, glyph, SetHbm), drawSoundTile, 16);
+}
+Asset soundPicture(const QString &stem, DrawFn fn) {
+  return onBackdrop(drawn(QStringLiteral("Lese/") + stem, 150, 150, fn, SetHbm), drawSoundTile, 14);
 }
 
 // Words espeak-ng reads wrongly as written, and what it is given instead
@@ -354,6 +364,36 @@ const std::vector<Asset> &assetTable() {
       wordPicture("Lese/Image17a.bmm", 100, QStringLiteral("Ufo")),
       wordPicture("Lese/Image18a.bmm", 100, QStringLiteral("Pilz")),
       wordPicture("Lese/Image19a.bmm", 100, QStringLiteral("Papa")),
+
+      // Sound pictures, shared by every reading program that shows the sounds of a word:
+      // a thing whose word begins with the sound, never a letter.
+      drawn("Lese/blank", 150, 150, drawSoundTile, SetHbm),      // empty position
+      drawn("Lese/notknow", 150, 150, drawQuestionTile, SetHbm), // not revealed yet
+      soundPicture("a", QStringLiteral("🍍")),                   // Ananas
+      soundPicture("e", QStringLiteral("🦆")),                   // Ente
+      soundPicture("f", QStringLiteral("🦊")),                   // Fuchs
+      soundPicture("i", QStringLiteral("🦔")),                   // Igel
+      soundPicture("l", drawLamp),                               // Lampe
+      soundPicture("m", QStringLiteral("🌙")),                   // Mond
+      soundPicture("o", drawStove),                              // Ofen
+      soundPicture("p", QStringLiteral("🌴")),                   // Palme
+      soundPicture("s", QStringLiteral("🧦")),                   // Socke
+      soundPicture("sch", QStringLiteral("✂️")),                 // Schere
+      soundPicture("u", QStringLiteral("🕰️")),                   // Uhr
+      // School-print a and l for the letters of a word: framed on a letter field, and
+      // alone for letter buttons (white lets the button show through).
+      drawn("Lese/Schrift_a_150x89.png", 150, 89, drawSchoolAField),
+      drawn("Lese/Schrift_l_150x89.png", 150, 89, drawSchoolLField),
+      drawn("Lese/Schrift_a_32x47.png", 32, 47, drawSchoolA),
+      drawn("Lese/Schrift_l_20x46.png", 20, 46, drawSchoolL),
+      // Zeilenturm1: the chooser's exercise buttons, the exercises' buttons, the word lists.
+      drawn("Lese/Bildwort.png", 481, 177, drawChooseBildwort),
+      drawn("Lese/Wortbild.png", 481, 177, drawChooseWortbild),
+      drawn("Lese/Hauptmenue.png", 38, 38, drawMainMenuSign),
+      drawn("Lese/WeiterPfeil.png", 96, 34, drawNextArrow),
+      drawn("Lese/StopEnde.png", 90, 48, drawStopEnd),
+      written("Lese/wortlst.kq1", deliveredWordList),
+      written("Lese/wortlst.b_", deliveredWordList),
   };
   return rows;
 }
