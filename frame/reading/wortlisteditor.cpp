@@ -149,13 +149,10 @@ void WordListEditor::Befehl2_Click()
 
 void WordListEditor::Befehl3_Click()
 {
-    if (Height() == HeightShort) {
-        SetHeight(HeightLong);
-        Rahmen1->show();
-    } else if (Height() == HeightLong) {
-        SetHeight(HeightShort);
-        Rahmen1->hide();
-    }
+    // The window is whole pixels high: 3400 twips read back as 3390.
+    const bool opening = Height() < (HeightShort + HeightLong) / 2;
+    SetHeight(opening ? HeightLong : HeightShort);
+    Rahmen1->setVisible(opening);
     CentreOnScreen();
 }
 

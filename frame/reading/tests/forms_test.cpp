@@ -340,6 +340,27 @@ TEST_F(readingStartup, ThePupilProtocolNamesTheProgramAndItsTasks)
         << text.toStdString();
 }
 
+// The menu exit of a reading program closes every file; the pupil protocol gets its summary
+// first and the launcher comes back as after any end.
+TEST_F(readingStartup, TheMenuExitWritesTheSummaryBeforeItClosesTheFiles)
+{
+    WriteFile(root() + "/leitstand_g", "#!/bin/sh\n");
+    ReadingShell* f = start(pupilCommand(), protocolOn());
+    for (int task = 0; task < 2; ++task) {
+        f->answerRight();
+        f->Neues->DoClick();
+    }
+    vb::VbFile other;
+    other.Open(root() + "/other.txt", vb::OpenMode::Output);
+    frame::Endee_Click(*f);
+    EXPECT_TRUE(vb::Ending());
+    EXPECT_FALSE(other.IsOpen());
+    const QString text = vb::FromAnsi(ReadFile(pupilFile()));
+    EXPECT_TRUE(text.endsWith("\r\nVon 2 Aufgaben wurden 2 richtig gelöst.\r\n")) << text.toStdString();
+    ASSERT_EQ(starts.size(), 1u);
+    EXPECT_EQ(starts[0].args, (QStringList{"1", "/n=\"Anna\""}));
+}
+
 // ---- background ----------------------------------------------------------------------------
 
 class readingBackground : public ReadingFrameTest, public ::testing::WithParamInterface<int> {};
