@@ -148,7 +148,7 @@ void drawSchoolLField(QPainter &p, QSize s); // 150x89
 // Chooser buttons: the sound tiles of "Mama", an arrow and the word, and the other way round.
 void drawChooseBildwort(QPainter &p, QSize s); // 481x177
 void drawChooseWortbild(QPainter &p, QSize s); // 481x177
-void drawMainMenuSign(QPainter &p, QSize s);   // 38x38 yellow diamond sign, black arrow left
+void drawMainMenuSign(QPainter &p, QSize s);   // 34x34 yellow diamond sign, black arrow left
 void drawNextArrow(QPainter &p, QSize s);      // 96x34 black arrow to the right
 void drawStopEnd(QPainter &p, QSize s);        // 90x48 red stop sign beside "ENDE"
 

@@ -389,7 +389,7 @@ const std::vector<Asset> &assetTable() {
       // Zeilenturm1: the chooser's exercise buttons, the exercises' buttons, the word lists.
       drawn("Lese/Bildwort.png", 481, 177, drawChooseBildwort),
       drawn("Lese/Wortbild.png", 481, 177, drawChooseWortbild),
-      drawn("Lese/Hauptmenue.png", 38, 38, drawMainMenuSign),
+      drawn("Lese/Hauptmenue.png", 34, 34, drawMainMenuSign),
       drawn("Lese/WeiterPfeil.png", 96, 34, drawNextArrow),
       drawn("Lese/StopEnde.png", 90, 48, drawStopEnd),
       written("Lese/wortlst.kq1", deliveredWordList),
