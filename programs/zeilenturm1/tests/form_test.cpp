@@ -4,6 +4,7 @@
 // the list held by another program; then the word list's bytes, the pupil protocol,
 // "Protokoll.txt", the used-items files and the recorded program starts tell what happened.
 #include "printer.h"
+#include "readingdialogs.h"
 #include "singleinstance.h"
 #include "wortlisteditor.h"
 #include "zeilenturm1test.h"
@@ -777,6 +778,62 @@ TEST_F(zeilenturm1_form, NewListAndRestoreAskFirstAndRestoreTakesTheDeliveredLis
     ClickOn(Choose<Bildwort>(chooser)->Command1);
     ProcessEvents();
     EXPECT_EQ(ReadFile(workingList), QByteArray());
+}
+
+}  // namespace
+
+namespace {
+
+// Run by hand with --gtest_also_run_disabled_tests: pictures of every form to look at.
+TEST_F(zeilenturm1_form, DISABLED_Screenshots)
+{
+    Form1* chooser = Start({});
+    ASSERT_NE(chooser, nullptr);
+    PressKey(chooser, Qt::Key_F6);
+    ProcessEvents();
+    chooser->grab().save("/tmp/zeilenturm1_chooser.png");
+    UseList({"l a m a"});
+    Bildwort* b = Choose<Bildwort>(chooser);
+    ASSERT_NE(b, nullptr);
+    ProcessEvents();
+    b->grab().save("/tmp/zeilenturm1_bildwort.png");
+    for (int p = 1; p <= 4; ++p)
+        ClickOn(b->Bild[p]);
+    PressKey(b, Qt::Key_F6);
+    ProcessEvents();
+    b->grab().save("/tmp/zeilenturm1_bildwort_revealed.png");
+    ClickOn(b->Command1);
+    ProcessEvents();
+    UseList({"F i sch ."});
+    Wortbild* w = Choose<Wortbild>(Shown<Form1>());
+    ASSERT_NE(w, nullptr);
+    ProcessEvents();
+    w->grab().save("/tmp/zeilenturm1_wortbild.png");
+    ClickOn(w->Command1);
+    ProcessEvents();
+    UseList({"l a m a"});
+    w = Choose<Wortbild>(Shown<Form1>());
+    ClickOn(w->Bezeichnung[1]);
+    ClickOn(w->Bezeichnung[2]);
+    ProcessEvents();
+    w->grab().save("/tmp/zeilenturm1_wortbild_revealed.png");
+    AnswerModal([](vb::Form* form) {
+        form->grab().save("/tmp/zeilenturm1_dialog.png");
+        static_cast<frame::ReadingQualitaet*>(form)->Command2->DoClick();
+    });
+    PressKey(w, Qt::Key_F6);
+    w->drucken->DoClick();
+    ClickOn(w->Command1);
+    ProcessEvents();
+    Edit(Shown<Form1>()->bearbeiten, [](WordListEditor* e) {
+        QTest::keyClicks(e->Text[1], "Sch");
+        ProcessEvents();
+        e->grab().save("/tmp/zeilenturm1_editor.png");
+        ClickOn(e->Befehl3);
+        ProcessEvents();
+        e->grab().save("/tmp/zeilenturm1_editor_help.png");
+        ClickOn(e->Befehl2);
+    });
 }
 
 }  // namespace
