@@ -296,30 +296,27 @@ void MathForm::StartupProtocol()
         g.SchuelerName.clear();
         return;
     }
-    const QString command = vb::Command();
-    const QString name = QuotedValue(command, QStringLiteral("/n=")).value_or(QString());
-    const QString root = QuotedValue(command, QStringLiteral("/p=")).value_or(QString());
+    const Pupil pupil = PupilOf(vb::Command());
     g.SchuelerName.clear();
-    if (name.isEmpty() || root.isEmpty()) {
+    if (!pupil.Given()) {
         g.OptProtSave = 0;   // no pupil given: the protocol is off without a word
         return;
     }
-    // The name becomes a file name and the root a folder: both are checked before use, and
-    // a folder or file that can't be used turns the protocol off, not the program.
-    if (PupilFromCommand(command)) {
+    // A folder or file that can't be used turns the protocol off, not the program.
+    if (pupil.Usable()) {
         try {
-            Proto().SetPath(root);
-            Proto().UserName = name;
+            Proto().SetPath(pupil.root);
+            Proto().UserName = pupil.name;
             Proto().NameChange();
             Proto().Programm = config_.protocolTitle;
-            g.SchuelerName = name;
+            g.SchuelerName = pupil.name;
             return;
         } catch (const vb::VbError&) {
             proto_.reset();
         }
     }
     g.OptProtSave = 0;
-    vb::MsgBox(ProtocolOffMessage(root + QStringLiteral("/Protokoll_2/") + name + QStringLiteral(".txt")));
+    vb::MsgBox(ProtocolOffMessage(pupil.ProtocolFile()));
 }
 
 }  // namespace frame
