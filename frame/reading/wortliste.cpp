@@ -47,20 +47,17 @@ bool WordListFile::Open(const QString& path, Access access)
     // Nothing to read is an empty list; only the editor makes the file.
     if (!edit && !vb::FileExists(path))
         return true;
-    for (int attempt = 1;; ++attempt) {
-        try {
-            file_.OpenRandom(path, edit, edit ? vb::Share::LockReadWrite : vb::Share::LockWrite,
-                             WordListRecordLength);
-            return true;
-        } catch (const vb::VbError& e) {
-            if (e.Number() != 70 && e.Number() != 75)
-                throw;
-            if (attempt > 3)
-                return false;
-            vb::Pause(attempt * 500);
-            if (vb::Ending())
-                return false;
-        }
+    try {
+        return vb::RetryWhileLocked(
+            [&] {
+                file_.OpenRandom(path, edit, edit ? vb::Share::LockReadWrite : vb::Share::LockWrite,
+                                 WordListRecordLength);
+            },
+            true);
+    } catch (const vb::VbError& e) {
+        if (e.Number() == 70 || e.Number() == 75)
+            return false;   // still held after the fourth attempt
+        throw;
     }
 }
 

@@ -5,6 +5,7 @@
 #include "cmdline.h"
 #include "picture.h"
 #include "protokoll.h"
+#include "protokollclass.h"
 #include "readingdialogs.h"
 #include "readingform.h"
 #include "ruvorglobal.h"
@@ -14,8 +15,6 @@
 #include "wortbild.h"
 #include "wortlisteditor.h"
 #include "wortliste.h"
-
-#include <QFileInfo>
 
 namespace zeilenturm1 {
 
@@ -103,33 +102,33 @@ void Form1::Form_Load()
 void Form1::startNote()
 {
     auto& g = G();
-    if (g.OptProtSave == 0) {
-        g.SchuelerName.clear();
+    g.SchuelerName.clear();
+    if (g.OptProtSave == 0)
         return;
-    }
-    const QString command = vb::Command();
-    const QString name = frame::QuotedValue(command, QStringLiteral("/n=")).value_or(QString());
-    const QString root = frame::QuotedValue(command, QStringLiteral("/p=")).value_or(QString());
-    // The name becomes a file name and the root a folder: both are checked before use.
-    if (!frame::IsPlainNameStem(name) || root.isEmpty() || !QFileInfo(root).isDir()) {
+    const frame::Pupil pupil = frame::PupilOf(vb::Command());
+    if (!pupil.Given()) {
         g.OptProtSave = 0;
-        g.SchuelerName.clear();
         return;
     }
-    g.SchuelerName = name;
-    const QString folder = root + QStringLiteral("/Protokoll_2");
-    try {
-        if (!vb::PathExists(folder))
-            vb::MkDir(folder);
-        vb::VbFile file;
-        file.Open(folder + QLatin1Char('/') + name + QStringLiteral(".txt"), vb::OpenMode::Append);
-        file.PrintLine();
-        file.PrintLine(QStringLiteral("Programm Zeilenturm 1 gestartet am %1:")
-                           .arg(vb::GeneralDate(QDateTime::currentDateTime())));
-        file.PrintLine(QStringLiteral("Für dieses Programm ist kein Protokoll verfügbar."));
-    } catch (const vb::VbError&) {
-        // Only a note that the program ran: the exercises go on without it.
+    // A folder or file that can't be used turns the note off, not the program.
+    if (pupil.Usable()) {
+        try {
+            const QString folder = pupil.root + QStringLiteral("/Protokoll_2");
+            if (!vb::PathExists(folder))
+                vb::MkDir(folder);
+            vb::VbFile file;
+            file.Open(pupil.ProtocolFile(), vb::OpenMode::Append);
+            file.PrintLine();
+            file.PrintLine(QStringLiteral("Programm Zeilenturm 1 gestartet am %1:")
+                               .arg(vb::GeneralDate(QDateTime::currentDateTime())));
+            file.PrintLine(QStringLiteral("Für dieses Programm ist kein Protokoll verfügbar."));
+            g.SchuelerName = pupil.name;
+            return;
+        } catch (const vb::VbError&) {
+        }
     }
+    g.OptProtSave = 0;
+    vb::MsgBox(frame::ProtocolOffMessage(pupil.ProtocolFile()));
 }
 
 void Form1::fixedMode(QChar exercise)

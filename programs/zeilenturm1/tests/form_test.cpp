@@ -246,22 +246,30 @@ TEST_F(zeilenturm1_form, ASecondStartHandsOverAndEndsWithoutALauncher)
     EXPECT_FALSE(QFileInfo::exists(workingList)) << "it ended before its start-up";
 }
 
-// The name and the folder from the command line go into a file path only when they are safe.
+// The name and the folder from the command line go into a file path only when they are safe:
+// a pupil given but unusable is reported and the run goes on without the note.
 TEST_F(zeilenturm1_form, BadNamesAndFoldersWriteNoStartNote)
 {
-    const QString cases[] = {
-        QStringLiteral("Q /p=\"%1\" /n=\"../../Anna\"").arg(pupilRoot),
-        QStringLiteral("Q /p=\"%1\" /n=\"Anna").arg(pupilRoot),
-        QStringLiteral("Q /p=\"%1/fehlt\" /n=\"Anna\"").arg(pupilRoot),
-        QStringLiteral("Q /n=\"Anna\""),
+    const struct {
+        QString command;
+        bool reported;
+    } cases[] = {
+        {QStringLiteral("Q /p=\"%1\" /n=\"../../Anna\"").arg(pupilRoot), true},
+        {QStringLiteral("Q /p=\"%1/fehlt\" /n=\"Anna\"").arg(pupilRoot), true},
+        {QStringLiteral("Q /p=\"schule\" /n=\"Anna\""), true},
+        {QStringLiteral("Q /p=\"%1\" /n=\"Anna").arg(pupilRoot), false},
+        {QStringLiteral("Q /n=\"Anna\""), false},
     };
-    for (const QString& command : cases) {
-        SCOPED_TRACE(command.toStdString());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.command.toStdString());
         Restart();
-        Form1* f = Start(command, Options(0, 1));
+        Form1* f = Start(c.command, Options(0, 1));
         ASSERT_NE(f, nullptr);
         EXPECT_TRUE(G().SchuelerName.isEmpty());
         EXPECT_EQ(G().OptProtSave, 0);
+        EXPECT_EQ(messages.size(), c.reported ? 1 : 0);
+        if (c.reported)
+            EXPECT_TRUE(messages[0].startsWith("Das Schülerprotokoll kann nicht gespeichert werden:"));
     }
     EXPECT_TRUE(QDir(root()).entryList({"*.txt"}, QDir::Files).isEmpty());
     EXPECT_FALSE(QFileInfo::exists(pupilRoot + "/Protokoll_2"));
