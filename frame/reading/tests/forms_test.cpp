@@ -40,10 +40,6 @@ protected:
         frame::ResetGlobals();
         frame::ResetReadingGlobals();
         vb::SetAppTitle(QStringLiteral("KQ Lesetest"));
-        oldTmp_ = qgetenv("TMPDIR");
-        tmpDir = root() + QStringLiteral("/tmp");
-        QDir().mkpath(tmpDir);
-        qputenv("TMPDIR", tmpDir.toLocal8Bit());
         familyFolder = dataHome + QStringLiteral("/KQ Software/Komplettbox/Wortgarten");
         pupilRoot = root() + QStringLiteral("/schule");
         QDir().mkpath(pupilRoot);
@@ -52,10 +48,6 @@ protected:
     void TearDown() override
     {
         GuiTest::TearDown();
-        if (oldTmp_.isNull())
-            qunsetenv("TMPDIR");
-        else
-            qputenv("TMPDIR", oldTmp_);
         frame::ResetGlobals();
         frame::ResetReadingGlobals();
     }
@@ -87,14 +79,10 @@ protected:
         return o;
     }
 
-    QStringList tmpFiles() const { return QDir(tmpDir).entryList(QDir::Files); }
+    QStringList tmpFiles() const { return QDir(tempDir).entryList(QDir::Files); }
 
-    QString tmpDir;
     QString familyFolder;
     QString pupilRoot;
-
-private:
-    QByteArray oldTmp_;
 };
 
 // ---- start-up ------------------------------------------------------------------------------
@@ -140,7 +128,7 @@ TEST_F(readingStartup, CopiesTheOptionFileReadsItsTenValuesInOrderAndDrawsTheFir
     EXPECT_EQ(RG().ZufallAnzahl, 22);
     ASSERT_EQ(f->items.size(), 1u);
     EXPECT_EQ(f->items[0], f->ZufallWert);
-    EXPECT_EQ(QFileInfo(RG().ZufallDatei).absolutePath(), tmpDir);
+    EXPECT_EQ(QFileInfo(RG().ZufallDatei).absolutePath(), tempDir);
     EXPECT_EQ(ReadFile(RG().ZufallDatei), vb::ToAnsi(vb::NumStr(f->items[0]) + "\r\n"));
 
     f->Hilfe->DoClick();

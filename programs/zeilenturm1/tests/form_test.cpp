@@ -371,7 +371,7 @@ TEST_F(zeilenturm1_form, SevenWordsComeWithoutRepetitionThenANewRound)
     all.sort();
     EXPECT_EQ(sorted, all) << "each word once in seven";
     ASSERT_EQ(UsedItemsFiles().size(), 1);
-    const QString used = tmpDir + "/" + UsedItemsFiles()[0];
+    const QString used = tempDir + "/" + UsedItemsFiles()[0];
     EXPECT_EQ(ReadFile(used).count('\n'), 7);
     ClickOn(f->Befehl1);
     EXPECT_EQ(ReadFile(used).count('\n'), 1) << "the eighth word begins a new round";

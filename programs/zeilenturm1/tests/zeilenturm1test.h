@@ -51,10 +51,6 @@ protected:
         frame::ResetReadingGlobals();
         ResetState();
         vb::SetAppTitle(QStringLiteral("KQ Zeilenturm 1"));
-        oldTmp_ = qgetenv("TMPDIR");
-        tmpDir = root() + QStringLiteral("/tmp");
-        QDir().mkpath(tmpDir);
-        qputenv("TMPDIR", tmpDir.toLocal8Bit());
         InstallProgramFolder(QStringLiteral(STAGE_LESE));
         familyFolder = dataHome + QStringLiteral("/KQ Software/Komplettbox/Wortgarten");
         workingList = familyFolder + QStringLiteral("/wortlst.kq1");
@@ -65,10 +61,6 @@ protected:
     void TearDown() override
     {
         GuiTest::TearDown();
-        if (oldTmp_.isNull())
-            qunsetenv("TMPDIR");
-        else
-            qputenv("TMPDIR", oldTmp_);
         frame::ResetGlobals();
         frame::ResetReadingGlobals();
         ResetState();
@@ -154,16 +146,12 @@ protected:
     // The used-items files of the draw now in the temporary folder.
     QStringList UsedItemsFiles() const
     {
-        return QDir(tmpDir).entryList({QStringLiteral("KQS*.tmp")}, QDir::Files);
+        return QDir(tempDir).entryList({QStringLiteral("KQS*.tmp")}, QDir::Files);
     }
 
-    QString tmpDir;
     QString familyFolder;
     QString workingList;
     QString pupilRoot;
-
-private:
-    QByteArray oldTmp_;
 };
 
 }  // namespace zeilenturm1test
