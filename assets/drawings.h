@@ -91,8 +91,9 @@ void drawPapa(QPainter &p, QSize s); // 88x88
 void drawLetterCard(QPainter &p, QSize s, int number); // 127x127
 template <int Number> void drawLetterCardOf(QPainter &p, QSize s) { drawLetterCard(p, s, Number); }
 
-// Backdrop of the word pictures: a white tile with a thin rounded border.
-void drawWordTile(QPainter &p, QSize s); // 104x104
+// Backdrop of the word and sound pictures: a white tile with a thin rounded border; alone it
+// is the sound picture of an empty position.
+void drawWordTile(QPainter &p, QSize s); // 104x104, 150x150
 // Word pictures no emoji shows well, drawn on a transparent ground inside the tile.
 void drawDonkey(QPainter &p, QSize s);    // 88x88 grey donkey with long ears, side view
 void drawLamp(QPainter &p, QSize s);      // 88x88 table lamp, lit
@@ -133,8 +134,6 @@ void drawStartGame(QPainter &p, QSize s);     // 48x48
 
 // Sounds of a word, shared by the reading programs (soundpicturedrawings.cpp).
 
-// The white tile every sound picture sits on; alone it is the picture of an empty position.
-void drawSoundTile(QPainter &p, QSize s);    // 150x150
 void drawQuestionTile(QPainter &p, QSize s); // 150x150 the tile with a big question mark
 // School-print letters in black on white, one bit a pixel: a round bowl with a stem on the
 // right; a stem with a hook to the right at its foot. The fields are label-sized and framed.

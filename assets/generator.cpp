@@ -354,7 +354,10 @@ QImage renderPicture(const Asset &row, QString *error) {
   QImage out = blank(row.size);
   QPainter p(&out);
   prepare(p);
+  // A backdrop drawn in its own design box scales the painter: the content goes on unscaled.
+  p.save();
   row.backdrop(p, row.size);
+  p.restore();
   p.drawImage(row.inset, row.inset, content);
   return out;
 }

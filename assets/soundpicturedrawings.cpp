@@ -1,5 +1,5 @@
-// Pictures the reading programs share for the sounds of a word: the tile every sound picture
-// sits on, the empty tile, the question tile, and the school-print letters a and l.
+// Pictures the reading programs share for the sounds of a word: the question tile and the
+// school-print letters a and l.
 #include "drawings.h"
 #include "painting.h"
 
@@ -53,15 +53,11 @@ void fieldFrame(QPainter &p, QSize s) {
 
 } // namespace
 
-void drawSoundTile(QPainter &p, QSize s) {
-  designBox(p, s, 150, 150);
-  p.setPen(QPen(QColor(0xa8, 0xb4, 0xc2), 1.6));
-  p.setBrush(Qt::white);
-  p.drawRoundedRect(QRectF(1, 1, 148, 148), 14, 14);
-}
-
 void drawQuestionTile(QPainter &p, QSize s) {
-  drawSoundTile(p, s);
+  p.save();
+  drawWordTile(p, s);
+  p.restore();
+  designBox(p, s, 150, 150);
   p.setFont(childFont(112));
   p.setPen(QColor(0x34, 0x4a, 0xb4));
   p.drawText(QRectF(0, 0, 150, 150), Qt::AlignCenter, QStringLiteral("?"));

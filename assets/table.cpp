@@ -70,10 +70,10 @@ Asset wordPicture(const QString &path, int size, const QString &word, PictureSet
 // The reading family's sound pictures: one file a sound code in both picture sets, a thing
 // on the white sound tile, 150x150 as the picture buttons of the word exercises.
 Asset soundPicture(const QString &stem, const QString &glyph) {
-  return onBackdrop(emoji(QStringLiteral("Lese/") + stem, 150, 150, glyph, SetHbm), drawSoundTile, 16);
+  return onBackdrop(emoji(QStringLiteral("Lese/") + stem, 150, 150, glyph, SetHbm), drawWordTile, 16);
 }
 Asset soundPicture(const QString &stem, DrawFn fn) {
-  return onBackdrop(drawn(QStringLiteral("Lese/") + stem, 150, 150, fn, SetHbm), drawSoundTile, 14);
+  return onBackdrop(drawn(QStringLiteral("Lese/") + stem, 150, 150, fn, SetHbm), drawWordTile, 14);
 }
 
 // Words espeak-ng reads wrongly as written, and what it is given instead
@@ -367,7 +367,7 @@ const std::vector<Asset> &assetTable() {
 
       // Sound pictures, shared by every reading program that shows the sounds of a word:
       // a thing whose word begins with the sound, never a letter.
-      drawn("Lese/blank", 150, 150, drawSoundTile, SetHbm),      // empty position
+      drawn("Lese/blank", 150, 150, drawWordTile, SetHbm),      // empty position
       drawn("Lese/notknow", 150, 150, drawQuestionTile, SetHbm), // not revealed yet
       soundPicture("a", QStringLiteral("🍍")),                   // Ananas
       soundPicture("e", QStringLiteral("🦆")),                   // Ente

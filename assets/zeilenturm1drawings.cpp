@@ -74,22 +74,30 @@ double rowLeft() {
 
 } // namespace
 
-void drawChooseBildwort(QPainter &p, QSize s) {
+namespace {
+
+// The row of a chooser button on its card: the sound tiles, then the arrow and the word, or
+// the word first.
+void chooser(QPainter &p, QSize s, bool tilesFirst, QColor top, QColor bottom) {
   designBox(p, s, 481, 177);
-  chooserCard(p, QColor(0xff, 0xf6, 0xc8), QColor(0xf4, 0xd8, 0x6a));
+  chooserCard(p, top, bottom);
   const double mid = 88.5;
-  const double tilesEnd = soundRow(p, rowLeft(), mid);
-  chooserArrow(p, tilesEnd + kGap, tilesEnd + kGap + kArrow, mid);
-  word(p, tilesEnd + 2 * kGap + kArrow, mid);
+  const double end = tilesFirst ? soundRow(p, rowLeft(), mid) : word(p, rowLeft(), mid);
+  chooserArrow(p, end + kGap, end + kGap + kArrow, mid);
+  if (tilesFirst)
+    word(p, end + 2 * kGap + kArrow, mid);
+  else
+    soundRow(p, end + 2 * kGap + kArrow, mid);
+}
+
+} // namespace
+
+void drawChooseBildwort(QPainter &p, QSize s) {
+  chooser(p, s, true, QColor(0xff, 0xf6, 0xc8), QColor(0xf4, 0xd8, 0x6a));
 }
 
 void drawChooseWortbild(QPainter &p, QSize s) {
-  designBox(p, s, 481, 177);
-  chooserCard(p, QColor(0xdc, 0xf0, 0xff), QColor(0x8c, 0xc4, 0xf0));
-  const double mid = 88.5;
-  const double wordEnd = word(p, rowLeft(), mid);
-  chooserArrow(p, wordEnd + kGap, wordEnd + kGap + kArrow, mid);
-  soundRow(p, wordEnd + 2 * kGap + kArrow, mid);
+  chooser(p, s, false, QColor(0xdc, 0xf0, 0xff), QColor(0x8c, 0xc4, 0xf0));
 }
 
 void drawMainMenuSign(QPainter &p, QSize s) {
