@@ -650,14 +650,10 @@ TEST_F(zeilenturm1_form, ANewListOfMamaAndOmaIs160BytesOfRecords)
     });
     EXPECT_EQ(asked, QStringList{kAskNew});
     EXPECT_EQ(askStyles, std::vector<int>{vb::vbYesNo + vb::vbCritical});
+    // The two words' records exactly (their bytes are pinned by the word list's own tests).
     const QByteArray list = ReadFile(workingList);
     ASSERT_EQ(list.size(), 160);
-    EXPECT_EQ(record(list, 1), QByteArray("\x01\x00M\0\0\0\0\0\0\0", 10));
-    EXPECT_EQ(record(list, 2), QByteArray("\x06\0\0\0\0\0\0\0\0\0", 10));
-    EXPECT_EQ(record(list, 7), QByteArray("\x01\x00" "a\0\0\0\0\0\0\0", 10));
-    EXPECT_EQ(record(list, 8), QByteArray("\x01\0\0\0\0\0\0\0\0\0", 10));
-    EXPECT_EQ(record(list, 15), QByteArray("\x01\x00.\0\0\0\0\0\0\0", 10));
-    EXPECT_EQ(record(list, 16), QByteArray(10, '\0'));
+    EXPECT_EQ(list, ListBytes({"M a m a", "O m a ."}));
 
     // The new list is what the exercises show now, and it survives the next start.
     Bildwort* b = Choose<Bildwort>(chooser);

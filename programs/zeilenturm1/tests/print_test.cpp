@@ -21,9 +21,7 @@ protected:
     void SetUp() override
     {
         Zeilenturm1Test::SetUp();
-        auto backend = std::make_unique<vb::RecordingBackend>();
-        printer = backend.get();
-        vb::Printer().SetBackend(std::move(backend));
+        printer = vb::Printer().Recording();
     }
 
     template <class F>
