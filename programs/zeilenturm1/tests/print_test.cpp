@@ -2,11 +2,11 @@
 // printer and into a real PDF: each word's pictures with its letters below, the word on the
 // screen or all words at three a page.
 #include "printbackends.h"
+#include "printcheck.h"
 #include "printer.h"
 #include "readingdialogs.h"
 #include "zeilenturm1test.h"
 
-#include <QProcess>
 #include <QRegularExpression>
 
 namespace {
@@ -225,7 +225,7 @@ TEST_F(zeilenturm1_print, AFailedRunPutsTheWordAndTheCountBack)
     ASSERT_NE(f, nullptr);
     ClickOn(f->Befehl1);
     const QStringList before = PicturesOf(f);
-    printer->orientation = vb::OrientLandscape;
+    printer = testkit::UseRecordingPrinter(vb::PaperA4, vb::OrientLandscape);
     // The printer takes the first word and refuses the second one's pictures.
     vb::Printer().SetRefuseHook([](const char* call, int n) {
         return QByteArray(call) == "PaintPicture" && n >= 9;
@@ -258,16 +258,15 @@ TEST_F(zeilenturm1_print, SevenWordsMakeAThreePageA4Pdf)
     ASSERT_NE(f, nullptr);
     Print(f, true);
     EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
-    QProcess info;
-    info.start("pdfinfo", {pdf});
-    ASSERT_TRUE(info.waitForFinished(10000));
-    const QString out = QString::fromUtf8(info.readAllStandardOutput());
-    EXPECT_TRUE(out.contains(QRegularExpression("Pages:\\s+3\\n"))) << out.toStdString();
-    EXPECT_TRUE(out.contains("(A4)")) << out.toStdString();
-    QProcess text;
-    text.start("pdftotext", {"-f", "3", "-l", "3", pdf, "-"});
-    ASSERT_TRUE(text.waitForFinished(10000));
-    EXPECT_FALSE(QString::fromUtf8(text.readAllStandardOutput()).simplified().isEmpty());
+    const QString info = testkit::RunTool("pdfinfo", {pdf});
+    EXPECT_TRUE(info.contains(QRegularExpression("Pages:\\s+3\\n"))) << info.toStdString();
+    EXPECT_TRUE(info.contains("(A4)")) << info.toStdString();
+    // The last page holds one word, the one left on the screen.
+    QString word;
+    for (const frame::Sound& s : Z().Laut)
+        word += s.text == "." ? QString() : s.text;
+    const QString last = testkit::RunTool("pdftotext", {"-f", "3", "-l", "3", pdf, "-"});
+    EXPECT_EQ(last.simplified().remove(' '), word);
     if (const QByteArray keep = qgetenv("ZEILENTURM1_PDF"); !keep.isEmpty())
         QFile::copy(pdf, QString::fromLocal8Bit(keep));
 }
