@@ -2,13 +2,13 @@
 
 #include "app.h"
 #include "form1.h"
-#include "mathform.h"
 #include "picture.h"
 #include "protokoll.h"
 #include "readingdialogs.h"
 #include "readingform.h"
 #include "readingglobal.h"
 #include "ruvorglobal.h"
+#include "startup.h"
 #include "tempfile.h"
 #include "zufall.h"
 
