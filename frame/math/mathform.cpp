@@ -216,7 +216,7 @@ void MathForm::Form_Unload()
     proto_.reset();
     const auto& g = G();
     // A second instance only hands over to the first; it starts no launcher.
-    if (!secondInstance_ && StartedByLauncher() && g.FixedMode == 0 && g.OptVollbild == 0)
+    if (!secondInstance_)
         ReturnToLauncher(config_.family);
     UnloadBackground(*this, QStringLiteral("Hintergrund"), g.Form1Owner);
     ReleaseInstance();

@@ -101,6 +101,8 @@ bool ApplyWindowRules(vb::Form& form, const ProgramConfig& config,
 void ReturnToLauncher(const FamilyConfig& family)
 {
     const auto& g = G();
+    if (!StartedByLauncher() || g.FixedMode != 0 || g.OptVollbild != 0)
+        return;
     QStringList suffix;
     if (!g.SchuelerName.isEmpty())
         suffix << QStringLiteral("/n=\"%1\"").arg(g.SchuelerName);

@@ -65,8 +65,9 @@ bool ApplyBackgroundRules(vb::Form& form, const std::function<vb::Form*()>& make
 bool ApplyWindowRules(vb::Form& form, const ProgramConfig& config,
                       const std::function<vb::Form*()>& makeBackground);
 
-// The end of a program a launcher started: the family's launcher from the program folder,
-// else the package launcher one folder up with the family number, then the pupil's name.
+// The end of a program a launcher started, outside a supervised block and unless the options
+// keep the launcher open (OptVollbild): the family's launcher from the program folder, else the
+// package launcher one folder up with the family number, then the pupil's name.
 void ReturnToLauncher(const FamilyConfig& family);
 
 // The unload of a form with a black background `name`: the form gets back the owner it had

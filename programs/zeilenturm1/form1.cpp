@@ -214,7 +214,7 @@ void Form1::Form_QueryUnload(int& cancel, int unloadMode)
 void Form1::Form_Unload()
 {
     const auto& g = G();
-    if (frame::StartedByLauncher() && returnOnUnload_ && g.FixedMode == 0 && g.OptVollbild == 0)
+    if (returnOnUnload_)
         frame::ReturnToLauncher(frame::ReadingFamily());
     frame::UnloadBackground(*this, QStringLiteral("Hintergrund"), g.Form1Owner);
     // The program ends with its last form: not while an exercise takes the chooser's place.

@@ -198,8 +198,7 @@ void WordForm::Form_QueryUnload(int& cancel, int unloadMode)
 
 void WordForm::Form_Unload()
 {
-    const auto& g = G();
-    if (frame::StartedByLauncher() && returnOnUnload_ && g.FixedMode == 0 && g.OptVollbild == 0)
+    if (returnOnUnload_)
         frame::ReturnToLauncher(frame::ReadingFamily());
     frame::UnloadBackground(*this, background_, *owner_);
     frame::DeleteFileIfExists(RG().ZufallDatei);
