@@ -48,6 +48,14 @@ Asset copied(const QString &path, const QString &source) {
   return a;
 }
 
+Asset written(const QString &path, BytesFn fn) {
+  Asset a;
+  a.path = path;
+  a.make = Make::Bytes;
+  a.bytes = fn;
+  return a;
+}
+
 Asset spoken(const QString &path, const QString &words) {
   Asset a;
   a.path = path;

@@ -1,6 +1,7 @@
 // One row of the asset table: a file of the stage and how it is made.
 #pragma once
 
+#include <QByteArray>
 #include <QColor>
 #include <QSize>
 #include <QString>
@@ -14,7 +15,10 @@ namespace assets {
 // Paints a picture into a transparent image of the given size (antialiasing on).
 using DrawFn = void (*)(QPainter &, QSize);
 
-enum class Make { Drawing, Emoji, Text, Copy, Speech };
+enum class Make { Drawing, Emoji, Text, Copy, Speech, Bytes };
+
+// The bytes of a data file made in code (a file of records, say).
+using BytesFn = QByteArray (*)();
 
 // The programs choose between a high-colour and a low-colour picture by extension.
 // A row with a set writes "<stem>.<high>" and "<stem>.<low>" from one drawing.
@@ -57,8 +61,11 @@ struct Asset {
   // Drawn first at the full size; the picture itself keeps `inset` pixels clear all round.
   DrawFn backdrop = nullptr;
   int inset = 0;
+  BytesFn bytes = nullptr;  // Make::Bytes
 
-  bool isPicture() const { return make != Make::Copy && make != Make::Speech; }
+  bool isPicture() const {
+    return make != Make::Copy && make != Make::Speech && make != Make::Bytes;
+  }
   std::vector<Output> outputs() const;
 };
 
@@ -68,6 +75,8 @@ Asset emoji(const QString &path, int w, int h, const QString &glyph, PictureSet 
 Asset text(const QString &path, int w, int h, const QString &words, QColor ink = Qt::black,
            PictureSet set = Single);
 Asset copied(const QString &path, const QString &source);
+// A data file whose bytes a function makes.
+Asset written(const QString &path, BytesFn fn);
 // A WAV file of espeak-ng's German voice reading `words` (a spelling espeak reads right).
 Asset spoken(const QString &path, const QString &words);
 // The same picture row, laid on a backdrop.

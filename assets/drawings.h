@@ -115,8 +115,9 @@ void drawPapa(QPainter &p, QSize s); // 88x88
 void drawLetterCard(QPainter &p, QSize s, int number); // 127x127
 template <int Number> void drawLetterCardOf(QPainter &p, QSize s) { drawLetterCard(p, s, Number); }
 
-// Backdrop of the word pictures: a white tile with a thin rounded border.
-void drawWordTile(QPainter &p, QSize s); // 104x104
+// Backdrop of the word and sound pictures: a white tile with a thin rounded border; alone it
+// is the sound picture of an empty position.
+void drawWordTile(QPainter &p, QSize s); // 104x104, 150x150
 // Word pictures no emoji shows well, drawn on a transparent ground inside the tile.
 void drawDonkey(QPainter &p, QSize s);    // 88x88 grey donkey with long ears, side view
 void drawLamp(QPainter &p, QSize s);      // 88x88 table lamp, lit
@@ -154,6 +155,25 @@ void drawChildAndRobot(QPainter &p, QSize s); // 97x41
 void drawPlusSide(QPainter &p, QSize s);      // 41x41
 void drawMinusSide(QPainter &p, QSize s);     // 41x41
 void drawStartGame(QPainter &p, QSize s);     // 48x48
+
+// Sounds of a word, shared by the reading programs (soundpicturedrawings.cpp).
+
+void drawQuestionTile(QPainter &p, QSize s); // 150x150 the tile with a big question mark
+// School-print letters in black on white, one bit a pixel: a round bowl with a stem on the
+// right; a stem with a hook to the right at its foot. The fields are label-sized and framed.
+void drawSchoolA(QPainter &p, QSize s);      // 32x47
+void drawSchoolL(QPainter &p, QSize s);      // 20x46
+void drawSchoolAField(QPainter &p, QSize s); // 150x89
+void drawSchoolLField(QPainter &p, QSize s); // 150x89
+
+// Zeilenturm1 (zeilenturm1drawings.cpp).
+
+// Chooser buttons: the sound tiles of "Mama", an arrow and the word, and the other way round.
+void drawChooseBildwort(QPainter &p, QSize s); // 481x177
+void drawChooseWortbild(QPainter &p, QSize s); // 481x177
+void drawMainMenuSign(QPainter &p, QSize s);   // 34x34 yellow diamond sign, black arrow left
+void drawNextArrow(QPainter &p, QSize s);      // 96x34 black arrow to the right
+void drawStopEnd(QPainter &p, QSize s);        // 90x48 red stop sign beside "ENDE"
 
 // Package launcher (launcherdrawings.cpp).
 

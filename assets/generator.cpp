@@ -268,7 +268,8 @@ QStringList tableProblems(const std::vector<Asset> &rows) {
       problems << outputError(name, QStringLiteral("a picture needs a size"));
     if (row.make == Make::Drawing && !row.draw)
       problems << outputError(name, QStringLiteral("no drawing function"));
-    if (row.make != Make::Drawing && row.content.isEmpty())
+    if (row.make == Make::Bytes ? !row.bytes
+                                : row.make != Make::Drawing && row.content.isEmpty())
       problems << outputError(name, QStringLiteral("nothing to make it from"));
     if (!row.isPicture() && row.set.both())
       problems << outputError(name, QStringLiteral("only pictures come in two sets"));
@@ -308,6 +309,7 @@ QImage renderContent(const Asset &row, QSize size, QString *error) {
     return renderText(row, size);
   case Make::Copy:
   case Make::Speech:
+  case Make::Bytes:
     break;
   }
   *error = QStringLiteral("not a picture");
@@ -352,7 +354,10 @@ QImage renderPicture(const Asset &row, QString *error) {
   QImage out = blank(row.size);
   QPainter p(&out);
   prepare(p);
+  // A backdrop drawn in its own design box scales the painter: the content goes on unscaled.
+  p.save();
   row.backdrop(p, row.size);
+  p.restore();
   p.drawImage(row.inset, row.inset, content);
   return out;
 }
@@ -422,6 +427,8 @@ Result generate(const std::vector<Asset> &rows, const QString &stageDir) {
         result.errors << outputError(row.path, why);
         continue;
       }
+    } else if (row.make == Make::Bytes) {
+      full = row.bytes();
     } else {
       QFile source(kSourceRoot + row.content);
       if (!source.open(QIODevice::ReadOnly)) {

@@ -2,6 +2,7 @@
 #include "busgeometry.h"
 #include "drawings.h"
 #include "krautgeometry.h"
+#include "readingdata.h"
 
 #include <QHash>
 
@@ -34,10 +35,13 @@ const QHash<QString, WordLook> &wordLooks() {
   static const QHash<QString, WordLook> looks = {
       {QStringLiteral("Affe"), {"🐒", nullptr}},
       {QStringLiteral("Ampel"), {"🚦", nullptr}},
+      {QStringLiteral("Ananas"), {"🍍", nullptr}},
       {QStringLiteral("Elefant"), {"🐘", nullptr}},
+      {QStringLiteral("Ente"), {"🦆", nullptr}},
       {QStringLiteral("Esel"), {nullptr, drawDonkey}},
       {QStringLiteral("Fahne"), {nullptr, drawFlag}},
       {QStringLiteral("Fisch"), {"🐟", nullptr}},
+      {QStringLiteral("Fuchs"), {"🦊", nullptr}},
       {QStringLiteral("Fuß"), {"🦶🏼", nullptr}},
       {QStringLiteral("Igel"), {"🦔", nullptr}},
       {QStringLiteral("Insel"), {nullptr, drawIsland}}, // no palm: "Palme" is asked too
@@ -46,6 +50,7 @@ const QHash<QString, WordLook> &wordLooks() {
       {QStringLiteral("Mama"), {nullptr, drawMama}},
       {QStringLiteral("Maus"), {"🐭", nullptr}},
       {QStringLiteral("Mofa"), {"🛵", nullptr}},
+      {QStringLiteral("Mond"), {"🌙", nullptr}},
       {QStringLiteral("Ofen"), {nullptr, drawStove}},
       {QStringLiteral("Oma"), {"👵", nullptr}},
       {QStringLiteral("Opa"), {"👴", nullptr}},
@@ -57,6 +62,7 @@ const QHash<QString, WordLook> &wordLooks() {
       {QStringLiteral("Schule"), {"🏫", nullptr}},
       {QStringLiteral("See"), {nullptr, drawLake}},
       {QStringLiteral("Segel"), {"⛵", nullptr}},
+      {QStringLiteral("Socke"), {"🧦", nullptr}},
       {QStringLiteral("Sofa"), {"🛋️", nullptr}},
       {QStringLiteral("U-Boot"), {nullptr, drawSubmarine}},
       {QStringLiteral("Ufo"), {"🛸", nullptr}},
@@ -65,15 +71,25 @@ const QHash<QString, WordLook> &wordLooks() {
   return looks;
 }
 
-// A word's picture on the white word tile, `size` pixels square: Lettertor1's sit on 110x110
-// buttons, Lettertor2's in a 100x100 box.
-Asset wordPicture(const QString &path, int size, const QString &word, PictureSet set = Single) {
+// A word's look on the white word tile, `size` pixels square, `margin` pixels inside it.
+Asset lookOnTile(const QString &path, int size, const QString &word, PictureSet set, int margin) {
   const auto it = wordLooks().constFind(word);
   if (it == wordLooks().cend())
     qFatal("no look for the word %s", qPrintable(word));
   const Asset row = it->glyph ? emoji(path, size, size, QString::fromUtf8(it->glyph), set)
                               : drawn(path, size, size, it->draw, set);
-  return onBackdrop(row, drawWordTile, 8);
+  return onBackdrop(row, drawWordTile, margin);
+}
+
+// A word's picture: Lettertor1's sit on 110x110 buttons, Lettertor2's in a 100x100 box.
+Asset wordPicture(const QString &path, int size, const QString &word, PictureSet set = Single) {
+  return lookOnTile(path, size, word, set, 8);
+}
+
+// The reading family's sound pictures: one file a sound code in both picture sets, the thing
+// whose word begins with the sound, 150x150 as the picture buttons of the word exercises.
+Asset soundPicture(const QString &stem, const QString &word) {
+  return lookOnTile(QStringLiteral("Lese/") + stem, 150, word, SetHbm, 16);
 }
 
 // Words espeak-ng reads wrongly as written, and what it is given instead
@@ -398,6 +414,36 @@ const std::vector<Asset> &assetTable() {
       wordPicture("Lese/Image17a.bmm", 100, QStringLiteral("Ufo")),
       wordPicture("Lese/Image18a.bmm", 100, QStringLiteral("Pilz")),
       wordPicture("Lese/Image19a.bmm", 100, QStringLiteral("Papa")),
+
+      // Sound pictures, shared by every reading program that shows the sounds of a word:
+      // a thing whose word begins with the sound, never a letter.
+      drawn("Lese/blank", 150, 150, drawWordTile, SetHbm),      // empty position
+      drawn("Lese/notknow", 150, 150, drawQuestionTile, SetHbm), // not revealed yet
+      soundPicture("a", QStringLiteral("Ananas")),
+      soundPicture("e", QStringLiteral("Ente")),
+      soundPicture("f", QStringLiteral("Fuchs")),
+      soundPicture("i", QStringLiteral("Igel")),
+      soundPicture("l", QStringLiteral("Lampe")),
+      soundPicture("m", QStringLiteral("Mond")),
+      soundPicture("o", QStringLiteral("Ofen")),
+      soundPicture("p", QStringLiteral("Palme")),
+      soundPicture("s", QStringLiteral("Socke")),
+      soundPicture("sch", QStringLiteral("Schere")),
+      soundPicture("u", QStringLiteral("Uhr")),
+      // School-print a and l for the letters of a word: framed on a letter field, and
+      // alone for letter buttons (white lets the button show through).
+      drawn("Lese/Schrift_a_150x89.png", 150, 89, drawSchoolAField),
+      drawn("Lese/Schrift_l_150x89.png", 150, 89, drawSchoolLField),
+      drawn("Lese/Schrift_a_32x47.png", 32, 47, drawSchoolA),
+      drawn("Lese/Schrift_l_20x46.png", 20, 46, drawSchoolL),
+      // Zeilenturm1: the chooser's exercise buttons, the exercises' buttons, the word lists.
+      drawn("Lese/Bildwort.png", 481, 177, drawChooseBildwort),
+      drawn("Lese/Wortbild.png", 481, 177, drawChooseWortbild),
+      drawn("Lese/Hauptmenue.png", 34, 34, drawMainMenuSign),
+      drawn("Lese/WeiterPfeil.png", 96, 34, drawNextArrow),
+      drawn("Lese/StopEnde.png", 90, 48, drawStopEnd),
+      written("Lese/wortlst.kq1", deliveredWordList),
+      written("Lese/wortlst.b_", deliveredWordList),
   };
   return rows;
 }

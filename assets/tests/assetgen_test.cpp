@@ -483,10 +483,16 @@ TEST_F(FixtureStage, AFailedRowIsReportedAndTheOthersStillWritten) {
 }
 
 void fillYellow(QPainter &p, QSize s) { p.fillRect(QRect(QPoint(0, 0), s), Qt::yellow); }
+// A backdrop designed in a box of its own scales the painter.
+void fillYellowDesigned(QPainter &p, QSize s) {
+  designBox(p, s, 40, 40);
+  p.fillRect(QRectF(0, 0, 40, 40), Qt::yellow);
+}
 
 TEST_F(FixtureStage, ABackdropShowsAroundThePictureInItsInset) {
   for (const Asset &row : {onBackdrop(emoji("e.png", 60, 60, QStringLiteral("🐟")), fillYellow, 8),
-                           onBackdrop(drawn("d.png", 60, 60, drawRainbow), fillYellow, 8)}) {
+                           onBackdrop(drawn("d.png", 60, 60, drawRainbow), fillYellow, 8),
+                           onBackdrop(drawn("s.png", 60, 60, drawRainbow), fillYellowDesigned, 8)}) {
     SCOPED_TRACE(row.path.toStdString());
     QString error;
     const QImage img = renderPicture(row, &error).convertToFormat(QImage::Format_ARGB32);

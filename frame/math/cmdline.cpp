@@ -34,13 +34,28 @@ bool IsPlainNameStem(const QString& name)
     return true;
 }
 
+Pupil PupilOf(const QString& command)
+{
+    return {QuotedValue(command, QStringLiteral("/n=")).value_or(QString()),
+            QuotedValue(command, QStringLiteral("/p=")).value_or(QString())};
+}
+
 std::optional<Pupil> PupilFromCommand(const QString& command)
 {
-    const QString name = QuotedValue(command, QStringLiteral("/n=")).value_or(QString());
-    const QString root = QuotedValue(command, QStringLiteral("/p=")).value_or(QString());
-    if (!IsPlainNameStem(name) || !QDir::isAbsolutePath(root) || !QFileInfo(root).isDir())
+    const Pupil pupil = PupilOf(command);
+    if (!pupil.Usable())
         return std::nullopt;
-    return Pupil{name, root};
+    return pupil;
+}
+
+bool Pupil::Usable() const
+{
+    return IsPlainNameStem(name) && QDir::isAbsolutePath(root) && QFileInfo(root).isDir();
+}
+
+QString Pupil::ProtocolFile() const
+{
+    return root + QStringLiteral("/Protokoll_2/") + name + QStringLiteral(".txt");
 }
 
 int ValRounded(const QString& text)

@@ -14,13 +14,19 @@ std::optional<QString> QuotedValue(const QString& command, const QString& key);
 // characters or control characters, no leading dot, not blanks alone, at most 64 characters).
 bool IsPlainNameStem(const QString& name);
 
-// The pupil's name ("/n=") and data root ("/p=") of the command text, taken only together:
-// the name becomes a file name and the root a folder, so both are checked before use (a plain
-// name stem, an existing folder given by its absolute path).
+// The pupil a launcher names in the command text: the name after "/n=" and the data root,
+// below which the protocols lie, after "/p=".
 struct Pupil {
     QString name;
     QString root;
+    bool Given() const { return !name.isEmpty() && !root.isEmpty(); }
+    // The name becomes a file name and the root a folder: a plain file-name stem and an
+    // existing absolute folder only.
+    bool Usable() const;
+    QString ProtocolFile() const;   // the pupil's protocol file below the root
 };
+Pupil PupilOf(const QString& command);
+// The pupil of the command text only when both are given and usable.
 std::optional<Pupil> PupilFromCommand(const QString& command);
 
 // BASIC's Val of a short text: leading blanks skipped, reading stops at the first character

@@ -6,8 +6,10 @@
 
 namespace frame {
 
-Hintergrund::Hintergrund(const QString& optionFile, vb::Form* mainForm)
-    : vb::Form(QStringLiteral("Hintergrund")), optionFile_(optionFile), mainForm_(mainForm)
+Hintergrund::Hintergrund(const QString& optionFile, vb::Form* mainForm, const QString& name,
+                         QPointer<vb::Form>* savedOwner)
+    : vb::Form(name), optionFile_(optionFile), mainForm_(mainForm),
+      savedOwner_(savedOwner ? savedOwner : &G().Form1Owner)
 {
     SetCaption(QStringLiteral("Hintergrund"));
     SetBorder(vb::Border::None);
@@ -39,7 +41,7 @@ void Hintergrund::CoverAndOwn()
     }
     if (mainForm_) {
         SetIcon(mainForm_->Icon());
-        G().Form1Owner = mainForm_->Owner();
+        *savedOwner_ = mainForm_->Owner();
         mainForm_->SetOwner(this);
     }
 }

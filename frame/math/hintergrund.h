@@ -8,8 +8,12 @@ namespace frame {
 class Hintergrund : public vb::Form {
     Q_OBJECT
 public:
-    // The option file to read OptTVis from and the form to own.
-    Hintergrund(const QString& optionFile, vb::Form* mainForm);
+    // The option file to read OptTVis from and the form to own. A program with more than one
+    // main form gives each background its own name and its own place for the owner the form
+    // had before (default: "Hintergrund" and G().Form1Owner).
+    Hintergrund(const QString& optionFile, vb::Form* mainForm,
+                const QString& name = QStringLiteral("Hintergrund"),
+                QPointer<vb::Form>* savedOwner = nullptr);
     void Form_Load() override;
     void Form_QueryUnload(int& cancel, int unloadMode) override;
 
@@ -20,6 +24,7 @@ protected:
 private:
     QString optionFile_;
     QPointer<vb::Form> mainForm_;
+    QPointer<vb::Form>* savedOwner_;
 };
 
 }  // namespace frame

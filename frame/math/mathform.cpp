@@ -14,12 +14,6 @@
 
 namespace frame {
 
-FamilyConfig MathFamily()
-{
-    return {QStringLiteral("Zahlgarten"), QStringLiteral("leitstand_m"), QStringLiteral("3"),
-            QStringLiteral("VadorAdaro")};
-}
-
 MathForm::MathForm(ProgramConfig config)
     : vb::Form(QStringLiteral("Form1")), config_(std::move(config))
 {
@@ -216,43 +210,16 @@ void MathForm::Form_QueryUnload(int& cancel, int unloadMode)
         cancel = -1;
 }
 
-void MathForm::returnToLauncher()
-{
-    const auto& g = G();
-    QStringList suffix;
-    if (!g.SchuelerName.isEmpty())
-        suffix << QStringLiteral("/n=\"%1\"").arg(g.SchuelerName);
-    const QString app = ApplicationPath();
-    const QString family = app + QLatin1Char('/') + config_.family.familyLauncher;
-    if (vb::FileExists(family)) {
-        vb::StartProgram(family, suffix, app);
-        return;
-    }
-    const QString parent = QDir::cleanPath(app + QStringLiteral("/.."));
-    const QString package = parent + QStringLiteral("/leitstand_g");
-    if (vb::FileExists(package)) {
-        vb::ChDir(parent);
-        vb::StartProgram(package, QStringList{config_.family.packageArg} + suffix, parent);
-        vb::ChDir(app);
-    }
-}
-
 void MathForm::Form_Unload()
 {
     ReleaseCursor();
     proto_.reset();
     const auto& g = G();
     // A second instance only hands over to the first; it starts no launcher.
-    if (!secondInstance_ && StartedByLauncher() && g.FixedMode == 0 && g.OptVollbild == 0)
-        returnToLauncher();
-    if (IsFormLoaded(QStringLiteral("Hintergrund"))) {
-        SetOwner(g.Form1Owner);
-        for (vb::Form* f : vb::Form::LoadedForms()) {
-            if (f->Name() == QLatin1String("Hintergrund"))
-                f->Unload(vb::FormCode);
-        }
-    }
-    instance_.reset();
+    if (!secondInstance_)
+        ReturnToLauncher(config_.family);
+    UnloadBackground(*this, QStringLiteral("Hintergrund"), g.Form1Owner);
+    ReleaseInstance();
     vb::End();
 }
 
@@ -281,26 +248,18 @@ bool MathForm::StartupBegin()
 bool MathForm::StartupInstance()
 {
     CentreOnScreen();
-
-    instance_ = std::make_unique<vb::SingleInstance>(vb::InstanceKey());
-    if (instance_->OtherRunning()) {
-        SetCaption(QStringLiteral("-<[Zweite Instanz]>-"));
-        instance_->ActivateOther();
+    if (!ClaimFirstInstance(*this)) {
         secondInstance_ = true;
         Unload(vb::FormCode);
         vb::End();
         return false;
     }
-    instance_->SetWindow(this);
     return true;
 }
 
 std::optional<std::vector<int>> MathForm::StartupOptionFile(const std::vector<int>& defaults)
 {
-    auto& g = G();
-    g.FamilyFolder = BuildFamilyFolder(config_.family.family, config_.family.familyLauncher);
-    CopyDefaultOptions(g.FamilyFolder);
-    return FetchOptionValues(OptionFile(), defaults);
+    return ReadFamilyOptions(config_.family, defaults);
 }
 
 vb::Form* MathForm::MakeHintergrund()
@@ -310,28 +269,7 @@ vb::Form* MathForm::MakeHintergrund()
 
 bool MathForm::StartupWindow()
 {
-    auto& g = G();
-    if (g.OptHGrund == -1) {
-        vb::Form* background = MakeHintergrund();
-        background->Show();
-        if (vb::Ending())
-            return false;
-    } else if (config_.minimiseBox && !(StartedByLauncher() && g.OptHGrund2 == -1)) {
-        SetMinButton(true);
-    }
-    if (config_.topmostOnBareQ ? TopmostRuleBareQ() : TopmostRule())
-        SetTopmost(true);
-
-    const bool top = ((StartedByLauncher() && g.OptHGrund2 == -1) || g.OptHGrund == -1) && g.OptTVis == 0;
-    g.HelpFile = ApplicationPath() + QLatin1Char('/') + config_.family.helpBase +
-                 (top ? QStringLiteral("_Top") : QString()) + QStringLiteral(".html");
-
-    // A value other than 1 selects the high-colour set: a bad value must not lock the
-    // programs out.
-    g.BildEndung = g.OptFarbtiefe == 1 ? config_.pictureSetLow : config_.pictureSetHigh;
-    g.AufgabenZahl = 0;
-    g.FehlerZahl = 0;
-    return true;
+    return ApplyWindowRules(*this, config_, [this] { return MakeHintergrund(); });
 }
 
 void MathForm::StartupFixedMode(const std::function<void(QChar)>& onLetter)
@@ -358,30 +296,27 @@ void MathForm::StartupProtocol()
         g.SchuelerName.clear();
         return;
     }
-    const QString command = vb::Command();
-    const QString name = QuotedValue(command, QStringLiteral("/n=")).value_or(QString());
-    const QString root = QuotedValue(command, QStringLiteral("/p=")).value_or(QString());
+    const Pupil pupil = PupilOf(vb::Command());
     g.SchuelerName.clear();
-    if (name.isEmpty() || root.isEmpty()) {
+    if (!pupil.Given()) {
         g.OptProtSave = 0;   // no pupil given: the protocol is off without a word
         return;
     }
-    // The name becomes a file name and the root a folder: both are checked before use, and
-    // a folder or file that can't be used turns the protocol off, not the program.
-    if (PupilFromCommand(command)) {
+    // A folder or file that can't be used turns the protocol off, not the program.
+    if (pupil.Usable()) {
         try {
-            Proto().SetPath(root);
-            Proto().UserName = name;
+            Proto().SetPath(pupil.root);
+            Proto().UserName = pupil.name;
             Proto().NameChange();
             Proto().Programm = config_.protocolTitle;
-            g.SchuelerName = name;
+            g.SchuelerName = pupil.name;
             return;
         } catch (const vb::VbError&) {
             proto_.reset();
         }
     }
     g.OptProtSave = 0;
-    vb::MsgBox(ProtocolOffMessage(root + QStringLiteral("/Protokoll_2/") + name + QStringLiteral(".txt")));
+    vb::MsgBox(ProtocolOffMessage(pupil.ProtocolFile()));
 }
 
 }  // namespace frame

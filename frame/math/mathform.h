@@ -5,7 +5,7 @@
 #include "controls.h"
 #include "form.h"
 #include "protokollclass.h"
-#include "singleinstance.h"
+#include "startup.h"
 
 #include <QHash>
 #include <QPixmap>
@@ -16,36 +16,6 @@
 #include <vector>
 
 namespace frame {
-
-// What tells one family's programs from another's.
-struct FamilyConfig {
-    QString family;               // data folder of the family
-    QString familyLauncher;       // the family's own launcher in the program folder
-    QString packageArg;           // family number the package launcher opens
-    QString helpBase;             // help file stem in the program folder
-};
-
-FamilyConfig MathFamily();
-
-struct ProgramConfig {
-    FamilyConfig family = MathFamily();
-    QString caption;              // main form caption
-    QString protocolTitle;        // program title in the pupil protocol
-    int helpId = 0;
-    int heightStep = 270;         // window growth when the teacher menu shows
-    QString fixedLetters = QStringLiteral("A");
-    QString pictureSetLow = QStringLiteral("b2l");
-    QString pictureSetHigh = QStringLiteral("b2h");
-    // Caption of a menu between the teacher menu and "Weiter trotz Fehler" (the reading
-    // programs' choice of a single item); empty: no such menu.
-    QString selectionMenu;
-    // The game differs from the exercises here: no minimise box ever, topmost only when the
-    // whole command text is "Q", no "Drucken" and no "Weiter trotz Fehler".
-    bool minimiseBox = true;
-    bool topmostOnBareQ = false;
-    bool printMenu = true;
-    bool continueMenu = true;
-};
 
 class MathForm : public vb::Form {
     Q_OBJECT
@@ -71,6 +41,8 @@ public:
     // The pupil protocol writer, made on first use, released at the unload.
     ProtokollClass& Proto();
     bool HasProto() const { return proto_ != nullptr; }
+    // Ends the writer now: its summary is written before the program closes its files.
+    void EndProtocol() { proto_.reset(); }
 
     // ---- handlers ----
     void Neues_Click();
@@ -133,11 +105,8 @@ protected:
     virtual vb::Form* MakeHintergrund();
 
 private:
-    void returnToLauncher();
-
     ProgramConfig config_;
     std::unique_ptr<ProtokollClass> proto_;
-    std::unique_ptr<vb::SingleInstance> instance_;
     bool secondInstance_ = false;
     QHash<QString, QPixmap> pictures_;
     bool answeredRight_ = false;

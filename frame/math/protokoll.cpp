@@ -102,7 +102,7 @@ void Protokoll::Form_Load()
         SetTopmost(true);
 }
 
-void Protokoll::appendBlockFile(const QStringList& lines)
+void AppendBlockProtocol(const QStringList& lines)
 {
     vb::VbFile file;
     file.Open(G().FamilyFolder + QStringLiteral("/Protokoll.txt"), vb::OpenMode::Append);
@@ -123,7 +123,7 @@ void Protokoll::ProtokollInit()
     Richtig->SetCaption(QString::number(RichtigeA));
     Falsch->SetCaption(QString::number(FalscheA));
     if (G().FixedMode) {
-        appendBlockFile({
+        AppendBlockProtocol({
             QStringLiteral("Programm %1; Protokoll erstellt am %2.")
                 .arg(vb::AppTitle(), vb::GeneralDate(QDateTime::currentDateTime())),
             QStringLiteral("Von %1 Aufgaben wurden").arg(FalscheA + RichtigeA),
@@ -142,7 +142,7 @@ void Protokoll::ProtokollInit()
 void Protokoll::ProtokollExit()
 {
     const auto& g = G();
-    appendBlockFile({
+    AppendBlockProtocol({
         QStringLiteral("Programm %1; Protokoll erstellt am %2.")
             .arg(vb::AppTitle(), vb::GeneralDate(QDateTime::currentDateTime())),
         QStringLiteral("Das Programm wurde vorzeitig abgebrochen."),

@@ -39,10 +39,10 @@ public:
     std::array<vb::PictureBox*, 11> AFalsch{};    // 1..10
     vb::Label* Richtig;
     vb::Label* Falsch;
-
-private:
-    void appendBlockFile(const QStringList& lines);
 };
+
+// Appends lines to the block results file "Protokoll.txt" in the family folder, in one go.
+void AppendBlockProtocol(const QStringList& lines);
 
 // The frame's own pictures in the program folder; a missing one shows as empty.
 QPixmap FramePicture(const QString& name);

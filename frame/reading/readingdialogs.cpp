@@ -8,7 +8,11 @@
 
 namespace frame {
 
-ReadingHintergrund::ReadingHintergrund(vb::Form* mainForm) : Hintergrund(QString(), mainForm) {}
+ReadingHintergrund::ReadingHintergrund(vb::Form* mainForm, const QString& name,
+                                       QPointer<vb::Form>* savedOwner)
+    : Hintergrund(QString(), mainForm, name, savedOwner)
+{
+}
 
 void ReadingHintergrund::Form_Load() { CoverAndOwn(); }
 

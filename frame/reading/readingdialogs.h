@@ -9,7 +9,9 @@ namespace frame {
 class ReadingHintergrund : public Hintergrund {
     Q_OBJECT
 public:
-    explicit ReadingHintergrund(vb::Form* mainForm);
+    explicit ReadingHintergrund(vb::Form* mainForm,
+                                const QString& name = QStringLiteral("Hintergrund"),
+                                QPointer<vb::Form>* savedOwner = nullptr);
     void Form_Load() override;
 };
 

@@ -6,6 +6,7 @@
 #include "readingdialogs.h"
 #include "ruvorglobal.h"
 #include "tempfile.h"
+#include "vbfiles.h"
 
 namespace frame {
 
@@ -41,14 +42,10 @@ void ReadingForm::Form_Load()
     NewTask();
 }
 
-bool ReadingForm::ReadingStartupBegin()
+bool ReadingStartupSteps(vb::Form& form, const ProgramConfig& config,
+                         const std::function<vb::Form*()>& makeBackground)
 {
-    // The window keeps one height per menu state; the design client area fits in either.
-    if (reading_.heightHidden > 0)
-        SetHeight(reading_.heightHidden);
-    if (!StartupInstance())
-        return false;
-    const auto values = StartupOptionFile(ReadingOptionDefaults());
+    const auto values = ReadFamilyOptions(config.family, ReadingOptionDefaults());
     if (!values)
         return false;
     auto& g = G();
@@ -66,8 +63,28 @@ bool ReadingForm::ReadingStartupBegin()
     // Reading programs follow the background alone: never topmost, "_Top" help only with
     // the background over the task bar.
     g.OptHGrund2 = g.OptHGrund;
-    if (!StartupWindow())
+    return ApplyWindowRules(form, config, makeBackground);
+}
+
+void Endee_Click(vb::Form& form)
+{
+    if (auto* main = qobject_cast<MathForm*>(&form))
+        main->EndProtocol();
+    vb::CloseAllFiles();
+    form.Unload(vb::FormCode);
+    vb::End();
+}
+
+bool ReadingForm::ReadingStartupBegin()
+{
+    // The window keeps one height per menu state; the design client area fits in either.
+    if (reading_.heightHidden > 0)
+        SetHeight(reading_.heightHidden);
+    if (!StartupInstance())
         return false;
+    if (!ReadingStartupSteps(*this, Config(), [this] { return MakeHintergrund(); }))
+        return false;
+    auto& rg = RG();
     rg.WortWahl = 0;
     if (Sprache)
         Sprache->setVisible(rg.OptSprache != 0);

@@ -14,6 +14,17 @@ namespace frame {
 
 FamilyConfig ReadingFamily();
 
+// The reading start-up after the single-instance test, for any form (a program whose first
+// form is no ReadingForm): data folder, the reading option file into G() and RG(), the
+// background follows OptHGrund alone, minimise box, help file, picture set. False when the
+// program has ended.
+bool ReadingStartupSteps(vb::Form& form, const ProgramConfig& config,
+                         const std::function<vb::Form*()>& makeBackground);
+
+// The exit of a reading program's menu "ENDE": the protocol writer's summary first, then every
+// open file closed, the form unloaded (its unload may start a launcher) and the program ended.
+void Endee_Click(vb::Form& form);
+
 struct ReadingConfig : ProgramConfig {
     ReadingConfig();
     int itemCount = 0;      // items of the draw

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <climits>
@@ -14,6 +15,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace vb {
 
@@ -150,15 +152,42 @@ QString GeneralDate(const QDateTime& when)
 
 // ---- VbFile ----
 
+namespace {
+
+// The files open now, for `Close` without a file number.
+std::vector<VbFile*>& openFiles()
+{
+    static std::vector<VbFile*> files;
+    return files;
+}
+
+}  // namespace
+
 VbFile::~VbFile() { Close(); }
 
 void VbFile::Open(const QString& path, OpenMode mode, Share share)
 {
+    if (mode == OpenMode::Random)
+        Raise(54);  // random access needs a record length: OpenRandom
+    const bool writes = mode != OpenMode::Input;
+    const bool reads = mode == OpenMode::Input || mode == OpenMode::Binary;
+    openFd(path, mode, share, reads, writes, writes);
+}
+
+void VbFile::OpenRandom(const QString& path, bool write, Share share, int recordLength)
+{
+    if (recordLength < 1)
+        Raise(59);
+    openFd(path, OpenMode::Random, share, true, write, write);
+    recordLength_ = recordLength;
+}
+
+void VbFile::openFd(const QString& path, OpenMode mode, Share share, bool reads, bool writes,
+                    bool create)
+{
     if (fd_ >= 0)
         Raise(55);
 
-    const bool writes = mode != OpenMode::Input;
-    const bool reads = mode == OpenMode::Input || mode == OpenMode::Binary;
     short lock = F_UNLCK;
     switch (share) {
     case Share::Default: lock = writes ? F_WRLCK : F_RDLCK; break;
@@ -171,7 +200,7 @@ void VbFile::Open(const QString& path, OpenMode mode, Share share)
     const bool needRead = reads || lock == F_RDLCK;
     const bool needWrite = writes || lock == F_WRLCK;
     int flags = O_CLOEXEC | (needRead && needWrite ? O_RDWR : needWrite ? O_WRONLY : O_RDONLY);
-    if (writes)
+    if (create)
         flags |= O_CREAT;  // Output is truncated only once the lock is held
     if (mode == OpenMode::Append)
         flags |= O_APPEND;
@@ -180,14 +209,16 @@ void VbFile::Open(const QString& path, OpenMode mode, Share share)
     int fd = ::open(name.constData(), flags, 0666);
     int err = errno;
     // Readers and Binary fall back to read-only on a write-protected file; the lock then
-    // can only be a read lock, which still keeps writers out.
-    if (fd < 0 && (err == EACCES || err == EROFS) && reads && (flags & O_ACCMODE) == O_RDWR) {
+    // can only be a read lock, which still keeps writers out. A random-access writer needs
+    // its write access.
+    if (fd < 0 && (err == EACCES || err == EROFS) && reads && (flags & O_ACCMODE) == O_RDWR &&
+        !(mode == OpenMode::Random && writes)) {
         fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
         if (fd >= 0)
             lock = lock == F_UNLCK ? F_UNLCK : F_RDLCK;
     }
     if (fd < 0)
-        Raise(openError(err, path, !writes));
+        Raise(openError(err, path, !create));
 
     auto fail = [fd](int number) {
         ::close(fd);
@@ -214,16 +245,21 @@ void VbFile::Open(const QString& path, OpenMode mode, Share share)
 
     fd_ = fd;
     mode_ = mode;
+    writable_ = writes;
+    recordLength_ = 0;
     path_ = path;
     buf_.clear();
     pos_ = 0;
     eofSeen_ = false;
+    openFiles().push_back(this);
 }
 
 void VbFile::Close()
 {
     if (fd_ < 0)
         return;
+    auto& files = openFiles();
+    files.erase(std::remove(files.begin(), files.end(), this), files.end());
     ::close(fd_);  // releases the lock
     fd_ = -1;
     buf_.clear();
@@ -369,6 +405,63 @@ long long VbFile::Lof() const
     return st.st_size;
 }
 
+QByteArray VbFile::GetRecord(long long n)
+{
+    if (fd_ < 0)
+        Raise(52);
+    if (mode_ != OpenMode::Random)
+        Raise(54);
+    if (n < 1 || n > LLONG_MAX / recordLength_)
+        Raise(63);
+    QByteArray record(recordLength_, Qt::Uninitialized);
+    qsizetype got = 0;
+    while (got < record.size()) {
+        const ssize_t r = ::pread(fd_, record.data() + got, size_t(record.size() - got),
+                                  off_t((n - 1) * recordLength_ + got));
+        if (r < 0 && errno == EINTR)
+            continue;
+        if (r < 0)
+            Raise(57);
+        if (r == 0)
+            break;
+        got += r;
+    }
+    record.truncate(got);
+    return record;
+}
+
+void VbFile::PutRecord(long long n, const QByteArray& bytes)
+{
+    if (fd_ < 0)
+        Raise(52);
+    if (mode_ != OpenMode::Random || !writable_)
+        Raise(mode_ == OpenMode::Random ? 75 : 54);
+    if (bytes.size() > recordLength_)
+        Raise(59);
+    if (n < 1 || n > LLONG_MAX / recordLength_)
+        Raise(63);
+    QByteArray record = bytes;
+    record.append(QByteArray(recordLength_ - bytes.size(), '\0'));
+    const char* data = record.constData();
+    qsizetype done = 0;
+    while (done < record.size()) {
+        const ssize_t w = ::pwrite(fd_, data + done, size_t(record.size() - done),
+                                   off_t((n - 1) * recordLength_ + done));
+        if (w < 0 && errno == EINTR)
+            continue;
+        if (w < 0)
+            raiseWrite(errno);
+        done += w;
+    }
+}
+
+void CloseAllFiles()
+{
+    // Close() takes each file out of the list.
+    while (!openFiles().empty())
+        openFiles().back()->Close();
+}
+
 // ---- file system statements ----
 
 bool FileExists(const QString& path) { return !path.isEmpty() && QFileInfo(path).isFile(); }
@@ -506,6 +599,30 @@ int createTemp(const QString& path, QByteArray& temp)
 }
 
 }  // namespace
+
+QDateTime FileDateTime(const QString& path)
+{
+    struct stat st;
+    if (::stat(path8(path).constData(), &st) != 0)
+        Raise(errno == ENOENT || errno == ENOTDIR ? 53 : 75);
+    return QDateTime::fromMSecsSinceEpoch(qint64(st.st_mtim.tv_sec) * 1000 +
+                                          st.st_mtim.tv_nsec / 1000000);
+}
+
+void ReplaceWithCopy(const QString& from, const QString& to)
+{
+    VbFile src;
+    src.Open(from, OpenMode::Input);
+    struct stat st;
+    if (::stat(path8(from).constData(), &st) != 0)
+        Raise(53);
+    ReplaceFile(to, src.ReadAll());
+    src.Close();
+    // Dates tell copies apart (the word-list refresh compares them).
+    const struct timespec times[2] = {{0, UTIME_OMIT}, st.st_mtim};
+    if (::utimensat(AT_FDCWD, path8(to).constData(), times, 0) != 0)
+        Raise(75);
+}
 
 void ReplaceFile(const QString& path, const QByteArray& content)
 {

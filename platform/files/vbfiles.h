@@ -19,7 +19,7 @@ QString NumStr(long long value);
 // German general date, "dd.MM.yyyy hh:mm:ss", whatever the locale.
 QString GeneralDate(const QDateTime& when);
 
-enum class OpenMode { Input, Output, Append, Binary };
+enum class OpenMode { Input, Output, Append, Binary, Random };
 
 // Share clause of an open. Default is the plain open without a lock clause.
 // Emulated with open-file-description locks: a plain reader and a deny-write holder take a
@@ -37,6 +37,9 @@ public:
     // Raises VbError: 53 file missing (Input), 76 folder missing, 70 locked or no permission,
     // 75 path or file access error (a folder given as a file), 55 already open.
     void Open(const QString& path, OpenMode mode, Share share = Share::Default);
+    // Random access in records of `recordLength` bytes. Read access only: a missing file is
+    // error 53; read and write: a missing file is created empty.
+    void OpenRandom(const QString& path, bool write, Share share, int recordLength);
     bool IsOpen() const { return fd_ >= 0; }
     void Close();
 
@@ -58,7 +61,15 @@ public:
 
     long long Lof() const;  // length of the open file in bytes
 
+    // Random access, records counted from 1. `Get #`: the bytes of record n, fewer at the
+    // end of the file (a record cut short) and none past it.
+    QByteArray GetRecord(long long n);
+    // `Put #`: record n, padded with zero bytes to the record length (55 when longer).
+    void PutRecord(long long n, const QByteArray& bytes);
+
 private:
+    void openFd(const QString& path, OpenMode mode, Share share, bool reads, bool writes,
+                bool create);
     void fill();
     int fd_ = -1;
     OpenMode mode_ = OpenMode::Input;
@@ -66,7 +77,12 @@ private:
     qsizetype pos_ = 0;
     bool eofSeen_ = false;
     QString path_;
+    bool writable_ = false;
+    int recordLength_ = 0;
 };
+
+// `Close` without a file number: closes every file the program has open.
+void CloseAllFiles();
 
 // File system statements. Each raises VbError with the matching number on failure.
 bool FileExists(const QString& path);    // a normal file (not a folder)
@@ -76,10 +92,13 @@ void Kill(const QString& path);          // delete a file; 53 when missing
 void NameAs(const QString& from, const QString& to);  // rename; 58 when the target exists
 void FileCopy(const QString& from, const QString& to); // overwrites; keeps the source's modification time
 long long FileLen(const QString& path);  // 53 when missing
+QDateTime FileDateTime(const QString& path);  // last modified; 53 when missing
 
 // Replaces a file whole: writes a temporary file beside it and renames it into place after a
 // full write. A failed write raises VbError and leaves the old file as it was.
 void ReplaceFile(const QString& path, const QByteArray& content);
+// The same with a copy of another file, which keeps the source's modification time.
+void ReplaceWithCopy(const QString& from, const QString& to);
 
 // Changes a file that several programs rewrite (a list each adds to or deletes from): under a
 // write lock on the file, `change` gets its content (empty for a new file) and gives the new

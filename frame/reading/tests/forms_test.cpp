@@ -40,10 +40,6 @@ protected:
         frame::ResetGlobals();
         frame::ResetReadingGlobals();
         vb::SetAppTitle(QStringLiteral("KQ Lesetest"));
-        oldTmp_ = qgetenv("TMPDIR");
-        tmpDir = root() + QStringLiteral("/tmp");
-        QDir().mkpath(tmpDir);
-        qputenv("TMPDIR", tmpDir.toLocal8Bit());
         familyFolder = dataHome + QStringLiteral("/KQ Software/Komplettbox/Wortgarten");
         pupilRoot = root() + QStringLiteral("/schule");
         QDir().mkpath(pupilRoot);
@@ -52,10 +48,6 @@ protected:
     void TearDown() override
     {
         GuiTest::TearDown();
-        if (oldTmp_.isNull())
-            qunsetenv("TMPDIR");
-        else
-            qputenv("TMPDIR", oldTmp_);
         frame::ResetGlobals();
         frame::ResetReadingGlobals();
     }
@@ -87,14 +79,10 @@ protected:
         return o;
     }
 
-    QStringList tmpFiles() const { return QDir(tmpDir).entryList(QDir::Files); }
+    QStringList tmpFiles() const { return QDir(tempDir).entryList(QDir::Files); }
 
-    QString tmpDir;
     QString familyFolder;
     QString pupilRoot;
-
-private:
-    QByteArray oldTmp_;
 };
 
 // ---- start-up ------------------------------------------------------------------------------
@@ -140,7 +128,7 @@ TEST_F(readingStartup, CopiesTheOptionFileReadsItsTenValuesInOrderAndDrawsTheFir
     EXPECT_EQ(RG().ZufallAnzahl, 22);
     ASSERT_EQ(f->items.size(), 1u);
     EXPECT_EQ(f->items[0], f->ZufallWert);
-    EXPECT_EQ(QFileInfo(RG().ZufallDatei).absolutePath(), tmpDir);
+    EXPECT_EQ(QFileInfo(RG().ZufallDatei).absolutePath(), tempDir);
     EXPECT_EQ(ReadFile(RG().ZufallDatei), vb::ToAnsi(vb::NumStr(f->items[0]) + "\r\n"));
 
     f->Hilfe->DoClick();
@@ -338,6 +326,27 @@ TEST_F(readingStartup, ThePupilProtocolNamesTheProgramAndItsTasks)
     EXPECT_TRUE(text.contains("Programm Lesetest:\r\n")) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("Die Aufgabe \"Wort %1\" wurde beim ersten Versuch richtig gelöst.\r\n").arg(first)))
         << text.toStdString();
+}
+
+// The menu exit of a reading program closes every file; the pupil protocol gets its summary
+// first and the launcher comes back as after any end.
+TEST_F(readingStartup, TheMenuExitWritesTheSummaryBeforeItClosesTheFiles)
+{
+    WriteFile(root() + "/leitstand_g", "#!/bin/sh\n");
+    ReadingShell* f = start(pupilCommand(), protocolOn());
+    for (int task = 0; task < 2; ++task) {
+        f->answerRight();
+        f->Neues->DoClick();
+    }
+    vb::VbFile other;
+    other.Open(root() + "/other.txt", vb::OpenMode::Output);
+    frame::Endee_Click(*f);
+    EXPECT_TRUE(vb::Ending());
+    EXPECT_FALSE(other.IsOpen());
+    const QString text = vb::FromAnsi(ReadFile(pupilFile()));
+    EXPECT_TRUE(text.endsWith("\r\nVon 2 Aufgaben wurden 2 richtig gelöst.\r\n")) << text.toStdString();
+    ASSERT_EQ(starts.size(), 1u);
+    EXPECT_EQ(starts[0].args, (QStringList{"1", "/n=\"Anna\""}));
 }
 
 // ---- background ----------------------------------------------------------------------------

@@ -407,6 +407,86 @@ TEST_F(Files, SharedAppendFileRefusesLinksAndWrongKindsAndWritesNothingElsewhere
     EXPECT_EQ(read(path("outside/Anna.txt")), QByteArray("private"));
 }
 
+TEST_F(Files, ReplaceWithCopyKeepsTheSourceDate)
+{
+    const QString src = write("src.kq1", "new list");
+    const QString dst = write("dst.kq1", "old list, longer");
+    const QDateTime then(QDate(2001, 2, 3), QTime(4, 5, 6, 700));
+    {
+        QFile f(src);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(then, QFileDevice::FileModificationTime));
+    }
+    vb::ReplaceWithCopy(src, dst);
+    EXPECT_EQ(read(dst), QByteArray("new list"));
+    EXPECT_EQ(vb::FileDateTime(dst), then);
+    EXPECT_EQ(vb::FileDateTime(src), then);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), (QStringList{"dst.kq1", "src.kq1"}));
+    // A missing source leaves the target as it was.
+    EXPECT_EQ(errorOf([&] { vb::ReplaceWithCopy(path("none.kq1"), dst); }), 53);
+    EXPECT_EQ(read(dst), QByteArray("new list"));
+    EXPECT_EQ(errorOf([&] { vb::FileDateTime(path("none.kq1")); }), 53);
+}
+
+// ---- random access ----
+
+TEST_F(Files, RandomRecordsArePaddedAndReadBackWhole)
+{
+    const QString file = path("list.kq1");
+    EXPECT_EQ(errorOf([&] { vb::VbFile().OpenRandom(file, false, Share::LockWrite, 10); }), 53)
+        << "a reader does not create the file";
+    {
+        vb::VbFile f;
+        f.OpenRandom(file, true, Share::LockReadWrite, 10);
+        f.PutRecord(1, QByteArray("\x01\x00M", 3));
+        f.PutRecord(3, QByteArray("\x06\x00", 2));
+        EXPECT_EQ(errorOf([&] { f.PutRecord(4, QByteArray(11, 'x')); }), 59);
+        EXPECT_EQ(errorOf([&] { f.PutRecord(0, "x"); }), 63);
+    }
+    const QByteArray bytes = read(file);
+    ASSERT_EQ(bytes.size(), 30);
+    EXPECT_EQ(bytes.left(10), QByteArray("\x01\x00M\0\0\0\0\0\0\0", 10));
+    EXPECT_EQ(bytes.mid(10, 10), QByteArray(10, '\0')) << "the gap reads as zero bytes";
+
+    write("list.kq1", bytes + "abcd");   // a last record cut short
+    vb::VbFile f;
+    f.OpenRandom(file, false, Share::LockWrite, 10);
+    EXPECT_EQ(f.GetRecord(1), bytes.left(10));
+    EXPECT_EQ(f.GetRecord(4), QByteArray("abcd"));
+    EXPECT_EQ(f.GetRecord(5), QByteArray());
+    EXPECT_EQ(errorOf([&] { f.PutRecord(1, "x"); }), 75) << "opened for reading";
+}
+
+TEST_F(Files, RandomReadersShareAndTheEditorNeedsTheFileAlone)
+{
+    const QString file = write("list.kq1", QByteArray(80, '\0'));
+    vb::VbFile reader1, reader2, editor;
+    reader1.OpenRandom(file, false, Share::LockWrite, 10);
+    reader2.OpenRandom(file, false, Share::LockWrite, 10);
+    EXPECT_EQ(errorOf([&] { editor.OpenRandom(file, true, Share::LockReadWrite, 10); }), 70);
+    reader1.Close();
+    reader2.Close();
+    editor.OpenRandom(file, true, Share::LockReadWrite, 10);
+    EXPECT_EQ(errorOf([&] { reader1.OpenRandom(file, false, Share::LockWrite, 10); }), 70);
+}
+
+TEST_F(Files, CloseAllFilesClosesEveryOpenFileAndItsLock)
+{
+    const QString list = write("list.kq1", QByteArray(80, '\0'));
+    const QString text = write("Protokoll.txt", "");
+    vb::VbFile a, b;
+    a.OpenRandom(list, true, Share::LockReadWrite, 10);
+    b.Open(text, OpenMode::Append);
+    vb::CloseAllFiles();
+    EXPECT_FALSE(a.IsOpen());
+    EXPECT_FALSE(b.IsOpen());
+    vb::VbFile c;
+    c.OpenRandom(list, true, Share::LockReadWrite, 10);
+    EXPECT_TRUE(c.IsOpen()) << "the lock went with the file";
+    c.Close();
+    vb::CloseAllFiles();  // nothing open: nothing to do
+}
+
 // ---- share locks ----
 
 TEST_F(Files, RefusedOutputDoesNotTruncateAndCloseReleasesTheLock)

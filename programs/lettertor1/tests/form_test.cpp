@@ -74,10 +74,6 @@ protected:
         frame::ResetGlobals();
         frame::ResetReadingGlobals();
         vb::SetAppTitle(QStringLiteral("KQ Lettertor 1"));
-        oldTmp_ = qgetenv("TMPDIR");
-        tmpDir = root() + QStringLiteral("/tmp");
-        QDir().mkpath(tmpDir);
-        qputenv("TMPDIR", tmpDir.toLocal8Bit());
         installProgramFolder();
         familyFolder = dataHome + QStringLiteral("/KQ Software/Komplettbox/Wortgarten");
         pupilRoot = root() + QStringLiteral("/schule");
@@ -94,10 +90,6 @@ protected:
     {
         GuiTest::TearDown();
         vb::SetSoundHook(nullptr);
-        if (oldTmp_.isNull())
-            qunsetenv("TMPDIR");
-        else
-            qputenv("TMPDIR", oldTmp_);
         frame::ResetGlobals();
         frame::ResetReadingGlobals();
     }
@@ -198,14 +190,10 @@ protected:
 
     static int markTop(int position) { return vb::Px(std::array{0, 90, 1770, 3450}[position]); }
 
-    QString tmpDir;
     QString familyFolder;
     QString pupilRoot;
     QStringList sounds;
     std::function<void(const QString&)> onSound;
-
-private:
-    QByteArray oldTmp_;
 };
 
 // ---- start and tasks ---------------------------------------------------------------------
