@@ -1,7 +1,11 @@
 #include "flashdisplay.h"
 
+#include "app.h"
+#include "form.h"
 #include "picture.h"
 #include "ruvorglobal.h"
+
+#include <QPointer>
 
 namespace frame {
 
@@ -9,6 +13,10 @@ namespace {
 
 const std::array<const char*, 3> kPictures = {"Langsam.png", "Mittel.png", "Schnell.png"};
 const std::array<const char*, 3> kTips = {"langsam", "mittel", "schnell"};
+
+constexpr int PauseBeforeTask = 500;
+constexpr int PauseAfterRight = 1000;
+constexpr int PauseAfterWrong = 1500;
 
 }  // namespace
 
@@ -28,10 +36,7 @@ SpeedControl::SpeedControl(QWidget* parent, int left, int top, const FlashTimes&
     Zeit = new vb::Timer(this);
     Zeit->SetEnabled(false);
     Zeit->SetInterval(times.startInterval);
-    Zeit->Tick = [this] {
-        if (Zeit_Timer)
-            Zeit_Timer();
-    };
+    Zeit->Tick = [this] { Zeit_Timer(); };
     show();
 }
 
@@ -40,10 +45,66 @@ void SpeedControl::Speed_Click(int index)
     Zeit->SetInterval(Speed[index]->Tag.toInt());
 }
 
+void SpeedControl::Zeit_Timer()
+{
+    showPicture(false);
+}
+
 void SpeedControl::LoadPictures()
 {
     for (int i = 0; i < 3; ++i)
         Speed[i]->SetPicture(vb::LoadNamedPicture(QString::fromUtf8(kPictures[i]), ApplicationPath()));
+}
+
+void SpeedControl::showPicture(bool on)
+{
+    if (ShowPicture)
+        ShowPicture(on);
+}
+
+bool SpeedControl::pause(vb::Form& form, int ms)
+{
+    QPointer<vb::Form> self(&form);
+    form.setEnabled(false);
+    vb::Pause(ms);
+    if (vb::Ending() || !self)
+        return false;
+    form.setEnabled(true);
+    return true;
+}
+
+bool SpeedControl::BeforeTask(vb::Form& form)
+{
+    showPicture(false);
+    Zeit->SetEnabled(false);
+    return pause(form, PauseBeforeTask);
+}
+
+void SpeedControl::ShowTask()
+{
+    Zeit->SetEnabled(true);
+    showPicture(true);
+}
+
+bool SpeedControl::AfterRight(vb::Form& form)
+{
+    Zeit->SetEnabled(false);
+    if (!pause(form, PauseAfterRight))
+        return false;
+    showPicture(true);
+    return true;
+}
+
+bool SpeedControl::AfterWrong(vb::Form& form, QWidget* wrongMark)
+{
+    Zeit->SetEnabled(false);
+    QPointer<QWidget> mark(wrongMark);
+    if (!pause(form, PauseAfterWrong))
+        return false;
+    if (mark)
+        mark->hide();
+    ShowTask();
+    return true;
 }
 
 }  // namespace frame

@@ -6,8 +6,6 @@
 #include "ruvorglobal.h"
 #include "ruvorstart.h"
 
-#include <QPointer>
-
 namespace abteil {
 
 using frame::G;
@@ -79,7 +77,7 @@ void Form1::buildControls()
     place(EndeKnopf, build_.endeKnopf);
 
     SpeedControl = new frame::SpeedControl(c, build_.speedControl.x(), build_.speedControl.y(), build_.times);
-    SpeedControl->Zeit_Timer = [this] { Zeit_Timer(); };
+    SpeedControl->ShowPicture = [this](bool on) { showBuses(on); };
 }
 
 QString Form1::seatStem(int k, bool taken) const
@@ -151,12 +149,8 @@ void Form1::NewTask()
 {
     ClearScene();
     Ergebnis->SetCaption(QString());
-    if (KurzModus) {
-        showBuses(false);
-        SpeedControl->Zeit->SetEnabled(false);
-        if (!pause(500))
-            return;
-    }
+    if (KurzModus && !SpeedControl->BeforeTask(*this))
+        return;
     const SeatTask task = tasks_->Next();
     for (const int k : build_.seats) {
         if (task.seat[k]) {
@@ -165,10 +159,8 @@ void Form1::NewTask()
         }
     }
     PersonenZahl = task.persons;
-    if (KurzModus) {
-        SpeedControl->Zeit->SetEnabled(true);
-        showBuses(true);
-    }
+    if (KurzModus)
+        SpeedControl->ShowTask();
     StartText->SetCaption(QStringLiteral("Wie viele sind im Bus?"));
     Proto().Aufgabe = QString::number(PersonenZahl);
     Proto().NeueAufgabe = -1;
@@ -181,19 +173,6 @@ void Form1::showBuses(bool on)
             bus->setVisible(on);
     }
 }
-
-bool Form1::pause(int ms)
-{
-    QPointer<Form1> self(this);
-    setEnabled(false);
-    vb::Pause(ms);
-    if (vb::Ending() || !self)
-        return false;
-    setEnabled(true);
-    return true;
-}
-
-void Form1::Zeit_Timer() { showBuses(false); }
 
 bool Form1::BeforeFirstTask() const { return Ergebnis->Caption() == QLatin1String(" "); }
 
@@ -232,25 +211,15 @@ void Form1::CheckAnswer()
     if (v == PersonenZahl) {
         Richtig->show();
         CountAnswer(true);
-        if (KurzModus) {
-            SpeedControl->Zeit->SetEnabled(false);
-            if (!pause(1000))
-                return;
-            showBuses(true);
-        }
+        if (KurzModus && !SpeedControl->AfterRight(*this))
+            return;
     } else if (v == 1 && KnopfEins != 1 && PersonenZahl == 10) {
         // A typed "1" that the "0" may still make 10.
     } else {
         Falsch->show();
         CountAnswer(false);
-        if (KurzModus) {
-            SpeedControl->Zeit->SetEnabled(false);
-            if (!pause(1500))
-                return;
-            Falsch->hide();
-            SpeedControl->Zeit->SetEnabled(true);
-            showBuses(true);
-        }
+        if (KurzModus && !SpeedControl->AfterWrong(*this, Falsch))
+            return;
     }
     KnopfEins = 0;
 }

@@ -44,7 +44,6 @@ public:
     void Form_KeyPress(int ascii) override;
     void Form_Unload() override;
     void Knopf_Click(int index);
-    void Zeit_Timer();
     bool BeforeFirstTask() const override;
 
     void NewTask() override;
@@ -66,8 +65,6 @@ private:
     void buildControls();
     void loadPictures();
     void showBuses(bool on);
-    // A pause of the flash display, with the form disabled. False when the program ended.
-    bool pause(int ms);
     QString seatStem(int k, bool taken) const;
     // The picture of seat k, its bus drawn at (x0, y0) cm.
     void paintSeat(int k, double x0, double y0);
