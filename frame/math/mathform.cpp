@@ -74,7 +74,9 @@ MathForm::~MathForm() = default;
 
 const QPixmap& MathForm::Pic(const QString& stem)
 {
-    return PicFile(stem + QLatin1Char('.') + G().BildEndung);
+    // Some programs keep the extension with its dot (".nzh").
+    const QString& ending = G().BildEndung;
+    return PicFile(ending.startsWith(QLatin1Char('.')) ? stem + ending : stem + QLatin1Char('.') + ending);
 }
 
 const QPixmap& MathForm::PicFile(const QString& name)

@@ -84,8 +84,8 @@ public:
     QString OptionFile() const;
 
     // ---- pictures ----
-    // The scene picture stem + "." + the chosen picture set's extension, loaded once; a missing
-    // or broken file is the run-time error that names it.
+    // The scene picture: the stem, a dot and the chosen picture set's extension (whose dot some
+    // programs keep), loaded once; a missing or broken file is the run-time error that names it.
     const QPixmap& Pic(const QString& stem);
     // A picture by its exact file name from the current folder, loaded once.
     const QPixmap& PicFile(const QString& name);
