@@ -136,7 +136,7 @@ void expectHelp(const QString &help, const QString &top, std::initializer_list<c
 
 TEST_F(SuiteStage, MathHelpHasASectionPerHelpId) {
   expectHelp(file("Ruvor/VadorAdaro.html"), file("Ruvor/VadorAdaro_Top.html"),
-             {"1", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "15"});
+             {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "15"});
 }
 
 TEST_F(SuiteStage, ReadingHelpHasASectionPerHelpId) {
