@@ -64,12 +64,14 @@ void SpeedControl::showPicture(bool on)
 
 bool SpeedControl::pause(vb::Form& form, int ms)
 {
+    // Disabled as the old forms were: no input, but the buttons keep their look, so the
+    // child sees no grey flicker at every task.
     QPointer<vb::Form> self(&form);
-    form.setEnabled(false);
+    form.SetEnabled(false);
     vb::Pause(ms);
     if (vb::Ending() || !self)
         return false;
-    form.setEnabled(true);
+    form.SetEnabled(true);
     return true;
 }
 

@@ -267,12 +267,12 @@ TEST_F(abteil20_form, FlashTasksShowTheBusesForTheDisplayTime)
 {
     Form1* f = start(QString(), Flash);
     std::vector<bool> enabledInPause;
-    clock.onPause = [&](int) { enabledInPause.push_back(f->isEnabled()); };
+    clock.onPause = [&](int) { enabledInPause.push_back(f->Enabled()); };
 
     ClickOn(f->Neues);
     EXPECT_EQ(clock.pauses, std::vector<int>{500});
     EXPECT_EQ(enabledInPause, std::vector<bool>{false});
-    EXPECT_TRUE(f->isEnabled());
+    EXPECT_TRUE(f->Enabled());
     EXPECT_EQ(G().AufgabenZahl, 0);
     EXPECT_TRUE(busesShown(f));
     clock.Advance(3999);

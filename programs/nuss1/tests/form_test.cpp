@@ -265,7 +265,7 @@ TEST_F(nuss1_form, FlashTasksShowThePictureForTheDisplayTime)
     std::vector<bool> enabledInPause;
     std::vector<bool> shownInPause;
     clock.onPause = [&](int) {
-        enabledInPause.push_back(f->isEnabled());
+        enabledInPause.push_back(f->Enabled());
         shownInPause.push_back(pictureShown(f));
     };
 
@@ -273,7 +273,7 @@ TEST_F(nuss1_form, FlashTasksShowThePictureForTheDisplayTime)
     EXPECT_EQ(clock.pauses, std::vector<int>{500});
     EXPECT_EQ(shownInPause, std::vector<bool>{false});
     EXPECT_EQ(G().AufgabenZahl, 0);
-    EXPECT_TRUE(f->isEnabled());
+    EXPECT_TRUE(f->Enabled());
     EXPECT_TRUE(pictureShown(f));
     clock.Advance(2199);
     EXPECT_TRUE(pictureShown(f));
