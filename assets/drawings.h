@@ -99,6 +99,8 @@ void drawSadFace(QPainter &p, QSize s);   // 32x32
 
 void drawNextWord(QPainter &p, QSize s); // 109x53 open book and a green arrow to the right
 void drawSpeaker(QPainter &p, QSize s);  // 109x37 loudspeaker with sound waves
+// The speaker alone, square, for small speaker buttons.
+void drawSpeakerIcon(QPainter &p, QSize s); // 30x30
 
 // Right and wrong marks of the reading exercises: a smiling yellow sun on light blue in a
 // green frame, a grey rain cloud on blue in a red frame.
@@ -109,6 +111,9 @@ void drawFlag(QPainter &p, QSize s); // 88x88
 // Mama and Papa: a mother with her daughter, a father with his son.
 void drawMama(QPainter &p, QSize s); // 88x88
 void drawPapa(QPainter &p, QSize s); // 88x88
+// Ali and Uli: two children a child tells apart at a glance (the word sound gives the name).
+void drawAli(QPainter &p, QSize s); // 88x88
+void drawUli(QPainter &p, QSize s); // 88x88
 
 // Lettertor1 letter cards: capital and small letter on a card, vowels with a red border.
 // Number 1..11 is the letter's place in A, E, F, I, L, M, O, P, S, Sch, U.

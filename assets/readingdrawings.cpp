@@ -132,8 +132,10 @@ void drawNextWord(QPainter &p, QSize s) {
   p.drawPolygon(rightArrow(56, 81, 106, 26.5, 7, 19));
 }
 
-void drawSpeaker(QPainter &p, QSize s) {
-  designBox(p, s, 109, 37);
+namespace {
+
+// The speaker with three waves, in a 109x37 design with the box at x 33..79.
+void speakerShape(QPainter &p) {
   const QColor body(0x2e, 0x3f, 0x55), line(0x14, 0x1e, 0x2c);
   QLinearGradient g(0, 4, 0, 33);
   g.setColorAt(0, body.lighter(160));
@@ -151,6 +153,19 @@ void drawSpeaker(QPainter &p, QSize s) {
     p.setPen(roundPen(wave, 3.2));
     p.drawArc(QRectF(55 - r, 18.5 - r, 2 * r, 2 * r), -50 * 16, 100 * 16);
   }
+}
+
+} // namespace
+
+void drawSpeaker(QPainter &p, QSize s) {
+  designBox(p, s, 109, 37);
+  speakerShape(p);
+}
+
+void drawSpeakerIcon(QPainter &p, QSize s) {
+  designBox(p, s, 50, 50);
+  p.translate(-31.5, 6.5);
+  speakerShape(p);
 }
 
 void drawLetterCard(QPainter &p, QSize s, int number) {
@@ -800,5 +815,26 @@ void parentAndChild(QPainter &p, QSize s, const QString &parent, const QString &
 
 void drawMama(QPainter &p, QSize s) { parentAndChild(p, s, QStringLiteral("👩"), QStringLiteral("👧")); }
 void drawPapa(QPainter &p, QSize s) { parentAndChild(p, s, QStringLiteral("👨"), QStringLiteral("👦")); }
+
+namespace {
+
+// A child in a coloured shirt: the face above, the shirt below, so two names get two children.
+void childInShirt(QPainter &p, QSize s, const QString &face, const QColor &shirt) {
+  designBox(p, s, 88, 88);
+  p.setPen(QPen(shirt.darker(160), 1.5));
+  p.setBrush(shirt);
+  QPainterPath body;
+  body.moveTo(18, 88);
+  body.cubicTo(18, 62, 30, 56, 44, 56);
+  body.cubicTo(58, 56, 70, 62, 70, 88);
+  body.closeSubpath();
+  p.drawPath(body);
+  emojiIn(p, QRectF(16, 2, 56, 56), face);
+}
+
+} // namespace
+
+void drawAli(QPainter &p, QSize s) { childInShirt(p, s, QStringLiteral("👦🏽"), QColor(0x2e, 0x7d, 0x32)); }
+void drawUli(QPainter &p, QSize s) { childInShirt(p, s, QStringLiteral("👧🏼"), QColor(0xd8, 0x1b, 0x60)); }
 
 } // namespace assets

@@ -311,6 +311,27 @@ double waveSeconds(const QByteArray &wav) {
   return -1;
 }
 
+// The twenty words built from their sounds, in menu order: picture "bild<n>" and a sound each.
+const char *const kBuiltWords[] = {"Schaf", "Oma",   "Opa",    "Maus",  "Lupe", "Schule", "Fisch",
+                                   "Affe",  "Schiff", "Film",  "Mama",  "Papa", "Sofa",   "Mofa",
+                                   "Schale", "Schal", "Esel",  "Schi",  "Ali",  "Uli"};
+
+TEST_F(SuiteStage, BuiltWordsHavePicturesInBothSetsAndSounds) {
+  for (int n = 1; n <= 20; ++n) {
+    SCOPED_TRACE(kBuiltWords[n - 1]);
+    for (const char *ext : {".hbm", ".bml"}) {
+      const QImage img = load(file(QStringLiteral("Lese/bild%1%2").arg(n).arg(QLatin1String(ext))));
+      ASSERT_EQ(img.size(), QSize(100, 100));
+      EXPECT_GT(colourCount(img.copy(12, 12, 76, 76)), 8);
+    }
+    const QString sound = QStringLiteral("Lese/") + QString::fromUtf8(kBuiltWords[n - 1]) + ".wav";
+    const double seconds = waveSeconds(readAll(file(sound)));
+    EXPECT_GT(seconds, 0.2);
+    EXPECT_LT(seconds, 1.2);
+  }
+  EXPECT_EQ(load(file("Lese/Lautsprecher30.png")).size(), QSize(30, 30));
+}
+
 TEST_F(SuiteStage, EveryWordHasASpokenWaveFile) {
   for (const char *word : kWords) {
     const QString name = QStringLiteral("Lese/") + QString::fromUtf8(word) + QStringLiteral(".wav");

@@ -16,6 +16,7 @@ struct ReadingGlobals {
     int ZufallAnzahl = 0;              // items of the draw
     std::vector<int> ZufallSpeicher;   // the cycle, when there is no used-items file
     int ProSeite = 0;                  // items a printed page
+    QString AktWort;                   // the word on screen; the stem of its sound file
 };
 
 ReadingGlobals& RG();

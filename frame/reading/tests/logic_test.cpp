@@ -5,6 +5,7 @@
 #include "tempfile.h"
 #include "testkit.h"
 #include "vbfiles.h"
+#include "wordtable.h"
 #include "zufall.h"
 
 #include <QDir>
@@ -271,6 +272,71 @@ TEST(readingOptions, TheFileIsTenLinesInPrintFormAndABadPictureSetReadsAsTheHigh
         values[0] = stored;
         EXPECT_EQ(frame::ToReadingOptions(values).OptFarbtiefe, read) << stored;
     }
+}
+
+}  // namespace
+
+// ---- the twenty built-in words ----
+
+
+namespace {
+
+TEST(TableWords, EveryShuffleIsAnArrangementThatKeepsEmptyPositionsAtTheEnd)
+{
+    for (const auto& w : frame::TableWords()) {
+        SCOPED_TRACE(w.text.toStdString());
+        for (const auto& lautKnopf : w.shuffles) {
+            EXPECT_EQ(sorted({lautKnopf.begin(), lautKnopf.end()}), oneToN(4));
+            for (int k = 0; k < 4; ++k)
+                if (w.parts[k] == frame::EmptyPart)
+                    EXPECT_EQ(lautKnopf[k], k + 1);   // an empty position 4 lies on button 4
+        }
+        for (const auto& part : w.parts)
+            EXPECT_FALSE(frame::PartStem(part).isEmpty()) << part.toStdString();
+    }
+    const auto& schi = frame::TableWordAt(18);
+    EXPECT_EQ(schi.text, "Schi");
+    EXPECT_EQ(schi.shuffles[0], schi.shuffles[2]);
+    EXPECT_EQ(frame::TableWordAt(1).picture, "bild1");
+    EXPECT_EQ(frame::TableWordAt(20).text, "Uli");
+}
+
+TEST(TableWords, PartsMapToTheirSoundPictures)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"Sch", "sch"}, {"sch", "sch"}, {"ff", "f"}, {"F", "f"}, {"L", "l"},
+        {" ", "blank"}, {"a", "a"},     {"O", "o"},  {"SCH", ""}, {"", ""},
+    };
+    for (const auto& [part, stem] : cases)
+        EXPECT_EQ(frame::PartStem(part), stem) << part;
+}
+
+TEST(TableWords, OnlyTheWordTypesSwapPositions)
+{
+    // Mama/Papa: 1<->3 and 2<->4; Esel: 1<->3 only; empty positions never swap.
+    EXPECT_TRUE(frame::PartFits(1, 1, 3));
+    EXPECT_TRUE(frame::PartFits(1, 4, 2));
+    EXPECT_FALSE(frame::PartFits(1, 1, 2));
+    EXPECT_TRUE(frame::PartFits(2, 3, 1));
+    EXPECT_FALSE(frame::PartFits(2, 2, 4));
+    EXPECT_FALSE(frame::PartFits(0, 3, 4));
+    EXPECT_TRUE(frame::PartFits(0, 4, 4));
+}
+
+TEST_F(readingSound, TheSpeakerPlaysTheWordOnlyWithSpeechOnAndInTheBackground)
+{
+    WriteFile(programDir + "/Schaf.wav", wavBytes(100));
+    std::vector<std::pair<QString, bool>> played;
+    vb::SetSoundHook([&](const QString& path, bool wait) { played.emplace_back(path, wait); });
+    RG().AktWort = "Schaf";
+    for (int opt : {0, 1, 2, -1}) {
+        RG().OptSprache = opt;
+        frame::Sprache_Click();
+    }
+    RG().AktWort = "Schi";   // no sound file: silence
+    frame::Sprache_Click();
+    const std::vector<std::pair<QString, bool>> expected{{programDir + "/Schaf.wav", false}};
+    EXPECT_EQ(played, expected);
 }
 
 }  // namespace
