@@ -17,8 +17,6 @@ constexpr int PlaceLeft[Places + 1] = {0, 2280, 2880, 3480, 4080, 4680, 5520, 61
 // Seat number within its bus: Bild(3) and Bild(13) show the same pictures.
 int seatNumber(int i) { return (i - 1) % 10 + 1; }
 
-vb::PictureBox* box(QWidget* w) { return qobject_cast<vb::PictureBox*>(w); }
-
 }  // namespace
 
 frame::ProgramConfig Form1::Config()
@@ -150,6 +148,7 @@ void Form1::buildControls()
         MännleTmp[k]->Index = k;
         MännleTmp[k]->hide();
     }
+    view_.Attach(Bild, Männle, xtemp);
 }
 
 // ---- start-up ---------------------------------------------------------------------------
@@ -223,32 +222,9 @@ void Form1::captionButtons()
 
 // ---- task set-up ------------------------------------------------------------------------
 
-void Form1::showSpot(Spot s)
-{
-    const int tag = scene_.Tag(s);
-    if (s.kind == Spot::Seat) {
-        vb::PictureBox* b = Bild[s.index];
-        const int k = seatNumber(s.index);
-        b->SetPicture(Pic((tag == SeatTaken ? QStringLiteral("M%1") : QStringLiteral("B%1")).arg(k)));
-        b->Tag = QString::number(tag);
-    } else {
-        vb::PictureBox* p = Männle[s.index];
-        p->SetBorder(scene_.Framed(s.index));
-        p->SetPicture(Pic(tag == PlaceTaken ? QStringLiteral("Mrot") : QStringLiteral("Mleer")));
-        p->Tag = QString::number(tag);
-    }
-}
-
 void Form1::ClearScene()
 {
-    // A person still carried belongs to the old scene: its drag ends here, so its drop can't
-    // put an old picture on a spot of the new one.
-    ReleaseCursor();
-    scene_.Clear();
-    for (int i = 1; i <= Places; ++i)
-        showSpot({Spot::Place, i});
-    for (int i = 1; i <= Seats; ++i)
-        showSpot({Spot::Seat, i});
+    view_.Clear();
     BeginAnswer();
     Richtig->hide();
     Falsch->hide();
@@ -271,26 +247,14 @@ void Form1::ShowTask(int row)
     Zahl1 = code.zahl1;
     Zahl2 = code.zahl2;
     scene_.SetUp(code, Rechenart);
-    for (int i = 1; i <= Seats; ++i)
-        showSpot({Spot::Seat, i});
-    for (int j = 1; j <= Places; ++j)
-        showSpot({Spot::Place, j});
+    view_.ShowAll();
     Sum1->SetCaption(QString::number(Zahl1));
     Sum2->SetCaption(QString::number(Zahl2));
-    setPlacePointers();
     Proto().Aufgabe = QStringLiteral("%1 %2 %3")
                           .arg(Zahl1)
                           .arg(Rechenart != Subtraction ? QStringLiteral("+") : QStringLiteral("-"))
                           .arg(Zahl2);
     Proto().NeueAufgabe = -1;
-}
-
-void Form1::setPlacePointers()
-{
-    for (int j = 1; j <= Places; ++j) {
-        Männle[j]->MousePointer = scene_.PlaceTag(j) == PlaceTaken ? 99 : 0;
-        vb::ApplyMousePointer(Männle[j]);
-    }
 }
 
 // ---- answers ----------------------------------------------------------------------------
@@ -351,100 +315,16 @@ void Form1::Chgminus_Click()
 
 // ---- dragging persons -------------------------------------------------------------------
 
-Spot Form1::spotOf(QWidget* source) const
-{
-    for (int j = 1; j <= Places; ++j)
-        if (Männle[j] == source)
-            return {Spot::Place, j};
-    for (int i = 1; i <= Seats; ++i)
-        if (Bild[i] == source)
-            return {Spot::Seat, i};
-    return {Spot::Place, 0};
-}
+void Form1::Männle_MouseDown(int index) { view_.PickUp({Spot::Place, index}); }
 
-void Form1::Männle_MouseDown(int index)
-{
-    vb::PictureBox* p = Männle[index];
-    if (!scene_.CanDrag({Spot::Place, index}))
-        return;
-    p->DragIcon = Bus->DragIcon;
-    vb::BeginDrag(p, [this](QWidget* source) { CancelDrop(source); });
-    DragFrom = 0;
-    xtemp->SetPicture(p->Picture());
-    p->SetPicture(Pic(QStringLiteral("Mleer")));
-}
+void Form1::Bild_MouseDown(int index) { view_.PickUp({Spot::Seat, index}); }
 
-void Form1::Bild_MouseDown(int index)
-{
-    vb::PictureBox* b = Bild[index];
-    if (!scene_.CanDrag({Spot::Seat, index}))
-        return;
-    DragFrom = index;
-    b->DragIcon = Bus->DragIcon;
-    vb::BeginDrag(b, [this](QWidget* source) { CancelDrop(source); });
-    xtemp->SetPicture(b->Picture());
-    b->SetPicture(Pic(QStringLiteral("B%1").arg(seatNumber(index))));
-}
+void Form1::Männle_DragDrop(int index, QWidget* source) { view_.Drop({Spot::Place, index}, source); }
 
-void Form1::Männle_DragDrop(int index, QWidget* source)
-{
-    vb::EndDrag();
-    const Spot from = spotOf(source);
-    if (scene_.Move(from, {Spot::Place, index})) {
-        Männle[index]->SetPicture(Pic(QStringLiteral("Mrot")));
-        if (vb::ControlData* d = vb::DataOf(source)) {
-            d->MousePointer = 0;
-            vb::ApplyMousePointer(source);
-            d->Tag = QString::number(scene_.Tag(from));
-        }
-        FromWhere(DragFrom, source);
-        Männle[index]->Tag = QString::number(PlaceTaken);
-    } else if (vb::PictureBox* b = box(source)) {
-        b->SetPicture(xtemp->Picture());
-    }
-    setPlacePointers();
-}
+void Form1::Bild_DragDrop(int index, QWidget* source) { view_.Drop({Spot::Seat, index}, source); }
 
-void Form1::Bild_DragDrop(int index, QWidget* source)
-{
-    vb::EndDrag();
-    const Spot from = spotOf(source);
-    if (scene_.Move(from, {Spot::Seat, index})) {
-        Bild[index]->SetPicture(Pic(QStringLiteral("M%1").arg(seatNumber(index))));
-        if (vb::ControlData* d = vb::DataOf(source)) {
-            d->MousePointer = 0;
-            vb::ApplyMousePointer(source);
-            d->Tag = QString::number(scene_.Tag(from));
-        }
-        FromWhere(DragFrom, source);
-        Bild[index]->Tag = QString::number(SeatTaken);
-    } else if (vb::PictureBox* b = box(source)) {
-        b->SetPicture(xtemp->Picture());
-    }
-    setPlacePointers();
-}
+void Form1::CancelDrop(QWidget* source) { view_.Refuse(source); }
 
-void Form1::FromWhere(int index, QWidget* source)
-{
-    vb::PictureBox* b = box(source);
-    if (!b || index < 0 || index > Seats)
-        return;
-    if (index == 0)
-        b->SetPicture(Pic(QStringLiteral("Mleer")));
-    else
-        b->SetPicture(Pic(QStringLiteral("B%1").arg(seatNumber(index))));
-}
-
-void Form1::CancelDrop(QWidget* source)
-{
-    vb::EndDrag();
-    if (vb::PictureBox* b = box(source))
-        b->SetPicture(xtemp->Picture());
-}
-
-void Form1::ReleaseCursor()
-{
-    vb::EndDrag();
-}
+void Form1::ReleaseCursor() { view_.EndCarry(); }
 
 }  // namespace rechenzug20

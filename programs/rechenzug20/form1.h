@@ -3,6 +3,7 @@
 // them, the equation with the answer box, eleven number buttons and the operation switch.
 #include "busgeometry.h"
 #include "mathform.h"
+#include "sceneview.h"
 #include "tasks.h"
 #include "taskbag.h"
 
@@ -50,7 +51,6 @@ public:
     int Zahl1 = 0;
     int Zahl2 = 0;
     int KnopfEingabe = 0;
-    int DragFrom = 0;
     frame::TaskBag AdditionBag;
     frame::TaskBag SubtractionBag;
     const Scene& TheScene() const { return scene_; }
@@ -66,8 +66,6 @@ public:
     void Bild_MouseDown(int index);
     void Männle_DragDrop(int index, QWidget* source);
     void Bild_DragDrop(int index, QWidget* source);
-    // Gives source the empty picture of location index (0 a standing place, 1..20 a seat).
-    void FromWhere(int index, QWidget* source);
 
     void NewTask() override;
     // Clears the scene and lays out row 1..36 of the current operation's table.
@@ -97,14 +95,12 @@ private:
     void loadPictures();
     void captionButtons();
     void CancelDrop(QWidget* source);
-    void showSpot(Spot s);
-    void setPlacePointers();
-    Spot spotOf(QWidget* source) const;
     // One bus scene of a worksheet, `y0` cm down the page.
     void printScene(int a, const QString& sign, int b, double y0);
     void printEquation(int a, const QString& sign, int b, double y0);
 
     Scene scene_;
+    frame::SceneView view_{*this, scene_};
     QPixmap handIcon_;
 };
 

@@ -113,77 +113,10 @@ Judgement Judge(const QString& ergebnis, int rechenart, int zahl1, int zahl2, in
 
 // ---- scene ------------------------------------------------------------------------------
 
-void Scene::Clear()
-{
-    seat_.fill(SeatEmpty);
-    place_.fill(PlaceEmpty);
-    zahl2_ = 0;   // no framed places until the next task
-    noch_ = 0;
-}
-
 void Scene::SetUp(const SceneCode& code, int rechenart)
 {
-    Clear();
-    for (int i = 1; i <= Seats; ++i)
-        seat_[i] = code.seat[i] ? SeatTaken : SeatEmpty;
-    for (int j = 1; j <= Places; ++j)
-        place_[j] = code.person[j] ? PlaceTaken : PlaceEmpty;
-    rechenart_ = rechenart;
-    zahl2_ = code.zahl2;
-    noch_ = code.zahl2;
-}
-
-int Scene::Persons() const
-{
-    int n = 0;
-    for (int i = 1; i <= Seats; ++i)
-        n += seat_[i] == SeatTaken;
-    for (int j = 1; j <= Places; ++j)
-        n += place_[j] == PlaceTaken;
-    return n;
-}
-
-bool Scene::CanDrag(Spot from) const
-{
-    if (from.kind == Spot::Seat)
-        return from.index >= 1 && from.index <= Seats && seat_[from.index] == SeatTaken;
-    return from.index >= 1 && from.index <= Places && place_[from.index] == PlaceTaken;
-}
-
-bool Scene::Accepts(Spot from, Spot to) const
-{
-    if (!CanDrag(from))
-        return false;
-    const bool standing = from.kind == Spot::Place;
-    const int j = to.index;
-    if (to.kind == Spot::Place) {
-        if (j < 1 || j > Places || place_[j] != PlaceEmpty)
-            return false;
-        if (standing)
-            return rechenart_ == Addition || j <= zahl2_;
-        return rechenart_ == Subtraction && noch_ > 0 && j <= zahl2_;
-    }
-    if (j < 1 || j > Seats || seat_[j] != SeatEmpty)
-        return false;
-    return !standing || rechenart_ == Addition;
-}
-
-bool Scene::Move(Spot from, Spot to)
-{
-    if (!Accepts(from, to))
-        return false;
-    if (from.kind == Spot::Seat) {
-        seat_[from.index] = SeatEmpty;
-        if (to.kind == Spot::Place)
-            --noch_;
-    } else {
-        place_[from.index] = PlaceEmpty;
-    }
-    if (to.kind == Spot::Seat)
-        seat_[to.index] = SeatTaken;
-    else
-        place_[to.index] = PlaceTaken;
-    return true;
+    BusScene::SetUp(rechenart, code.zahl2,
+                    [&code](Spot s) { return s.kind == Spot::Seat ? code.seat[s.index] : code.person[s.index]; });
 }
 
 }  // namespace rechenzug20

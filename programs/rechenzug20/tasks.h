@@ -1,14 +1,16 @@
 #pragma once
-// Rechenzug20 without its window: the two task tables, the answer check and the scene of
-// seats and standing places with the rules for moving persons.
+// Rechenzug20 without its window: the two task tables, the answer check and its scene of
+// seats and standing places.
+#include "busscene.h"
+
 #include <QString>
 
 #include <array>
 
 namespace rechenzug20 {
 
-constexpr int Addition = -1;      // Rechenart
-constexpr int Subtraction = 0;
+using frame::Addition;            // Rechenart
+using frame::Subtraction;
 constexpr int TaskRows = 36;
 constexpr int Seats = 20;
 constexpr int Places = 10;
@@ -43,45 +45,20 @@ Judgement Judge(const QString& ergebnis, int rechenart, int zahl1, int zahl2, in
 
 // ---- scene ------------------------------------------------------------------------------
 
-// Tag values of the scene: a seat is "5" empty or "6" taken, a standing place "0" or "1".
-constexpr int SeatEmpty = 5;
-constexpr int SeatTaken = 6;
-constexpr int PlaceEmpty = 0;
-constexpr int PlaceTaken = 1;
+using frame::PlaceEmpty;
+using frame::PlaceTaken;
+using frame::SeatEmpty;
+using frame::SeatTaken;
+using frame::Spot;
 
-struct Spot {
-    enum Kind { Place, Seat } kind = Place;
-    int index = 0;   // place 1..10, seat 1..20
-    bool operator==(const Spot&) const = default;
-};
-
-// Where the persons of the current task are. A move never adds or removes a person; in a
-// subtraction task only Zahl2 persons may get off, and only onto the framed places.
-class Scene {
+// Where the persons of the current task are: 20 seats and 10 places; in a subtraction task
+// persons get off, and move along, only on the framed places.
+class Scene : public frame::BusScene {
 public:
-    void Clear();
+    Scene() : BusScene({Seats, Places, true}) {}
+    using BusScene::SetUp;
     void SetUp(const SceneCode& code, int rechenart);
-
-    int SeatTag(int i) const { return seat_.at(i); }
-    int PlaceTag(int j) const { return place_.at(j); }
-    int Tag(Spot s) const { return s.kind == Spot::Seat ? SeatTag(s.index) : PlaceTag(s.index); }
-    // The places persons may get off onto in a subtraction task.
-    bool Framed(int j) const { return rechenart_ == Subtraction && j >= 1 && j <= zahl2_; }
-    int NochZuBewegen() const { return noch_; }
-    int Rechenart() const { return rechenart_; }
-    int Persons() const;
-
-    bool CanDrag(Spot from) const;
-    bool Accepts(Spot from, Spot to) const;
-    // Moves the person when the target accepts it; false leaves everything as it was.
-    bool Move(Spot from, Spot to);
-
-private:
-    std::array<int, Seats + 1> seat_{};
-    std::array<int, Places + 1> place_{};
-    int rechenart_ = Addition;
-    int zahl2_ = 0;
-    int noch_ = 0;
+    int NochZuBewegen() const { return FiguresLeft(); }
 };
 
 }  // namespace rechenzug20

@@ -91,12 +91,7 @@ void Form1::Drucken_Click()
 
 void Form1::RestoreScenePictures()
 {
-    for (int j = 1; j <= Places; ++j)
-        Männle[j]->SetPicture(Pic(Männle[j]->Tag.toInt() == PlaceTaken ? QStringLiteral("Mrot") : QStringLiteral("Mleer")));
-    for (int i = 1; i <= Seats; ++i) {
-        const int k = seatNumber(i);
-        Bild[i]->SetPicture(Pic((Bild[i]->Tag.toInt() == SeatTaken ? QStringLiteral("M%1") : QStringLiteral("B%1")).arg(k)));
-    }
+    view_.RestorePictures();
 }
 
 // ---- chosen tasks -----------------------------------------------------------------------
