@@ -374,7 +374,7 @@ void paintBus(QPainter &p, QSize s, const kq::BusGeometry &g) {
 
   // Ten windows, one behind each seat picture.
   const double left = g.seatLeft[0];
-  const double right = g.seatLeft[4] + g.seatWidth;
+  const double right = g.seatLeft[g.columns - 1] + g.seatWidth;
   const double bottom = g.seatTop[1] + g.seatHeight;
   p.setPen(Qt::NoPen);
   p.setBrush(kRubber);
@@ -382,8 +382,8 @@ void paintBus(QPainter &p, QSize s, const kq::BusGeometry &g) {
                     6, 6);
   p.setBrush(kPane);
   for (int top : g.seatTop)
-    for (int x : g.seatLeft)
-      p.drawRect(QRectF(x, top, g.seatWidth, g.seatHeight));
+    for (int c = 0; c < g.columns; ++c)
+      p.drawRect(QRectF(g.seatLeft[c], top, g.seatWidth, g.seatHeight));
 
   // The door at the back, two glass leaves.
   const double doorTop = g.seatTop[0] - 3;
@@ -443,6 +443,7 @@ void paintBus(QPainter &p, QSize s, const kq::BusGeometry &g) {
 
 void drawSmallBus(QPainter &p, QSize s) { paintBus(p, s, kq::SmallBus); }
 void drawLargeBus(QPainter &p, QSize s) { paintBus(p, s, kq::LargeBus); }
+void drawSixSeatBus(QPainter &p, QSize s) { paintBus(p, s, kq::SixSeatBus); }
 
 void drawSeat(QPainter &p, QSize s, int number, bool taken) {
   designBox(p, s, 44, 38);

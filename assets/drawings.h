@@ -22,6 +22,7 @@ void drawNumberGarden(QPainter &p, QSize s); // 64x64
 // busgeometry.h places them.
 void drawSmallBus(QPainter &p, QSize s); // 302x170, the "b2" bus (kq::SmallBus)
 void drawLargeBus(QPainter &p, QSize s); // 402x211, the "b1" bus (kq::LargeBus)
+void drawSixSeatBus(QPainter &p, QSize s); // 275x211, the "b1" bus of six seats (kq::SixSeatBus)
 
 // One seat of the bus with its number; taken: someone in red sits on it.
 void drawSeat(QPainter &p, QSize s, int number, bool taken); // 44x38 (60x52), opaque

@@ -230,6 +230,7 @@ const std::vector<Asset> &assetTable() {
       // The "b1" set: Ankunft's bus, its numbered seats and the platform (also the one-bus
       // scenes of Rechenzug 10 and 6 and Abteil 10 and 6); the seats sit on the bus picture.
       drawn("Ruvor/bus", kq::LargeBus.width, kq::LargeBus.height, drawLargeBus, Set1),
+      drawn("Ruvor/bus6", kq::SixSeatBus.width, kq::SixSeatBus.height, drawSixSeatBus, Set1),
       largeBusSeat("Ruvor/B1", drawEmptySeat<1>),
       largeBusSeat("Ruvor/B2", drawEmptySeat<2>),
       largeBusSeat("Ruvor/B3", drawEmptySeat<3>),

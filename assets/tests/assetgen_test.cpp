@@ -189,13 +189,21 @@ TEST_F(SuiteStage, LettertorPicturesCarryTheNamesTheProgramLoads) {
 // glass there and its frame between the windows, and each seat picture must cover its window.
 TEST_F(SuiteStage, BusesHaveAWindowWhereEverySeatSits) {
   const QRgb glass = qRgb(0xd8, 0xf1, 0xff);
-  for (const auto &[set, g] : {std::pair{"b1", kq::LargeBus}, std::pair{"b2", kq::SmallBus}}) {
+  struct Bus {
+    const char *set;
+    const char *stem;
+    kq::BusGeometry g;
+  };
+  for (const auto &[set, stem, g] : {Bus{"b1", "bus", kq::LargeBus}, Bus{"b1", "bus6", kq::SixSeatBus},
+                                     Bus{"b2", "bus", kq::SmallBus}}) {
     for (const char *tone : {"h", "l"}) {
       const QString ext = QLatin1String(set) + QLatin1String(tone);
-      SCOPED_TRACE(ext.toStdString());
-      const QImage bus = load(file("Ruvor/bus." + ext)).convertToFormat(QImage::Format_RGB32);
+      SCOPED_TRACE((QLatin1String(stem) + "." + ext).toStdString());
+      const QImage bus = load(file(QStringLiteral("Ruvor/%1.").arg(stem) + ext)).convertToFormat(QImage::Format_RGB32);
       ASSERT_EQ(bus.size(), QSize(g.width, g.height));
       for (int seat = 1; seat <= 10; ++seat) {
+        if ((seat - 1) % 5 >= g.columns)
+          continue;
         const QRect r(g.SeatLeftOf(seat), g.SeatTopOf(seat), g.seatWidth, g.seatHeight);
         EXPECT_EQ(bus.pixel(r.topLeft() + QPoint(1, 1)), glass) << seat;
         EXPECT_EQ(bus.pixel(r.bottomRight() - QPoint(1, 1)), glass) << seat;
