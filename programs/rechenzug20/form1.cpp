@@ -2,7 +2,7 @@
 
 #include "app.h"
 #include "drag.h"
-#include "druckauswahl.h"
+#include "printlist.h"
 #include "picture.h"
 #include "ruvorglobal.h"
 
@@ -36,10 +36,7 @@ Form1::Form1() : frame::MathForm(Config())
 {
     SetInnerSize(9585, 6360);
     buildControls();
-    G().ShowDruckAuswahl = [] {
-        auto* list = new DruckAuswahl;
-        list->ShowModal();
-    };
+    frame::UsePrintList({20, 10, 20});
 }
 
 void Form1::buildControls()

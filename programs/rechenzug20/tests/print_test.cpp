@@ -1,13 +1,13 @@
 // Rechenzug20's worksheets as a teacher prints them: F6, "Drucken", the print-quality dialog
 // and the print list answered by scripts; then the pages the recording printer got, item by
 // item in centimetres, the screen scene afterwards, and a real PDF read back with poppler.
-#include "druckauswahl.h"
 #include "form1.h"
 #include "options.h"
 #include "picture.h"
 #include "printbackends.h"
 #include "printcheck.h"
 #include "printer.h"
+#include "printlist.h"
 #include "qualitaet.h"
 #include "ruvorglobal.h"
 #include "tasks.h"
@@ -22,6 +22,7 @@
 
 namespace {
 
+using frame::DruckAuswahl;
 using frame::G;
 using namespace rechenzug20;
 

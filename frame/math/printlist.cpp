@@ -1,17 +1,15 @@
-#include "druckauswahl.h"
+#include "printlist.h"
 
 #include "app.h"
 #include "ruvorglobal.h"
 
-namespace rechenzug20 {
-
-using frame::G;
+namespace frame {
 
 namespace {
 
 constexpr int RowTop[DruckAuswahl::Rows + 1] = {0, 1200, 2160, 3120, 4080};
 
-frame::PrintSlot& slot(int row) { return G().Druck.at(row - 1); }
+PrintSlot& slot(int row) { return G().Druck.at(row - 1); }
 
 }  // namespace
 
@@ -32,7 +30,7 @@ DruckAuswahl::DruckAuswahl(PrintListLimits limits) : vb::Form(QStringLiteral("Dr
     const QFont big = vb::ArialFont(21.75);
     for (int row = 1; row <= Rows; ++row) {
         const int y = RowTop[row];
-        Check[row] = new frame::ToggleButton(c, QStringLiteral("%1.").arg(row));
+        Check[row] = new ToggleButton(c, QStringLiteral("%1.").arg(row));
         vb::PlaceTwips(Check[row], 480, y, 735, 615);
         Check[row]->setFont(big);
         Check[row]->setToolTip(QStringLiteral("Aufgabe anwählen"));
@@ -71,12 +69,12 @@ DruckAuswahl::DruckAuswahl(PrintListLimits limits) : vb::Form(QStringLiteral("Dr
 
 void DruckAuswahl::Form_Load()
 {
-    if (frame::TopmostRule())
+    if (TopmostRule())
         SetTopmost(true);
     CentreOnScreen();
     // Rows confirmed earlier in this print run come back as they were, through their handlers.
     for (int row = 1; row <= Rows; ++row) {
-        const frame::PrintSlot s = slot(row);
+        const PrintSlot s = slot(row);
         if (s.Mitte.isEmpty())
             continue;
         Links[row]->SetListIndex(s.Links);
@@ -98,9 +96,9 @@ void DruckAuswahl::Form_QueryUnload(int& cancel, int unloadMode)
 // form with it: callers ask vb::Ending() before they go on.
 bool DruckAuswahl::rangeCheck(int row)
 {
-    const frame::PrintSlot& s = slot(row);
-    if (s.Mitte == QLatin1String("+") && s.Links + s.Rechts > limits_.maxFirst) {
-        vb::MsgBox(QStringLiteral("Fehler in der Aufgabe! Ergebnis darf nicht >%1 sein!").arg(limits_.maxFirst));
+    const PrintSlot& s = slot(row);
+    if (s.Mitte == QLatin1String("+") && s.Links + s.Rechts > limits_.maxSum) {
+        vb::MsgBox(QStringLiteral("Fehler in der Aufgabe! Ergebnis darf nicht >%1 sein!").arg(limits_.maxSum));
         return false;
     }
     if (s.Mitte == QLatin1String("-") && s.Links - s.Rechts < 0) {
@@ -160,4 +158,12 @@ void DruckAuswahl::Command1_Click()
     Unload();
 }
 
-}  // namespace rechenzug20
+void UsePrintList(PrintListLimits limits)
+{
+    G().ShowDruckAuswahl = [limits] {
+        auto* list = new DruckAuswahl(limits);
+        list->ShowModal();
+    };
+}
+
+}  // namespace frame
