@@ -76,28 +76,21 @@ public:
     void ReleaseCursor() override;
 
     // ---- worksheets ----
-    // Teacher menu "Drucken": the print-quality dialog (with the print list), the A4 check,
-    // the printer set up in portrait centimetres, one of the two page builders, the end of
-    // the job and the screen scene put back from the Tags.
+    // Teacher menu "Drucken": the frame's worksheet run with this program's two sheets.
     void Drucken_Click() override;
-    // Up to four tasks of the print list, two scenes a page.
-    void PrintChosenTasks();
-    // The task on the screen as it was posed, on one page.
-    void PrintCurrentScene();
     // The print pictures the chosen-task sheets draw from: crossed-out persons in
     // MännleTmp(1..10), seated persons on every seat, standing persons in Männle(1..10).
     void LoadChosenTaskPictures();
-    // Seats and standing places show their Tag state again.
-    void RestoreScenePictures();
+    // The task on the screen as it was posed, on one page.
+    void PrintCurrentScene();
 
 private:
     void buildControls();
     void loadPictures();
     void captionButtons();
     void CancelDrop(QWidget* source);
-    // One bus scene of a worksheet, `y0` cm down the page.
+    // One task of the print list, the top of its buses `y0` cm down the page.
     void printScene(int a, const QString& sign, int b, double y0);
-    void printEquation(int a, const QString& sign, int b, double y0);
 
     Scene scene_;
     frame::SceneView view_{*this, scene_};
