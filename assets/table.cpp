@@ -254,6 +254,9 @@ const std::vector<Asset> &assetTable() {
       drawn("Ruvor/Mleer", 46, 68, drawStopPlace, Set1),
       drawn("Ruvor/Mrot", 46, 68, drawStopPerson, Set1),
       drawn("Ruvor/Mrot.drk", 48, 72, drawPrintPerson),
+      // Rechenzug 10 and 6's worksheets: a crossed-out person, an empty place.
+      drawn("Ruvor/Mminus.drk", 48, 72, drawPrintPersonGone),
+      drawn("Ruvor/Mleer.drk", 48, 72, drawPrintPlace),
       drawn("Ruvor/Fertig.png", 77, 77, drawSmileFertig),
       // The counting programs (Abteil20, Abteil10, Abteil6, Nuss1): the start form's long
       // and quick look, the display times slow, walking and fast.

@@ -263,6 +263,30 @@ TEST_F(SuiteStage, DandelionsCarryTheMeadowBehindThem) {
   }
 }
 
+// The worksheets' persons of the one-bus scenes stand 1.5 cm apart on paper: each print
+// picture fits that (56 px), is black on white, and the three tell apart by their ink.
+TEST_F(SuiteStage, OneBusPrintPicturesAreNarrowAndBlackOnWhite) {
+  int ink[3] = {};
+  int n = 0;
+  for (const char *name : {"Mleer.drk", "Mrot.drk", "Mminus.drk"}) {
+    SCOPED_TRACE(name);
+    const QImage img = load(file(QStringLiteral("Ruvor/") + name)).convertToFormat(QImage::Format_ARGB32);
+    EXPECT_LE(img.width(), 56);
+    EXPECT_EQ(img.pixel(0, 0), qRgb(255, 255, 255));
+    for (int y = 0; y < img.height(); ++y)
+      for (int x = 0; x < img.width(); ++x) {
+        const QRgb p = img.pixel(x, y);
+        EXPECT_EQ(qAlpha(p), 255);
+        ASSERT_LE(std::abs(qRed(p) - qGreen(p)) + std::abs(qGreen(p) - qBlue(p)), 6) << x << "," << y;
+        ink[n] += qGray(p) < 128;
+      }
+    ++n;
+  }
+  // An empty place has least ink, a crossed-out person most.
+  EXPECT_LT(ink[0], ink[1]);
+  EXPECT_LT(ink[1], ink[2]);
+}
+
 TEST_F(SuiteStage, ResultsFacesAreGreenAndRed) {
   auto mean = [](const QImage &img) {
     long r = 0, g = 0;
