@@ -3,6 +3,7 @@
 #include "app.h"
 #include "busgeometry.h"
 #include "drag.h"
+#include "printlist.h"
 #include "ruvorglobal.h"
 
 namespace rechenzug10 {
@@ -18,13 +19,14 @@ struct Layout {
     int frameLeft;       // "Neues" and the exit button
     int equationLeft;    // the equation row
     QPoint xtemp;
+    int crossedLeft;     // the hidden print holders of crossed-out persons
 };
 
 Layout layoutOf(const Build& build)
 {
     if (build.range == 6)
-        return {8265, 7080, 6240, 720, {480, 3840}};
-    return {9450, 8520, 6600, 960, {600, 3720}};
+        return {8265, 7080, 6240, 720, {480, 3840}, 1440};
+    return {9450, 8520, 6600, 960, {600, 3720}, 1080};
 }
 
 // Both builds take the inner height of Rechenzug20's form: the lowest controls reach 6135
@@ -51,6 +53,7 @@ Form1::Form1(const Build& build) : frame::MathForm(ConfigOf(build)), build_(buil
 {
     SetInnerSize(layoutOf(build).width, FormHeight);
     buildControls();
+    frame::UsePrintList({build.range, 5, build.range});
 }
 
 void Form1::buildControls()
@@ -155,6 +158,11 @@ void Form1::buildControls()
     xtemp = new vb::PictureBox(c);
     vb::PlaceTwips(xtemp, layout.xtemp.x(), layout.xtemp.y(), 495, 735);
     xtemp->hide();
+    for (int j = 1; j <= Places; ++j) {
+        MännleA[j] = new vb::PictureBox(c);
+        vb::PlaceTwips(MännleA[j], layout.crossedLeft + 720 * (j - 1), 6240, 690, 1020);
+        MännleA[j]->hide();
+    }
 
     view_.Attach(Bild, Männle, xtemp);
 }

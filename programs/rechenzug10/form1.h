@@ -25,6 +25,7 @@ public:
     std::array<vb::PictureBox*, Seats + 1> Bild{};       // seats 1..10; nullptr where the build has none
     vb::Label* Label1;                                   // the grey platform behind the places
     std::array<vb::PictureBox*, Places + 1> Männle{};   // standing places 1..5
+    std::array<vb::PictureBox*, Places + 1> MännleA{};  // Männle1a..5a, hidden; crossed-out persons to print
     vb::PictureBox* xtemp;                               // hidden; the carried person's picture
     vb::PictureBox* Bild13;                              // the equation row
     vb::Label* Sum1;
@@ -71,6 +72,17 @@ public:
     void CheckAnswer();
     // Ends a drag still running; the carried person goes home.
     void ReleaseCursor() override;
+
+    // ---- worksheets (worksheets.cpp) ----
+    // Teacher menu "Drucken": the frame's worksheet run with this program's two sheets.
+    void Drucken_Click() override;
+    // The print pictures the chosen-task sheets draw from: waiting persons in Männle(1..5),
+    // crossed-out ones in MännleA(1..5), a seated person on every seat.
+    void LoadChosenTaskPictures();
+    // One task of the print list, the top of its bus `y0` cm down the page.
+    void PrintTask(int a, const QString& sign, int b, double y0);
+    // The task on the screen as it was posed, on one page.
+    void PrintCurrentScene();
 
 private:
     void buildControls();
