@@ -3,6 +3,7 @@
 // Run by hand, e.g. QT_QPA_PLATFORM=offscreen bench/bench_print [kept.pdf]; the PDF of the
 // last run is kept at the path given.
 #include "app.h"
+#include "busworksheets.h"
 #include "form1.h"
 #include "printbackends.h"
 #include "printer.h"
@@ -82,8 +83,7 @@ int main(int argc, char** argv)
         QElapsedTimer timer;
         timer.start();
         try {
-            form->LoadChosenTaskPictures();
-            form->PrintChosenTasks();
+            frame::PrintChosenTasks(form->Worksheet());
             const double built = timer.nsecsElapsed() / 1e6;
             P.EndDoc();
             const double all = timer.nsecsElapsed() / 1e6;

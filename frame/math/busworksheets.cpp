@@ -20,9 +20,12 @@ void printAt(double x, double y, const std::function<void(vb::PrinterObject&)>& 
     print(P);
 }
 
-// Slots 1 and 2 share page 1, slots 3 and 4 page 2, whatever page 1 holds.
-void printChosenTasks(const BusWorksheet& sheet)
+}  // namespace
+
+void PrintChosenTasks(const BusWorksheet& sheet)
 {
+    sheet.chosenPictures();
+    // Slots 1 and 2 share page 1, slots 3 and 4 page 2, whatever page 1 holds.
     const auto& d = G().Druck;
     int page = 1;
     for (int k = 0; k < static_cast<int>(d.size()); ++k) {
@@ -35,8 +38,6 @@ void printChosenTasks(const BusWorksheet& sheet)
         sheet.task(d[k].Links, d[k].Mitte, d[k].Rechts, TaskTop[k % 2]);
     }
 }
-
-}  // namespace
 
 void PrintPicture(const QPixmap& picture, double x, double y)
 {
@@ -76,12 +77,10 @@ void PrintBusWorksheet(MathForm& form, SceneView& view, const BusWorksheet& shee
         P.SetFontName(QStringLiteral("Arial"));
         P.SetFontSize(33);
         P.SetFontBold(true);
-        if (g.DruckAlle) {
-            sheet.chosenPictures();
-            printChosenTasks(sheet);
-        } else {
+        if (g.DruckAlle)
+            PrintChosenTasks(sheet);
+        else
             sheet.current();
-        }
         view.RestorePictures();
     };
     run.failed = [&view] { view.RestorePictures(); };

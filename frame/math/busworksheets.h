@@ -35,6 +35,10 @@ struct BusWorksheet {
 // every seat and place shows the screen picture of its Tag again.
 void PrintBusWorksheet(MathForm& form, SceneView& view, const BusWorksheet& sheet);
 
+// The print pictures of the chosen tasks, then the tasks of the print list: slots 1 and 2 on
+// page 1, slots 3 and 4 on page 2.
+void PrintChosenTasks(const BusWorksheet& sheet);
+
 // The equation of a task whose bus stands y0 cm down the page: a, the sign, b and "=", then
 // the empty answer box.
 void PrintEquation(int a, const QString& sign, int b, double y0);

@@ -2,6 +2,7 @@
 // The main form of Rechenzug20: two buses with 10 seats each, 10 standing places in front of
 // them, the equation with the answer box, eleven number buttons and the operation switch.
 #include "busgeometry.h"
+#include "busworksheets.h"
 #include "mathform.h"
 #include "sceneview.h"
 #include "tasks.h"
@@ -78,6 +79,8 @@ public:
     // ---- worksheets ----
     // Teacher menu "Drucken": the frame's worksheet run with this program's two sheets.
     void Drucken_Click() override;
+    // This program's two sheets for the frame's worksheet run.
+    frame::BusWorksheet Worksheet();
     // The print pictures the chosen-task sheets draw from: crossed-out persons in
     // MännleTmp(1..10), seated persons on every seat, standing persons in Männle(1..10).
     void LoadChosenTaskPictures();

@@ -23,14 +23,16 @@ double placeX(int j) { return 3.0 + 1.2 * (j - 1); }
 
 }  // namespace
 
-void Form1::Drucken_Click()
+frame::BusWorksheet Form1::Worksheet()
 {
     frame::BusWorksheet sheet;
     sheet.chosenPictures = [this] { LoadChosenTaskPictures(); };
     sheet.task = [this](int a, const QString& sign, int b, double y0) { printScene(a, sign, b, y0); };
     sheet.current = [this] { PrintCurrentScene(); };
-    frame::PrintBusWorksheet(*this, view_, sheet);
+    return sheet;
 }
+
+void Form1::Drucken_Click() { frame::PrintBusWorksheet(*this, view_, Worksheet()); }
 
 // ---- chosen tasks -----------------------------------------------------------------------
 
