@@ -92,24 +92,14 @@ protected:
     static frame::Qualitaet* dialog(vb::Form* f) { return static_cast<frame::Qualitaet*>(f); }
     static DruckAuswahl* printList(vb::Form* f) { return static_cast<DruckAuswahl*>(f); }
 
-    // An entry chosen from a drop-down list, as the teacher does.
-    static void pick(vb::ComboBox* list, const QString& entry)
-    {
-        ASSERT_TRUE(list->isEnabled()) << entry.toStdString();
-        const int i = list->findText(entry);
-        ASSERT_GE(i, 0) << entry.toStdString();
-        list->setCurrentIndex(i);
-        emit list->activated(i);
-    }
-
     static void fill(DruckAuswahl* list, const std::vector<Row>& rows)
     {
         for (const Row& r : rows) {
-            pick(list->Links[r.row], QString::number(r.a));
+            Choose(list->Links[r.row], QString::number(r.a));
             if (!r.sign.isEmpty())
-                pick(list->Mitte[r.row], r.sign);
+                Choose(list->Mitte[r.row], r.sign);
             if (r.b)
-                pick(list->Rechts[r.row], QString::number(r.b));
+                Choose(list->Rechts[r.row], QString::number(r.b));
         }
     }
 
@@ -248,8 +238,8 @@ TEST_P(rechenzug10_print, PrintListOffersTheBuildsNumbersAndChecksItsLargestResu
         EXPECT_EQ(messages.last(), "Fehler in der Aufgabe! Ergebnis darf nicht <0 sein!");
         ClickOn(l->Command1);
         EXPECT_TRUE(l->IsLoaded()) << "the list stays open at a wrong task";
-        pick(l->Links[1], QString::number(range - 3));
-        pick(l->Links[2], "3");
+        Choose(l->Links[1], QString::number(range - 3));
+        Choose(l->Links[2], "3");
         // Row 3 with a sign but no second number, row 4 with a first number only.
         fill(l, {{3, 4, "+", 0}, {4, 1, "", 0}});
         messages.clear();
