@@ -1,7 +1,7 @@
 #pragma once
 // What the form and print tests of Rechenzug10 and Rechenzug6 share: a fresh program folder
 // from the stage, a start of either build with options and a command line, a task row set up
-// by its number, the mouse drag of a person and the check that the scene shows its Tags.
+// by its number and the check that the scene shows its Tags.
 #include "drag.h"
 #include "form1.h"
 #include "options.h"
@@ -73,16 +73,6 @@ protected:
                 return r;
         }
         return 0;
-    }
-
-    // A person carried with the mouse: pressed on `from`, moved and released over `to`.
-    static void drag(QWidget* from, QWidget* to, QPoint at = {}, Qt::MouseButton button = Qt::LeftButton)
-    {
-        const QPoint p = at.isNull() ? to->rect().center() : at;
-        QTest::mousePress(from, button, Qt::NoModifier, from->rect().center());
-        QTest::mouseMove(to, p);
-        QTest::mouseRelease(to, button, Qt::NoModifier, p);
-        ProcessEvents();
     }
 
     static bool shows(Form1* f, vb::PictureBox* b, const QString& stem)

@@ -502,7 +502,7 @@ TEST_P(rechenzug10_builds, PersonsGetOnInAnAdditionTaskAndRefusedDropsGoHome)
     const int free = b.seats.back();    // the last seat: 10, in Rechenzug6 8
 
     // A waiting person boards any empty seat, with any mouse button.
-    drag(f->Männle[2], f->Bild[free], {}, Qt::RightButton);
+    MouseDrag(f->Männle[2], f->Bild[free], {}, Qt::RightButton);
     EXPECT_EQ(f->Bild[free]->Tag, "6");
     EXPECT_TRUE(shows(f, f->Bild[free], QStringLiteral("M%1").arg(free)));
     EXPECT_EQ(f->Männle[2]->Tag, "0");
@@ -511,10 +511,10 @@ TEST_P(rechenzug10_builds, PersonsGetOnInAnAdditionTaskAndRefusedDropsGoHome)
     EXPECT_EQ(f->DragSource(), 0);
     EXPECT_FALSE(vb::DragActive());
     // A person moves along the platform, and from seat to seat.
-    drag(f->Männle[1], f->Männle[4]);
+    MouseDrag(f->Männle[1], f->Männle[4]);
     EXPECT_EQ(f->Männle[4]->Tag, "1");
     EXPECT_EQ(f->Männle[4]->MousePointer, 99);
-    drag(f->Bild[2], f->Bild[6]);
+    MouseDrag(f->Bild[2], f->Bild[6]);
     EXPECT_TRUE(shows(f, f->Bild[6], "M6"));
     EXPECT_TRUE(shows(f, f->Bild[2], "B2"));
     EXPECT_EQ(f->DragSource(), 2);
@@ -555,7 +555,7 @@ TEST_P(rechenzug10_builds, PersonsGetOnInAnAdditionTaskAndRefusedDropsGoHome)
     };
     for (const Target& t : refusals) {
         SCOPED_TRACE(t.name);
-        drag(f->Bild[1], t.widget, t.at);
+        MouseDrag(f->Bild[1], t.widget, t.at);
         EXPECT_FALSE(vb::DragActive());
         EXPECT_EQ(f->Bild[1]->Tag, "6");
         EXPECT_TRUE(shows(f, f->Bild[1], "M1"));
@@ -597,29 +597,29 @@ TEST_F(rechenzug10_form, InSevenMinusTwoExactlyTwoGetOffOntoAnyEmptyPlaces)
         EXPECT_EQ(f->Männle[j]->Border(), j <= 2) << j;
     EXPECT_EQ(f->FiguresLeft(), 2);
 
-    drag(f->Bild[7], f->Männle[5]);   // not framed: taken all the same
+    MouseDrag(f->Bild[7], f->Männle[5]);   // not framed: taken all the same
     EXPECT_EQ(f->Männle[5]->Tag, "1");
     EXPECT_TRUE(shows(f, f->Bild[7], "B7"));
     EXPECT_EQ(f->Bild[7]->Tag, "5");
     EXPECT_EQ(f->FiguresLeft(), 1);
-    drag(f->Bild[4], f->Männle[2]);
+    MouseDrag(f->Bild[4], f->Männle[2]);
     EXPECT_EQ(f->Männle[2]->Tag, "1");
     EXPECT_EQ(f->Männle[2]->MousePointer, 99);
     EXPECT_EQ(f->FiguresLeft(), 0);
-    drag(f->Bild[1], f->Männle[1]);
+    MouseDrag(f->Bild[1], f->Männle[1]);
     EXPECT_EQ(f->Bild[1]->Tag, "6") << "a third is refused";
     EXPECT_EQ(f->Männle[1]->Tag, "0");
     // Along the platform still, never back on; seat to seat still.
-    drag(f->Männle[5], f->Männle[3]);
+    MouseDrag(f->Männle[5], f->Männle[3]);
     EXPECT_EQ(f->Männle[3]->Tag, "1");
     EXPECT_EQ(f->FiguresLeft(), 0);
-    drag(f->Männle[3], f->Bild[7]);
+    MouseDrag(f->Männle[3], f->Bild[7]);
     EXPECT_EQ(f->Bild[7]->Tag, "5");
     EXPECT_EQ(f->Männle[3]->Tag, "1");
-    drag(f->Bild[1], f->Bild[10]);
+    MouseDrag(f->Bild[1], f->Bild[10]);
     EXPECT_EQ(f->Bild[10]->Tag, "6");
     // A drop on the button "3" enters nothing.
-    drag(f->Bild[2], f->Zahlknopf[3]);
+    MouseDrag(f->Bild[2], f->Zahlknopf[3]);
     EXPECT_TRUE(f->Ergebnis->Caption().isEmpty());
     EXPECT_TRUE(f->Falsch->isHidden());
     EXPECT_EQ(f->Bild[2]->Tag, "6");
@@ -671,11 +671,11 @@ TEST_P(rechenzug10_builds, EveryDropOfTheRuleTablesIsTakenOrRefused)
         SCOPED_TRACE(c.name);
         showRow(f, c.addition ? Addition : Subtraction, c.addition ? rowOf(b, Addition, 4, 1) : rowOf(b, Subtraction, 5, 1));
         if (c.used)
-            drag(f->Bild[3], f->Männle[3]);
+            MouseDrag(f->Bild[3], f->Männle[3]);
         ASSERT_EQ(f->FiguresLeft(), c.addition ? 1 : 1 - c.used);
         const auto box = [f](Spot s) { return s.kind == Spot::Seat ? f->Bild[s.index] : f->Männle[s.index]; };
         const QString fromTag = box(c.from)->Tag;
-        drag(box(c.from), box(c.to));
+        MouseDrag(box(c.from), box(c.to));
         if (c.taken) {
             EXPECT_EQ(box(c.to)->Tag, c.to.kind == Spot::Seat ? "6" : "1");
             EXPECT_EQ(box(c.from)->Tag, c.from.kind == Spot::Seat ? "5" : "0");
@@ -714,7 +714,7 @@ TEST_P(rechenzug10_builds, DISABLED_Screenshots)
     showRow(f, Addition, rowOf(b, Addition, 3, 2));
     f->grab().save(stem + "_plus.png");
     showRow(f, Subtraction, rowOf(b, Subtraction, b.range == 6 ? 5 : 7, 3));
-    drag(f->Bild[1], f->Männle[4]);
+    MouseDrag(f->Bild[1], f->Männle[4]);
     PressKey(f, Qt::Key_4);
     f->grab().save(stem + "_minus.png");
     QTest::mousePress(f->Bild[2], Qt::LeftButton);

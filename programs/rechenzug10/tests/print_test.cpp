@@ -298,9 +298,9 @@ TEST_P(rechenzug10_print, CurrentSceneIsPrintedAsPosedNotAsTheChildMovedIt)
         showRow(f, mode, rowOf(b, mode, c.a, c.b));
         // The child moves a person and types an answer before the teacher prints.
         if (mode == Addition)
-            drag(f->Männle[1], f->Bild[b.seats.back()]);
+            MouseDrag(f->Männle[1], f->Bild[b.seats.back()]);
         else
-            drag(f->Bild[1], f->Männle[5]);
+            MouseDrag(f->Bild[1], f->Männle[5]);
         PressKey(f, Qt::Key_3);
         const QString tags = [f, &b] {
             QString t;
@@ -400,7 +400,7 @@ TEST_P(rechenzug10_print, AFailureInTheMiddleDiscardsTheJobAndRestoresTheScene)
             QFile::remove(programDir + "/Mleer.drk");
         // The child has moved a person: the screen shows that, not the posed task.
         showRow(f, Addition, rowOf(b, Addition, 3, 2));
-        drag(f->Männle[1], f->Bild[b.seats.back()]);
+        MouseDrag(f->Männle[1], f->Bild[b.seats.back()]);
 
         if (cause == Cause::MissingMleer)
             printCurrent(f);
