@@ -4,18 +4,25 @@ namespace abteil {
 
 namespace {
 
+// The names of "Abteil n": window caption, application title, title in the pupil protocol;
+// the help id and the picture set ("b1" or "b2").
+void name(AbteilBuild& b, int n, int helpId, const QString& pictureSet)
+{
+    frame::ProgramConfig& c = b.program;
+    c.caption = QStringLiteral("KQ Abteil %1 - Anzahlen bestimmen ;   <F6> für Lehrermenü").arg(n);
+    c.protocolTitle = QStringLiteral("Abteil %1").arg(n);
+    c.helpId = helpId;
+    c.heightStep = 270;
+    c.fixedLetters = QStringLiteral("A");
+    c.pictureSetLow = pictureSet + QLatin1Char('l');
+    c.pictureSetHigh = pictureSet + QLatin1Char('h');
+    b.title = QStringLiteral("KQ Abteil %1").arg(n);
+}
+
 AbteilBuild makeAbteil20()
 {
     AbteilBuild b;
-    frame::ProgramConfig& c = b.program;
-    c.caption = QStringLiteral("KQ Abteil 20 - Anzahlen bestimmen ;   <F6> für Lehrermenü");
-    c.protocolTitle = QStringLiteral("Abteil 20");
-    c.helpId = 5;
-    c.heightStep = 270;
-    c.fixedLetters = QStringLiteral("A");
-    c.pictureSetLow = QStringLiteral("b2l");
-    c.pictureSetHigh = QStringLiteral("b2h");
-    b.title = QStringLiteral("KQ Abteil 20");
+    name(b, 20, 5, QStringLiteral("b2"));
     // The second row of answer buttons ends at 6270 twips: the client area holds it.
     b.formSize = {9510, 6390};
 
@@ -65,15 +72,7 @@ AbteilBuild makeAbteil20()
 AbteilBuild makeAbteil10()
 {
     AbteilBuild b;
-    frame::ProgramConfig& c = b.program;
-    c.caption = QStringLiteral("KQ Abteil 10 - Anzahlen bestimmen ;   <F6> für Lehrermenü");
-    c.protocolTitle = QStringLiteral("Abteil 10");
-    c.helpId = 5;
-    c.heightStep = 270;
-    c.fixedLetters = QStringLiteral("A");
-    c.pictureSetLow = QStringLiteral("b1l");
-    c.pictureSetHigh = QStringLiteral("b1h");
-    b.title = QStringLiteral("KQ Abteil 10");
+    name(b, 10, 5, QStringLiteral("b1"));
     b.formSize = {9150, 5925 - vb::Form::FrameHeightTwips};
 
     b.buses = 1;
@@ -119,11 +118,7 @@ AbteilBuild makeAbteil10()
 AbteilBuild makeAbteil6()
 {
     AbteilBuild b = makeAbteil10();
-    frame::ProgramConfig& c = b.program;
-    c.caption = QStringLiteral("KQ Abteil 6 - Anzahlen bestimmen ;   <F6> für Lehrermenü");
-    c.protocolTitle = QStringLiteral("Abteil 6");
-    c.helpId = 4;
-    b.title = QStringLiteral("KQ Abteil 6");
+    name(b, 6, 4, QStringLiteral("b1"));
     b.formSize = {7590, 6045 - vb::Form::FrameHeightTwips};
 
     b.busPicture = QStringLiteral("bus6");

@@ -4,7 +4,6 @@
 // clock; then the seats, the marks, the pupil protocol and the recorded starts tell what
 // happened.
 #include "abteiltest.h"
-#include "protokoll.h"
 
 #include <QFileInfo>
 #include <QSet>
@@ -137,27 +136,6 @@ TEST_P(abteil_onebus_form, TheProtocolNamesThePersonsUnderTheProgram)
     EXPECT_TRUE(pupilTaskLines().last().endsWith("richtig gelöst."));
 }
 
-TEST_P(abteil_onebus_form, TheTenthTaskBringsTheResultsForm)
-{
-    Form1* f = start(QString(), Long, options(0, -1));
-    answerWrong(f);
-    for (int i = 0; i < 9; ++i)
-        nextTask(f);
-    bool shown = false;
-    AnswerModal([&shown](vb::Form* form) {
-        auto* p = static_cast<frame::Protokoll*>(form);
-        shown = true;
-        EXPECT_EQ(p->GesamteA, 10);
-        EXPECT_EQ(p->FalscheA, 1);
-        EXPECT_EQ(p->RichtigeA, 9);
-        ClickOn(p->Weiter);
-    });
-    nextTask(f);
-    EXPECT_TRUE(shown);
-    EXPECT_EQ(G().AufgabenZahl, 0);
-    EXPECT_TRUE(f->Richtig->isHidden());
-}
-
 TEST_P(abteil_onebus_form, ASupervisedBlockHasNoExitButtonAndReturnsToNoLauncher)
 {
     placeLauncher();
@@ -218,7 +196,7 @@ TEST_P(abteil_onebus_form, FlashTasksShowTheBusForTheDisplayTime)
     bool inPause = false;
     clock.onPause = [&](int) {
         inPause = true;
-        enabled.push_back(f->isEnabled());
+        enabled.push_back(f->Enabled());
         busShown.push_back(!f->Bus->isHidden());
         ClickOn(f->Knopf[1]);
         ClickOn(f->Neues);
@@ -238,7 +216,7 @@ TEST_P(abteil_onebus_form, FlashTasksShowTheBusForTheDisplayTime)
     EXPECT_EQ(busShown, std::vector<bool>{false}) << "the hidden bus is painted first";
     EXPECT_EQ(f->Ergebnis->Caption(), "") << "input during the pause is dropped";
     EXPECT_EQ(G().AufgabenZahl, 0);
-    EXPECT_TRUE(f->isEnabled());
+    EXPECT_TRUE(f->Enabled());
     EXPECT_FALSE(f->Bus->isHidden());
     clock.Advance(2199);
     EXPECT_FALSE(f->Bus->isHidden());

@@ -123,9 +123,6 @@ TEST_P(abteil_onebus_print, PdfSheetsHoldTheBusAndItsNumbers)
     nextRow(f, 14);
     QTemporaryDir tmp;
     const QString out = qEnvironmentVariableIsEmpty("KQ_KEEP_PDF") ? tmp.path() : qEnvironmentVariable("KQ_KEEP_PDF");
-    const auto pageText = [](const QString& pdf, int n) {
-        return testkit::RunTool("pdftotext", {"-f", QString::number(n), "-l", QString::number(n), pdf, "-"}).simplified();
-    };
 
     const QString current = out + "/" + name + "-aktuell.pdf";
     vb::Printer().SetBackend(std::make_unique<vb::PdfFileBackend>(current));
@@ -134,15 +131,15 @@ TEST_P(abteil_onebus_print, PdfSheetsHoldTheBusAndItsNumbers)
     QString info = testkit::RunTool("pdfinfo", {current});
     EXPECT_TRUE(info.contains(QRegularExpression("Pages:\\s+1\\n"))) << info.toStdString();
     EXPECT_TRUE(info.contains("(A4)")) << info.toStdString();
-    EXPECT_EQ(pageText(current, 1), QString::number(f->PersonenZahl));
+    EXPECT_EQ(pdfPageText(current, 1), QString::number(f->PersonenZahl));
 
     const QString chosen = out + "/" + name + "-auswahl.pdf";
     vb::Printer().SetBackend(std::make_unique<vb::PdfFileBackend>(chosen));
     printChosen(f, {{1, {1, 2, 3, 6, 7}}, {2, {1}}, {3, {1, 2, 3, 6, 7, 8}}});
     info = testkit::RunTool("pdfinfo", {chosen});
     EXPECT_TRUE(info.contains(QRegularExpression("Pages:\\s+2\\n"))) << info.toStdString();
-    EXPECT_EQ(pageText(chosen, 1), "5 1");
-    EXPECT_EQ(pageText(chosen, 2), "6");
+    EXPECT_EQ(pdfPageText(chosen, 1), "5 1");
+    EXPECT_EQ(pdfPageText(chosen, 2), "6");
     if (!qEnvironmentVariableIsEmpty("KQ_KEEP_PDF")) {
         testkit::RunTool("pdftoppm", {"-png", "-r", "60", current, out + "/" + name + "-aktuell"});
         testkit::RunTool("pdftoppm", {"-png", "-r", "60", chosen, out + "/" + name + "-auswahl"});

@@ -332,9 +332,6 @@ TEST_F(abteil20_print, PdfSheetsHoldTheBusesAndTheirNumbers)
     nextTask(f);
     QTemporaryDir tmp;
     const QString out = qEnvironmentVariableIsEmpty("KQ_KEEP_PDF") ? tmp.path() : qEnvironmentVariable("KQ_KEEP_PDF");
-    const auto pageText = [](const QString& pdf, int n) {
-        return testkit::RunTool("pdftotext", {"-f", QString::number(n), "-l", QString::number(n), pdf, "-"}).simplified();
-    };
 
     const QString current = out + "/abteil20-aktuell.pdf";
     vb::Printer().SetBackend(std::make_unique<vb::PdfFileBackend>(current));
@@ -343,15 +340,15 @@ TEST_F(abteil20_print, PdfSheetsHoldTheBusesAndTheirNumbers)
     QString info = testkit::RunTool("pdfinfo", {current});
     EXPECT_TRUE(info.contains(QRegularExpression("Pages:\\s+1\\n"))) << info.toStdString();
     EXPECT_TRUE(info.contains("(A4)")) << info.toStdString();
-    EXPECT_TRUE(pageText(current, 1).endsWith("15")) << pageText(current, 1).toStdString();
+    EXPECT_TRUE(pdfPageText(current, 1).endsWith("15")) << pdfPageText(current, 1).toStdString();
 
     const QString chosen = out + "/abteil20-auswahl.pdf";
     vb::Printer().SetBackend(std::make_unique<vb::PdfFileBackend>(chosen));
     printChosen(f, {{1, {1, 2, 3, 4, 5, 6, 7}}, {4, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}}});
     info = testkit::RunTool("pdfinfo", {chosen});
     EXPECT_TRUE(info.contains(QRegularExpression("Pages:\\s+2\\n"))) << info.toStdString();
-    EXPECT_TRUE(pageText(chosen, 1).endsWith("7")) << pageText(chosen, 1).toStdString();
-    EXPECT_TRUE(pageText(chosen, 2).endsWith("13")) << pageText(chosen, 2).toStdString();
+    EXPECT_TRUE(pdfPageText(chosen, 1).endsWith("7")) << pdfPageText(chosen, 1).toStdString();
+    EXPECT_TRUE(pdfPageText(chosen, 2).endsWith("13")) << pdfPageText(chosen, 2).toStdString();
     if (!qEnvironmentVariableIsEmpty("KQ_KEEP_PDF")) {
         testkit::RunTool("pdftoppm", {"-png", "-r", "60", current, out + "/abteil20-aktuell"});
         testkit::RunTool("pdftoppm", {"-png", "-r", "60", chosen, out + "/abteil20-auswahl"});
