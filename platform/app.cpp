@@ -52,16 +52,43 @@ AppState& S()
     return state;
 }
 
+// Eats the user's input while it lives.
+class DropInput : public QObject {
+public:
+    DropInput() { qApp->installEventFilter(this); }
+    ~DropInput() override { qApp->removeEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        switch (e->type()) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel:
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+        case QEvent::ShortcutOverride:
+            return true;
+        default:
+            return false;
+        }
+    }
+};
+
 class RealClock : public Clock {
 public:
     void Pause(int ms) override
     {
         if (ms <= 0)
             return;
-        // Keeps painting, drops the child's clicks and keys meanwhile.
+        // Keeps painting, drops the child's clicks and keys meanwhile: left in the queue,
+        // they would all be judged once the pause is over.
+        DropInput drop;
         QEventLoop loop;
         QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
+        loop.exec();
     }
     qint64 NowMs() override
     {

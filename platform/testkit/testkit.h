@@ -76,12 +76,13 @@ protected:
     // Writes a file with bytes.
     static void WriteFile(const QString& path, const QByteArray& bytes);
     static QByteArray ReadFile(const QString& path);
-    // Makes and shows a program's main form as its main() does; nullptr when the start ended
-    // the program (the form is deleted by then).
-    template <class F>
-    static F* StartForm()
+    // Makes and shows a program's main form as its main() does, with the arguments its
+    // constructor takes (a build of the program); nullptr when the start ended the program
+    // (the form is deleted by then).
+    template <class F, class... Args>
+    static F* StartForm(Args&&... args)
     {
-        QPointer<F> f = new F;
+        QPointer<F> f = new F(std::forward<Args>(args)...);
         f->Show();
         ProcessEvents();
         return f;

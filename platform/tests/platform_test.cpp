@@ -15,6 +15,7 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QImage>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QCoreApplication>
 #include <QTest>
@@ -263,6 +264,23 @@ TEST_F(PlatformTest, AGraphicalButtonWithACaptionShowsThePictureAboveIt)
     ASSERT_EQ(shown.size(), QSize(30, 30));
     EXPECT_NEAR(shown.center().x(), 52, 2);
     EXPECT_LT(shown.bottom(), 81 - button->fontMetrics().height() - 2) << "above the caption";
+}
+
+// Keys pressed while a pause runs are lost, not judged once it is over.
+TEST_F(PlatformTest, APauseDropsTheKeys)
+{
+    auto* f = new Recorder;
+    f->Show();
+    vb::SetClock(nullptr);   // the real clock's pause
+    QTimer::singleShot(10, f, [f] {
+        QCoreApplication::postEvent(f, new QKeyEvent(QEvent::KeyPress, Qt::Key_8, Qt::NoModifier, "8"));
+    });
+    vb::Pause(60);
+    ProcessEvents();
+    vb::SetClock(&clock);
+    EXPECT_EQ(f->log, QStringList{"load"});
+    PressKey(f, Qt::Key_9);
+    EXPECT_EQ(f->log.last(), "press 57");
 }
 
 TEST_F(PlatformTest, EnterAndEscapePressTheDefaultAndCancelButtons)

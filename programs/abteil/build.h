@@ -86,5 +86,7 @@ struct AbteilBuild {
 };
 
 const AbteilBuild& Abteil20();
+const AbteilBuild& Abteil10();
+const AbteilBuild& Abteil6();
 
 }  // namespace abteil

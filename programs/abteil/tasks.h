@@ -2,12 +2,15 @@
 // The tasks of the Abteil programs: which seats of the buses are taken and how many persons
 // that makes. Abteil20 draws a code 1..72 without repetition through a history file and
 // decodes it into four rows of persons; codes with fewer than 6 persons are refused.
+// Abteil10 and Abteil6 draw a row of their fixed table of seat patterns from a task bag.
+#include "taskbag.h"
 #include "zzahl.h"
 
 #include <QString>
 
 #include <array>
 #include <memory>
+#include <span>
 
 namespace abteil {
 
@@ -49,6 +52,35 @@ public:
 
     frame::ZZahl Ziehung;
     QString LastBelegung;   // of the last task given out
+};
+
+// ---- Abteil10 and Abteil6: seat patterns ----
+
+// A seat pattern: "1" or "0" for seats 1..10 of the one bus, a blank, the persons as one
+// character ("x" for 10).
+using SeatPattern = const char*;
+
+// Every mix of 1..5 persons in the upper row with 0..5 in the lower, each row filled from the
+// left.
+std::span<const SeatPattern> Abteil10Patterns();
+// Seats 1, 2, 3 above and 6, 7, 8 below only, not always filled from the left.
+std::span<const SeatPattern> Abteil6Patterns();
+
+// The task a seat pattern describes.
+SeatTask PatternTask(const QString& pattern);
+
+// Draws the rows of a pattern table from a task bag: all of them before one comes again,
+// never the same twice in a row.
+class PatternDraw : public TaskSource {
+public:
+    explicit PatternDraw(std::span<const SeatPattern> table);
+    SeatTask Next() override;
+
+    frame::TaskBag Bag;
+    QString Pattern;   // of the last task given out
+
+private:
+    std::span<const SeatPattern> table_;
 };
 
 }  // namespace abteil

@@ -214,7 +214,13 @@ TEST_F(abteil20_form, AnUnsolvedTaskStaysWithoutFehlerWeiter)
     EXPECT_EQ(G().AufgabenZahl, 0);
 }
 
-TEST_F(abteil20_form, TheTenthTaskBringsTheResultsForm)
+// Every build: the results form after 10 tasks counts the one answered wrong.
+class abteil_every_build : public AbteilTest, public ::testing::WithParamInterface<const AbteilBuild& (*)()> {
+protected:
+    const AbteilBuild& build() const override { return GetParam()(); }
+};
+
+TEST_P(abteil_every_build, TheTenthTaskBringsTheResultsForm)
 {
     Form1* f = start(QString(), Long, options(0, -1));
     answerWrong(f);
@@ -235,6 +241,9 @@ TEST_F(abteil20_form, TheTenthTaskBringsTheResultsForm)
     EXPECT_EQ(G().FehlerZahl, 0);
     EXPECT_TRUE(f->Richtig->isHidden());
 }
+
+INSTANTIATE_TEST_SUITE_P(Builds, abteil_every_build, ::testing::Values(Abteil20, Abteil10, Abteil6),
+                         [](const auto& info) { return info.param().title.mid(3).remove(' ').toStdString(); });
 
 // ---- flash display ----------------------------------------------------------------------
 

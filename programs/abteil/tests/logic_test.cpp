@@ -1,10 +1,12 @@
 // Abteil20's task codes against the rule that defines them, and the draw of 51 tasks from a
-// cycle of 72 codes.
+// cycle of 72 codes; the seat-pattern tables of Abteil10 and Abteil6 against their rules, and
+// their draw.
 #include "tasks.h"
 
 #include "app.h"
 #include "testkit.h"
 
+#include <QRegularExpression>
 #include <QSet>
 
 #include <map>
@@ -97,6 +99,101 @@ TEST_F(abteil20_draw, ACycleGivesEachOfTheFiftyOneTasksOnce)
         EXPECT_TRUE(CodeAccepted(after.back()));
         for (size_t i = 0; i + 1 < after.size(); ++i)
             EXPECT_FALSE(CodeAccepted(after[i]));
+    }
+}
+
+// ---- Abteil10 and Abteil6 ----
+
+struct PatternRules {
+    const char* name;
+    std::span<const SeatPattern> (*table)();
+    std::map<int, int> byPersons;   // how many rows have each number of persons
+    std::vector<int> seats;         // the seats a row may take
+    bool fromTheLeft;               // each row of the bus filled from its first seat
+};
+
+void PrintTo(const PatternRules& r, std::ostream* os) { *os << r.name; }
+
+class abteil_patterns : public ::testing::TestWithParam<PatternRules> {};
+
+TEST_P(abteil_patterns, EveryRowCountsItsPersonsAndKeepsToItsSeats)
+{
+    const PatternRules& r = GetParam();
+    std::map<int, int> byPersons;
+    QSet<QString> rows;
+    for (const SeatPattern p : r.table()) {
+        const QString pattern = QString::fromLatin1(p);
+        SCOPED_TRACE(p);
+        ASSERT_EQ(pattern.size(), 12);
+        EXPECT_EQ(pattern[10], ' ');
+        const SeatTask t = PatternTask(pattern);
+        int persons = 0;
+        for (int k = 1; k <= MaxSeats; ++k) {
+            persons += t.seat[k];
+            if (t.seat[k])
+                EXPECT_NE(std::find(r.seats.begin(), r.seats.end(), k), r.seats.end()) << "seat " << k;
+        }
+        EXPECT_EQ(t.persons, persons);
+        EXPECT_TRUE(t.seat[1] || t.seat[2] || t.seat[3]) << "the upper row is never empty";
+        if (r.fromTheLeft) {
+            EXPECT_TRUE(pattern.left(5).contains(QRegularExpression("^1*0*$")));
+            EXPECT_TRUE(pattern.mid(5, 5).contains(QRegularExpression("^1*0*$")));
+        }
+        ++byPersons[t.persons];
+        rows.insert(pattern);
+    }
+    EXPECT_EQ(byPersons, r.byPersons);
+    EXPECT_EQ(rows.size(), static_cast<int>(r.table().size())) << "no row twice";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tables, abteil_patterns,
+    ::testing::Values(PatternRules{"Abteil10", Abteil10Patterns,
+                                   {{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}, {6, 5}, {7, 4}, {8, 3}, {9, 2}, {10, 1}},
+                                   {1, 2, 3, 4, 5, 6, 7, 8, 9, 10},
+                                   true},
+                      PatternRules{"Abteil6", Abteil6Patterns,
+                                   {{1, 1}, {2, 4}, {3, 7}, {4, 10}, {5, 6}, {6, 1}},
+                                   {1, 2, 3, 6, 7, 8},
+                                   false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(abteil_patterns_read, AnXIsTenAndEachDigitOneSeat)
+{
+    EXPECT_EQ(Abteil10Patterns().size(), 30u);
+    EXPECT_EQ(Abteil6Patterns().size(), 29u);
+    const SeatTask full = PatternTask(QString::fromLatin1(Abteil10Patterns()[29]));
+    EXPECT_EQ(full.persons, 10);
+    for (int k = 1; k <= 10; ++k)
+        EXPECT_TRUE(full.seat[k]) << k;
+    const SeatTask t = PatternTask(QStringLiteral("0100010100 3"));
+    EXPECT_EQ(t.persons, 3);
+    EXPECT_TRUE(t.seat[2] && t.seat[6] && t.seat[8]);
+    EXPECT_FALSE(t.seat[1] || t.seat[7] || t.seat[11]);
+}
+
+class abteil_pattern_draw : public testkit::GuiTest {};
+
+// Every row once a cycle, never the same row twice in a row, also where a cycle starts over.
+TEST_F(abteil_pattern_draw, GivesEveryRowOnceBeforeARepeat)
+{
+    for (const auto table : {Abteil10Patterns(), Abteil6Patterns()}) {
+        for (unsigned seed : {1u, 5u, 77u}) {
+            vb::SeedRandom(seed);
+            PatternDraw draw(table);
+            QString last;
+            for (int cycle = 0; cycle < 3; ++cycle) {
+                QSet<QString> seen;
+                for (size_t i = 0; i < table.size(); ++i) {
+                    const SeatTask t = draw.Next();
+                    EXPECT_EQ(t.persons, PatternTask(draw.Pattern).persons);
+                    EXPECT_NE(draw.Pattern, last);
+                    last = draw.Pattern;
+                    seen.insert(draw.Pattern);
+                }
+                EXPECT_EQ(seen.size(), static_cast<int>(table.size())) << "seed " << seed << " cycle " << cycle;
+            }
+        }
     }
 }
 

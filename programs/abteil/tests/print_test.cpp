@@ -2,14 +2,7 @@
 // the print list of seat patterns answered by scripts; then the pages the recording printer
 // got, item by item in centimetres, the seats on the screen afterwards, and a real PDF read
 // back with poppler.
-#include "abteiltest.h"
-#include "druckauswahl.h"
-#include "picture.h"
-#include "printbackends.h"
-#include "printcheck.h"
-#include "printer.h"
-#include "printrun.h"
-#include "qualitaet.h"
+#include "printtest.h"
 
 #include <QFileInfo>
 #include <QProcess>
@@ -25,8 +18,6 @@ const QString kNothingChosen = "Sie haben nichts ausgewählt!";
 // Seat places on paper for the buses of the upper half, as the print layout lists them.
 const double kSeatX[5] = {2.9525, 4.2225, 5.4925, 6.7625, 8.0325};   // left bus; right bus 8 cm on
 const double kSeatY[2] = {3.2938, 4.4050};                           // upper row, lower row
-
-using testkit::At;
 
 QString seatAt(int k, double dy)
 {
@@ -44,112 +35,9 @@ QStringList expectedHalf(const std::vector<int>& seats, int number, double dy)
     return items;
 }
 
-// One slot of the print list as the teacher sets it: the seat boxes clicked, or only the
-// slot's button.
-struct Slot {
-    int slot;
-    std::vector<int> seats;
-};
-
-class abteil20_print : public AbteilTest {
+class abteil20_print : public PrintTest {
 protected:
-    void SetUp() override
-    {
-        AbteilTest::SetUp();
-        QStringList names{"bus.b2h"};
-        for (int k = 1; k <= 10; ++k)
-            names << QStringLiteral("B%1.b2h").arg(k) << QStringLiteral("M%1.b2h").arg(k);
-        for (const QString& n : names)
-            pictures.Add(n.section('.', 0, 0), vb::LoadPictureFrom(programDir, n));
-        rec = vb::Printer().Recording();
-        ASSERT_NE(rec, nullptr);
-    }
-
-    // A page as lines "picture x,y" and "'text' x,y", in cm; every text in the sheets' font.
-    QStringList sheet(const vb::PrintPage& page) const
-    {
-        for (const vb::PrintOp& op : page.ops) {
-            if (op.kind == vb::PrintOp::Kind::Text)
-                EXPECT_TRUE(op.fontName == "Arial" && op.fontSize == 66 && op.fontBold) << op.text.toStdString();
-        }
-        return pictures.Lines(page);
-    }
-
-    // The pages of the one job printed, as halves with buses: "U" upper, "L" lower.
-    QStringList halves() const
-    {
-        QStringList pages;
-        if (rec->jobs.size() != 1)
-            return {"<" + QString::number(rec->jobs.size()) + " jobs>"};
-        for (const vb::PrintPage& page : rec->jobs[0].pages) {
-            QString h;
-            for (const QString& item : sheet(page)) {
-                if (item == "bus " + At(2.0, 2.5))
-                    h += 'U';
-                else if (item == "bus " + At(2.0, 15.0))
-                    h += 'L';
-            }
-            pages << h;
-        }
-        return pages;
-    }
-
-    static frame::Qualitaet* dialog(vb::Form* f) { return static_cast<frame::Qualitaet*>(f); }
-    static DruckAuswahl* printList(vb::Form* f) { return static_cast<DruckAuswahl*>(f); }
-
-    static void teacherPrints(Form1* f)
-    {
-        if (!f->dasmenu->Visible())
-            PressKey(f, Qt::Key_F6);
-        ASSERT_TRUE(f->Drucken->Visible());
-        f->Drucken->Action()->trigger();
-        ProcessEvents();
-    }
-
-    // The teacher's ticks in an open print list.
-    static void fill(DruckAuswahl* list, const std::vector<Slot>& chosen)
-    {
-        for (const Slot& s : chosen) {
-            if (s.seats.empty())
-                ClickOn(list->Check[s.slot]);
-            for (int k : s.seats)
-                ClickOn(list->CheckBus[s.slot][k]);
-        }
-    }
-
-    void printChosen(Form1* f, const std::vector<Slot>& chosen)
-    {
-        AnswerModal([](vb::Form* d) {
-            EXPECT_EQ(dialog(d)->alle->text(), "Ausgewählte Aufgaben");
-            EXPECT_TRUE(dialog(d)->aktuelle->Value());
-            EXPECT_FALSE(dialog(d)->Auswahl->isHidden());
-            ClickOn(dialog(d)->alle);
-            ClickOn(dialog(d)->Command1);
-        });
-        AnswerModal([chosen](vb::Form* d) {
-            fill(printList(d), chosen);
-            ClickOn(printList(d)->Command1);
-        });
-        teacherPrints(f);
-    }
-
-    void printCurrent(Form1* f)
-    {
-        AnswerModal([](vb::Form* d) { ClickOn(dialog(d)->Command1); });
-        teacherPrints(f);
-    }
-
-    // The seats show the pictures of their Tags.
-    static void expectSeatsShown(Form1* f)
-    {
-        for (int k = 1; k <= MaxSeats; ++k) {
-            const QString stem = QStringLiteral("%1%2").arg(f->Bild[k]->Tag == "6" ? "M" : "B").arg((k - 1) % 10 + 1);
-            EXPECT_TRUE(shows(f, f->Bild[k], stem)) << "seat " << k;
-        }
-    }
-
-    vb::RecordingBackend* rec = nullptr;
-    testkit::PictureNames pictures;
+    QStringList halves() const { return PrintTest::halves(2.0); }
 };
 
 // ---- the current task -------------------------------------------------------------------
@@ -444,9 +332,6 @@ TEST_F(abteil20_print, PdfSheetsHoldTheBusesAndTheirNumbers)
     nextTask(f);
     QTemporaryDir tmp;
     const QString out = qEnvironmentVariableIsEmpty("KQ_KEEP_PDF") ? tmp.path() : qEnvironmentVariable("KQ_KEEP_PDF");
-    const auto pageText = [](const QString& pdf, int n) {
-        return testkit::RunTool("pdftotext", {"-f", QString::number(n), "-l", QString::number(n), pdf, "-"}).simplified();
-    };
 
     const QString current = out + "/abteil20-aktuell.pdf";
     vb::Printer().SetBackend(std::make_unique<vb::PdfFileBackend>(current));
@@ -455,15 +340,15 @@ TEST_F(abteil20_print, PdfSheetsHoldTheBusesAndTheirNumbers)
     QString info = testkit::RunTool("pdfinfo", {current});
     EXPECT_TRUE(info.contains(QRegularExpression("Pages:\\s+1\\n"))) << info.toStdString();
     EXPECT_TRUE(info.contains("(A4)")) << info.toStdString();
-    EXPECT_TRUE(pageText(current, 1).endsWith("15")) << pageText(current, 1).toStdString();
+    EXPECT_TRUE(pdfPageText(current, 1).endsWith("15")) << pdfPageText(current, 1).toStdString();
 
     const QString chosen = out + "/abteil20-auswahl.pdf";
     vb::Printer().SetBackend(std::make_unique<vb::PdfFileBackend>(chosen));
     printChosen(f, {{1, {1, 2, 3, 4, 5, 6, 7}}, {4, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}}});
     info = testkit::RunTool("pdfinfo", {chosen});
     EXPECT_TRUE(info.contains(QRegularExpression("Pages:\\s+2\\n"))) << info.toStdString();
-    EXPECT_TRUE(pageText(chosen, 1).endsWith("7")) << pageText(chosen, 1).toStdString();
-    EXPECT_TRUE(pageText(chosen, 2).endsWith("13")) << pageText(chosen, 2).toStdString();
+    EXPECT_TRUE(pdfPageText(chosen, 1).endsWith("7")) << pdfPageText(chosen, 1).toStdString();
+    EXPECT_TRUE(pdfPageText(chosen, 2).endsWith("13")) << pdfPageText(chosen, 2).toStdString();
     if (!qEnvironmentVariableIsEmpty("KQ_KEEP_PDF")) {
         testkit::RunTool("pdftoppm", {"-png", "-r", "60", current, out + "/abteil20-aktuell"});
         testkit::RunTool("pdftoppm", {"-png", "-r", "60", chosen, out + "/abteil20-auswahl"});
