@@ -114,11 +114,13 @@ int allowedErrors(const QString& command)
 
 }  // namespace
 
-void ReadingForm::ReadingStartupFixedMode()
+void ReadingForm::ReadingStartupFixedMode(const std::function<void(QChar)>& onLetter)
 {
-    StartupFixedMode([this](QChar) {
+    StartupFixedMode([this, &onLetter](QChar letter) {
         if (Auswahl)
             Auswahl->SetEnabled(false);
+        if (onLetter)
+            onLetter(letter);
     });
     if (G().FixedMode)
         G().ErlaubteFehler = allowedErrors(vb::Command());

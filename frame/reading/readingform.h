@@ -53,8 +53,9 @@ public:
     // box, help file, picture set, item choice cleared, speech button, used-items file,
     // counters. False when the program has ended.
     bool ReadingStartupBegin();
-    // Fixed mode from a last "A", with the item choice menu disabled.
-    void ReadingStartupFixedMode();
+    // Fixed mode from a last fixed-mode letter, with the item choice menu disabled; onLetter
+    // sets the program up for the letter before the exit button is hidden.
+    void ReadingStartupFixedMode(const std::function<void(QChar)>& onLetter = {});
 
     // The draw of this program's items.
     void ZufallReset();
