@@ -212,7 +212,7 @@ void Form::SetOwner(Form* owner)
         windowHandle()->setTransientParent(owner ? (owner->winId(), owner->windowHandle()) : nullptr);
 }
 
-Menu* Form::AddMenu(const QString& name, const QString& caption, bool command)
+Menu* Form::AddMenu(const QString& name, const QString& caption, bool command, Menu* before)
 {
     if (!menuBar_) {
         menuBar_ = new QMenuBar(this);
@@ -222,7 +222,13 @@ Menu* Form::AddMenu(const QString& name, const QString& caption, bool command)
     }
     auto* menu = new Menu(this, menuBar_, name, caption,
                           command ? Menu::Kind::Command : Menu::Kind::Popup);
-    menus_.push_back(menu);
+    const auto at = std::find(menus_.begin(), menus_.end(), before);
+    if (before && at != menus_.end()) {
+        menuBar_->insertAction(before->Action(), menu->Action());
+        menus_.insert(at, menu);
+    } else {
+        menus_.push_back(menu);
+    }
     connect(menu->Action(), &QAction::changed, this, [this] { layoutMenu(); });
     layoutMenu();
     return menu;

@@ -76,7 +76,9 @@ public:
     QWidget* Client() { return client_; }
 
     // Menus of the menu bar, in order. A command menu has no items and is clicked itself.
-    Menu* AddMenu(const QString& name, const QString& caption, bool command = false);
+    // `before`: the new menu goes in front of that one instead of at the end.
+    Menu* AddMenu(const QString& name, const QString& caption, bool command = false,
+                  Menu* before = nullptr);
     bool MenuBarVisible() const;
     // Shows the items of a menu as a popup at the mouse pointer, also a menu hidden from the
     // menu bar, and returns when it has closed (after the Click of a chosen item).

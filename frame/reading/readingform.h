@@ -8,6 +8,8 @@
 #include "readingglobal.h"
 #include "zufall.h"
 
+#include <QIcon>
+
 #include <functional>
 
 namespace frame {
@@ -53,8 +55,9 @@ public:
     // box, help file, picture set, item choice cleared, speech button, used-items file,
     // counters. False when the program has ended.
     bool ReadingStartupBegin();
-    // Fixed mode from a last "A", with the item choice menu disabled.
-    void ReadingStartupFixedMode();
+    // Fixed mode from a last fixed-mode letter, with the item choice menu disabled; onLetter
+    // sets the program up for the letter before the exit button is hidden.
+    void ReadingStartupFixedMode(const std::function<void(QChar)>& onLetter = {});
 
     // The draw of this program's items.
     void ZufallReset();
@@ -65,11 +68,16 @@ public:
     // full one only while items remain. The last item stays on the form as the task.
     void PrintAllItems(int perPage, const std::function<void(int slot)>& draw);
 
+    // The next-task button's printing captions: while one is shown it takes the arrow's
+    // place, bold Arial of `points` made smaller where it would not fit; "" brings the arrow.
+    void SetNeuesCaption(const QString& text, double points);
+
 protected:
     vb::Form* MakeHintergrund() override;
 
 private:
     ReadingConfig reading_;
+    QIcon neuesBild_;   // the arrow
 };
 
 }  // namespace frame

@@ -2,22 +2,13 @@
 
 #include "picture.h"
 #include "readingglobal.h"
-
-#include <QBitmap>
+#include "schoolglyph.h"
 
 namespace zeilenturm1 {
 
 namespace {
 
 constexpr int kLeft[5] = {0, 135, 2415, 4695, 6975};   // twips, positions 1..4
-
-// A glyph of the form's design: black on white, the white let through to the button face.
-QPixmap glyph(const QString& name)
-{
-    QPixmap pixmap = vb::LoadNamedPicture(name);
-    pixmap.setMask(pixmap.createMaskFromColor(Qt::white));
-    return pixmap;
-}
 
 }  // namespace
 
@@ -41,10 +32,10 @@ Wortbild::Wortbild()
     }
     Zeichen_A = new vb::PictureBox(c);
     vb::PlaceTwips(Zeichen_A, 0, 0, 495, 495);
-    Zeichen_A->SetPicture(glyph(QStringLiteral("Schrift_a_32x47.png")));
+    Zeichen_A->SetPicture(frame::SchoolGlyph(frame::SchoolGlyphA));
     Zeichen_L = new vb::PictureBox(c);
     vb::PlaceTwips(Zeichen_L, 720, 0, 495, 495);
-    Zeichen_L->SetPicture(glyph(QStringLiteral("Schrift_l_20x46.png")));
+    Zeichen_L->SetPicture(frame::SchoolGlyph(frame::SchoolGlyphL));
     Zeichen_Leer = new vb::PictureBox(c);
     vb::PlaceTwips(Zeichen_Leer, 1320, 0, 495, 495);
     for (vb::PictureBox* box : {Zeichen_A, Zeichen_L, Zeichen_Leer})
@@ -85,15 +76,8 @@ void Wortbild::ShowWord()
         Bezeichnung[p]->SetCaption(caption);
         Bezeichnung[p]->SetPicture(Zeichen_Leer->Picture());
     }
-    for (int p = 1; p <= 4; ++p) {
-        const QString caption = Bezeichnung[p]->Caption();
-        vb::PictureBox* glyphBox = caption == QLatin1String("a") ? Zeichen_A
-                                 : caption == QLatin1String("l") ? Zeichen_L : nullptr;
-        if (glyphBox) {
-            Bezeichnung[p]->SetCaption({});
-            Bezeichnung[p]->SetPicture(glyphBox->Picture());
-        }
-    }
+    for (int p = 1; p <= 4; ++p)
+        frame::ShowSchoolGlyph(*Bezeichnung[p], Zeichen_A->Picture(), Zeichen_L->Picture());
 }
 
 void Wortbild::Bezeichnung_Click(int p)
