@@ -93,6 +93,11 @@ Asset wordPicture(const QString &path, int size, const QString &word, PictureSet
   return lookOnTile(path, size, word, set, 8);
 }
 
+// A sound picture in a slot of a built word: the same thing, smaller, "<stem>1".
+Asset slotSoundPicture(const QString &stem, const QString &word) {
+  return lookOnTile(QStringLiteral("Lese/") + stem + QStringLiteral("1"), 92, word, SetHbm, 10);
+}
+
 // The reading family's sound pictures: one file a sound code in both picture sets, the thing
 // whose word begins with the sound, 150x150 as the picture buttons of the word exercises.
 Asset soundPicture(const QString &stem, const QString &word) {
@@ -455,6 +460,19 @@ const std::vector<Asset> &assetTable() {
       drawn("Lese/StopEnde.png", 90, 48, drawStopEnd),
       written("Lese/wortlst.kq1", deliveredWordList),
       written("Lese/wortlst.b_", deliveredWordList),
+      // Zeilenturm2: the sound pictures in the slots of the built word.
+      drawn("Lese/blank1", 92, 92, drawWordTile, SetHbm),
+      slotSoundPicture("a", QStringLiteral("Ananas")),
+      slotSoundPicture("e", QStringLiteral("Ente")),
+      slotSoundPicture("f", QStringLiteral("Fuchs")),
+      slotSoundPicture("i", QStringLiteral("Igel")),
+      slotSoundPicture("l", QStringLiteral("Lampe")),
+      slotSoundPicture("m", QStringLiteral("Mond")),
+      slotSoundPicture("o", QStringLiteral("Ofen")),
+      slotSoundPicture("p", QStringLiteral("Palme")),
+      slotSoundPicture("s", QStringLiteral("Socke")),
+      slotSoundPicture("sch", QStringLiteral("Schere")),
+      slotSoundPicture("u", QStringLiteral("Uhr")),
       // The twenty words built from their sounds: word pictures in both sets, the speaker
       // of their speaker buttons, and the sounds of the words not spoken above.
       drawn("Lese/Lautsprecher30.png", 30, 30, drawSpeakerIcon),
