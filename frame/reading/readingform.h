@@ -8,6 +8,8 @@
 #include "readingglobal.h"
 #include "zufall.h"
 
+#include <QIcon>
+
 #include <functional>
 
 namespace frame {
@@ -65,11 +67,16 @@ public:
     // full one only while items remain. The last item stays on the form as the task.
     void PrintAllItems(int perPage, const std::function<void(int slot)>& draw);
 
+    // The next-task button's printing captions: while one is shown it takes the arrow's
+    // place, bold Arial of `points` made smaller where it would not fit; "" brings the arrow.
+    void SetNeuesCaption(const QString& text, double points);
+
 protected:
     vb::Form* MakeHintergrund() override;
 
 private:
     ReadingConfig reading_;
+    QIcon neuesBild_;   // the arrow
 };
 
 }  // namespace frame

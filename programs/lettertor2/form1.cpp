@@ -6,8 +6,6 @@
 #include "ruvorglobal.h"
 #include "tasks.h"
 
-#include <QFontMetrics>
-
 #include <algorithm>
 
 namespace lettertor2 {
@@ -74,7 +72,6 @@ Form1::Form1() : frame::ReadingForm(Config())
     Exitknopf = EndeKnopf;
     vb::PlaceTwips(Exitknopf, 7560, 4080, 1815, 735);
     vb::PlaceTwips(Neues, 7560, 5025, 1815, 930);
-    neuesBild_ = Neues->icon();
     SetDefaultButton(Neues);
 
     for (int i = 1; i <= Words; ++i) {
@@ -106,19 +103,6 @@ void Form1::showCard(int number, const QPixmap& card)
     const QSize face = b->size() - QSize(6, 6);
     if (!card.isNull() && !face.isEmpty())
         b->setIconSize(card.size().boundedTo(card.size().scaled(face, Qt::KeepAspectRatio)));
-}
-
-void Form1::setNeuesCaption(const QString& text)
-{
-    // The printing captions are large: while one is shown it takes the arrow's place, made
-    // smaller where it would not fit the face.
-    QFont font = vb::ArialFont(39.75, true);
-    const int room = Neues->width() - 12;
-    while (font.pointSizeF() > 8 && QFontMetrics(font).horizontalAdvance(text) > room)
-        font.setPointSizeF(font.pointSizeF() - 1);
-    Neues->setFont(font);
-    Neues->setIcon(text.isEmpty() ? neuesBild_ : QIcon());
-    Neues->SetCaption(text);
 }
 
 // ---- task ---------------------------------------------------------------------------------

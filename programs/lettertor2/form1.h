@@ -5,8 +5,6 @@
 #include "drawrecord.h"
 #include "readingform.h"
 
-#include <QIcon>
-
 #include <array>
 
 namespace lettertor2 {
@@ -68,12 +66,10 @@ private:
     void Antwort(int row);
     void showTask(int word, int rightRow);
     void showCard(int number, const QPixmap& card);
-    void setNeuesCaption(const QString& text);
     Scene scene();
     void putBack(const Scene& s);
 
     std::array<QPixmap, 7> kartenBild_;       // 1..6
-    QIcon neuesBild_;                         // the arrow
 };
 
 }  // namespace lettertor2

@@ -84,7 +84,7 @@ void Form1::Drucken_Click()
         if (alle)
             putBack(before);
     };
-    run.busy = [this](bool busy) { setNeuesCaption(busy ? kBusyCaption : kDoneCaption); };
+    run.busy = [this](bool busy) { SetNeuesCaption(busy ? kBusyCaption : kDoneCaption, 39.75); };
     frame::RunPrint(*this, run);
 }
 

@@ -6,8 +6,6 @@
 #include "ruvorglobal.h"
 #include "wordtable.h"
 
-#include <QFontMetrics>
-
 #include <algorithm>
 
 namespace zeilenturm2 {
@@ -74,7 +72,6 @@ Form1::Form1() : frame::ReadingForm(Config())
     Sprache->Click = [] { frame::Sprache_Click(); };
 
     vb::PlaceTwips(Neues, 5640, 4440, 1815, 855);
-    neuesBild_ = Neues->icon();
     Exitknopf = EndeKnopf;
     vb::PlaceTwips(Exitknopf, 7680, 4440, 1575, 855);
 
@@ -82,18 +79,6 @@ Form1::Form1() : frame::ReadingForm(Config())
         Wortauswahl[i] = Auswahl->AddItem(QStringLiteral("Wortauswahl"), frame::TableWordAt(i).text);
         Wortauswahl[i]->Click = [this, i] { Wortauswahl_Click(i); };
     }
-}
-
-void Form1::setNeuesCaption(const QString& text)
-{
-    // While a caption is shown it takes the arrow's place, made smaller where it would not fit.
-    QFont font = vb::ArialFont(24, true);
-    const int room = Neues->width() - 12;
-    while (font.pointSizeF() > 8 && QFontMetrics(font).horizontalAdvance(text) > room)
-        font.setPointSizeF(font.pointSizeF() - 1);
-    Neues->setFont(font);
-    Neues->setIcon(text.isEmpty() ? neuesBild_ : QIcon());
-    Neues->SetCaption(text);
 }
 
 // ---- task ---------------------------------------------------------------------------------

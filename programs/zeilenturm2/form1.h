@@ -62,11 +62,9 @@ private:
     void showTask(int wortNummer, int mischung);
     void placeSound(int b, int p);
     bool complete() const;
-    void setNeuesCaption(const QString& text);
     Scene scene();
     void putBack(const Scene& s);
 
-    QIcon neuesBild_;
 };
 
 }  // namespace zeilenturm2

@@ -85,7 +85,7 @@ void Form1::Drucken_Click()
         if (alle)
             putBack(before);
     };
-    run.busy = [this](bool busy) { setNeuesCaption(busy ? kBusyCaption : kDoneCaption); };
+    run.busy = [this](bool busy) { SetNeuesCaption(busy ? kBusyCaption : kDoneCaption, 24); };
     frame::RunPrint(*this, run);
 }
 
