@@ -95,8 +95,22 @@ Asset wordPicture(const QString &path, int size, const QString &word, PictureSet
 
 // The reading family's sound pictures: one file a sound code in both picture sets, the thing
 // whose word begins with the sound, 150x150 as the picture buttons of the word exercises.
-Asset soundPicture(const QString &stem, const QString &word) {
-  return lookOnTile(QStringLiteral("Lese/") + stem, 150, word, SetHbm, 16);
+// The thing of each sound code.
+QString soundThing(const QString &stem) {
+  static const QHash<QString, QString> things = {
+      {"a", "Ananas"}, {"e", "Ente"}, {"f", "Fuchs"},  {"i", "Igel"},    {"l", "Lampe"}, {"m", "Mond"},
+      {"o", "Ofen"},   {"p", "Palme"}, {"s", "Socke"}, {"sch", "Schere"}, {"u", "Uhr"},
+  };
+  return things.value(stem);
+}
+
+Asset soundPicture(const QString &stem) {
+  return lookOnTile(QStringLiteral("Lese/") + stem, 150, soundThing(stem), SetHbm, 16);
+}
+
+// The same thing smaller, "<stem>1", in a slot of a built word.
+Asset slotSoundPicture(const QString &stem) {
+  return lookOnTile(QStringLiteral("Lese/") + stem + QStringLiteral("1"), 92, soundThing(stem), SetHbm, 10);
 }
 
 // Words espeak-ng reads wrongly as written, and what it is given instead
@@ -430,17 +444,17 @@ const std::vector<Asset> &assetTable() {
       // a thing whose word begins with the sound, never a letter.
       drawn("Lese/blank", 150, 150, drawWordTile, SetHbm),      // empty position
       drawn("Lese/notknow", 150, 150, drawQuestionTile, SetHbm), // not revealed yet
-      soundPicture("a", QStringLiteral("Ananas")),
-      soundPicture("e", QStringLiteral("Ente")),
-      soundPicture("f", QStringLiteral("Fuchs")),
-      soundPicture("i", QStringLiteral("Igel")),
-      soundPicture("l", QStringLiteral("Lampe")),
-      soundPicture("m", QStringLiteral("Mond")),
-      soundPicture("o", QStringLiteral("Ofen")),
-      soundPicture("p", QStringLiteral("Palme")),
-      soundPicture("s", QStringLiteral("Socke")),
-      soundPicture("sch", QStringLiteral("Schere")),
-      soundPicture("u", QStringLiteral("Uhr")),
+      soundPicture("a"),
+      soundPicture("e"),
+      soundPicture("f"),
+      soundPicture("i"),
+      soundPicture("l"),
+      soundPicture("m"),
+      soundPicture("o"),
+      soundPicture("p"),
+      soundPicture("s"),
+      soundPicture("sch"),
+      soundPicture("u"),
       // School-print a and l for the letters of a word: framed on a letter field, and
       // alone for letter buttons (white lets the button show through).
       drawn("Lese/Schrift_a_150x89.png", 150, 89, drawSchoolAField),
@@ -455,6 +469,19 @@ const std::vector<Asset> &assetTable() {
       drawn("Lese/StopEnde.png", 90, 48, drawStopEnd),
       written("Lese/wortlst.kq1", deliveredWordList),
       written("Lese/wortlst.b_", deliveredWordList),
+      // Zeilenturm2: the sound pictures in the slots of the built word.
+      drawn("Lese/blank1", 92, 92, drawWordTile, SetHbm),
+      slotSoundPicture("a"),
+      slotSoundPicture("e"),
+      slotSoundPicture("f"),
+      slotSoundPicture("i"),
+      slotSoundPicture("l"),
+      slotSoundPicture("m"),
+      slotSoundPicture("o"),
+      slotSoundPicture("p"),
+      slotSoundPicture("s"),
+      slotSoundPicture("sch"),
+      slotSoundPicture("u"),
       // The twenty words built from their sounds: word pictures in both sets, the speaker
       // of their speaker buttons, and the sounds of the words not spoken above.
       drawn("Lese/Lautsprecher30.png", 30, 30, drawSpeakerIcon),

@@ -25,6 +25,7 @@ bool RunPrint(vb::Form& form, const PrintRun& run);
 
 extern const QString kPrintError;        // "Fehler beim Ausdruck!"
 extern const QString kPaperError;
-extern const QString kOrientationError;
+extern const QString kOrientationError;   // a switch to portrait failed
+extern const QString kLandscapeError;     // ... to landscape
 
 }  // namespace frame
