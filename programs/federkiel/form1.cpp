@@ -153,7 +153,7 @@ void Form1::NewTask()
     Richtig->hide();
     fehler = false;
     WortName = Spelled(Buchstabe);
-    AktWort = WortName;
+    RG().AktWort = WortName;
     Proto().Aufgabe = WortName;
     Proto().NeueAufgabe = -1;
 }
@@ -214,10 +214,6 @@ void Form1::Wortauswahl_Click(int index)
 {
     RG().WortWahl = index;
     NewTask();
-}
-
-void Form1::Sprache_Click()
-{
 }
 
 }  // namespace federkiel

@@ -3,6 +3,7 @@
 // writing line the typed letters stand on edge to edge, the eraser, the sun and the cloud.
 #include "drawrecord.h"
 #include "readingform.h"
+#include "wordtable.h"
 #include "tasks.h"
 
 #include <array>
@@ -38,14 +39,13 @@ public:
     QString Aktuell;      // letter expected next; "" once the word is complete
     QString TransferCode; // what the last key typed
     bool fehler = false;  // a wrong letter waits for the eraser
-    QString AktWort;      // the spelled word: protocol text and sound file stem
 
     // ---- handlers ----
     void Worttaste_Click(int index);
     void Löschen_Click();
     void Wortauswahl_Click(int index);
     void Ende_Click() { EndeKnopf_Click(); }
-    void Sprache_Click();
+    void Sprache_Click() { frame::Sprache_Click(); }
     void Drucken_Click() override;
 
     void NewTask() override;
@@ -74,6 +74,7 @@ private:
     Szene szene();
     void zurueck(const Szene& s);
     void placeNext(int slot, int left);
+    void setNeuesCaption(const QString& text);
 };
 
 }  // namespace federkiel

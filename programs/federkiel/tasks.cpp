@@ -62,18 +62,18 @@ QString PictureStem(int word) { return QString::fromUtf8(WordTable[word - 1].pic
 
 std::array<QString, Slots> Split(const QString& stored)
 {
-    std::array<QString, Slots> slots;
+    std::array<QString, Slots> parts;
     for (int i = 0; i < Slots && i < stored.size(); ++i) {
         const QChar c = stored[i];
-        slots[i] = c == u':' ? QStringLiteral("Sch") : c == u'.' ? QStringLiteral("sch") : QString(c);
+        parts[i] = c == u':' ? QStringLiteral("Sch") : c == u'.' ? QStringLiteral("sch") : QString(c);
     }
-    return slots;
+    return parts;
 }
 
-QString Spelled(const std::array<QString, Slots>& slots)
+QString Spelled(const std::array<QString, Slots>& parts)
 {
     QString word;
-    for (const QString& s : slots)
+    for (const QString& s : parts)
         word += s;
     return word;
 }

@@ -1,6 +1,6 @@
 #pragma once
 // Federkiel's tables and rules: the eleven letter keys, the 19 words in their stored form, a
-// word split into letter slots, and what a key types at a given letter.
+// word split into letter parts, and what a key types at a given letter.
 #include <QString>
 
 #include <array>
@@ -9,7 +9,7 @@ namespace federkiel {
 
 constexpr int Keys = 11;        // letter keys 0..10
 constexpr int Words = 19;
-constexpr int Slots = 6;        // letter slots of the longest word, and one to spare
+constexpr int Slots = 6;        // letter parts of the longest word, and one to spare
 constexpr int KeySchIndex = 9;
 
 struct Key {
@@ -33,9 +33,9 @@ QString KeyCode(int index, int number);
 // Word 1..19 in menu order.
 QString StoredForm(int word);   // "Sch" as ":", "sch" as "."
 QString PictureStem(int word);  // the picture set's extension follows
-// The letter slots of a stored form, "" past its end.
+// The letter parts of a stored form, "" past its end.
 std::array<QString, Slots> Split(const QString& stored);
-QString Spelled(const std::array<QString, Slots>& slots);
+QString Spelled(const std::array<QString, Slots>& parts);
 QString Spelled(int word);
 
 }  // namespace federkiel

@@ -25,6 +25,19 @@ const QString kFertigCaption = QStringLiteral(">>> Nächstes Wort >>>");
 
 }  // namespace
 
+// The design's font is far too large for the low button: the caption takes the largest size
+// up to it that fits, and the arrow gives up the height the caption needs.
+void Form1::setNeuesCaption(const QString& text)
+{
+    double size = 21.75;
+    while (size > 6 && QFontMetrics(vb::ArialFont(size, true)).horizontalAdvance(text) > Neues->width() - 10)
+        size -= 0.75;
+    Neues->setFont(vb::ArialFont(size, true));
+    Neues->SetCaption(text);
+    const QSize room(Neues->width() - 12, Neues->height() - QFontMetrics(Neues->font()).height() - 8);
+    Neues->setIconSize(Neues->iconSize().scaled(room, Qt::KeepAspectRatio));
+}
+
 Form1::Szene Form1::szene()
 {
     Szene s{WortNummer, WortName, DateiName, Buchstabe, AktNummer, Aktuell, fehler,
@@ -43,7 +56,7 @@ void Form1::zurueck(const Szene& s)
 {
     WortNummer = s.wortNummer;
     WortName = s.wortName;
-    AktWort = s.wortName;
+    RG().AktWort = s.wortName;
     DateiName = s.dateiName;
     Buchstabe = s.buchstabe;
     AktNummer = s.aktNummer;
@@ -92,7 +105,7 @@ void Form1::Drucken_Click()
         if (alle)
             zurueck(vorher);
     };
-    run.busy = [this](bool busy) { Neues->SetCaption(busy ? kDruckenCaption : kFertigCaption); };
+    run.busy = [this](bool busy) { setNeuesCaption(busy ? kDruckenCaption : kFertigCaption); };
     frame::RunPrint(*this, run);
 }
 

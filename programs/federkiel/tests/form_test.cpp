@@ -13,6 +13,7 @@
 #include "sound.h"
 #include "tasks.h"
 #include "testkit.h"
+#include "picture.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -32,9 +33,12 @@ constexpr int Schaf = 1, Oma = 10, Fisch = 15, Lampe = 17, Ampel = 19;
 std::vector<std::pair<QString, QSize>> programFiles()
 {
     std::vector<std::pair<QString, QSize>> files;
+    // The shared word pictures are staged as "bild<n>"; the program asks for "Bild<n>".
     for (int w = 1; w <= Words; ++w)
-        for (const char* set : {".hbm", ".bml"})
-            files.push_back({PictureStem(w) + set, {100, 100}});
+        for (const char* set : {".hbm", ".bml"}) {
+            const QString stem = PictureStem(w);
+            files.push_back({(stem.startsWith("Bild") ? stem.toLower() : stem) + set, {100, 100}});
+        }
     for (const char* name : {"Sonne.png", "Wolke.png"})
         files.push_back({name, {110, 110}});
     files.push_back({"Lautsprecher30.png", {30, 30}});
@@ -42,6 +46,9 @@ std::vector<std::pair<QString, QSize>> programFiles()
 }
 
 QImage pixels(const QPixmap& p) { return p.toImage().convertToFormat(QImage::Format_ARGB32); }
+
+// A picture of the program folder as the program finds it, whatever the case of its name.
+QString staged(const QString& dir, const QString& name) { return vb::FindFileNoCase(dir, name); }
 
 class federkiel_form : public testkit::GuiTest {
 protected:
@@ -169,8 +176,8 @@ TEST_F(federkiel_form, SchafIsWrittenShEdgeToEdgeWithTheSchoolAAndThenTheKeysRes
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->Caption(), "KQ Federkiel ;   <F6> für Lehrermenü");
     pick(f, Schaf);
-    EXPECT_EQ(f->AktWort, "Schaf");
-    EXPECT_EQ(pixels(f->Anzeige->Picture()), pixels(QPixmap(programDir + "/Bild1.hbm")));
+    EXPECT_EQ(RG().AktWort, "Schaf");
+    EXPECT_EQ(pixels(f->Anzeige->Picture()), pixels(QPixmap(staged(programDir, "Bild1.hbm"))));
     ClickOn(f->Worttaste[KeySchIndex]);
     EXPECT_EQ(line(f), QStringList{"Sch"});
     ClickOn(f->Worttaste[0]);
@@ -240,7 +247,9 @@ TEST_F(federkiel_form, WithoutCapitalsOnlyAAndLShowTheirLetterPairInThePicture)
 
 TEST_F(federkiel_form, AWrongLetterBlocksEveryKeyUntilItIsRubbedOut)
 {
-    Form1* f = start(options(), pupilCommand());
+    frame::ReadingOptions o = options();
+    o.OptProtSave = 1;
+    Form1* f = start(o, pupilCommand());
     ASSERT_NE(f, nullptr);
     pick(f, Oma);
     ClickOn(f->Löschen);   // nothing to rub out
@@ -274,7 +283,7 @@ TEST_F(federkiel_form, AWrongLetterBlocksEveryKeyUntilItIsRubbedOut)
     EXPECT_EQ(G().AufgabenZahl, 1);
     EXPECT_EQ(G().FehlerZahl, 1);
     writeWord(f);
-    const QString second = f->AktWort;
+    const QString second = RG().AktWort;
     ClickOn(f->Neues);
     EXPECT_EQ(G().FehlerZahl, 1);
     f->Ende->DoClick();
@@ -326,9 +335,9 @@ TEST_F(federkiel_form, TheMenuListsTheWordsAndTheDrawGivesAll19BeforeARepeat)
     QSet<QString> seen;
     for (int i = 0; i < Words; ++i) {
         f->NewTask();
-        seen.insert(f->AktWort);
+        seen.insert(RG().AktWort);
         EXPECT_EQ(pixels(f->Anzeige->Picture()),
-                  pixels(QPixmap(programDir + '/' + f->DateiName + ".hbm")));
+                  pixels(QPixmap(staged(programDir, f->DateiName + ".hbm"))));
     }
     EXPECT_EQ(seen.size(), Words);
 }
@@ -376,7 +385,7 @@ TEST_F(federkiel_form, TheLowColourSetTakesItsOwnKeysEraserAndWordPictures)
     EXPECT_EQ(pixels(f->Worttaste[1]->icon().pixmap(60, 60)), pixels(marked));
     EXPECT_EQ(G().BildEndung, ".bml");
     pick(f, Schaf);
-    EXPECT_EQ(pixels(f->Anzeige->Picture()), pixels(QPixmap(programDir + "/Bild1.bml")));
+    EXPECT_EQ(pixels(f->Anzeige->Picture()), pixels(QPixmap(staged(programDir, "Bild1.bml"))));
 }
 
 TEST_F(federkiel_form, AMissingWordPictureNamesTheFileAndEnds)
@@ -414,7 +423,7 @@ protected:
     {
         testkit::PictureNames names;
         for (int w = 1; w <= Words; ++w)
-            names.Add(Spelled(w), QPixmap(programDir + '/' + PictureStem(w) + ".hbm"));
+            names.Add(Spelled(w), QPixmap(staged(programDir, PictureStem(w) + ".hbm")));
         return names.Lines(page);
     }
 };
@@ -467,7 +476,7 @@ TEST_F(federkiel_print, AllWordsFillFourPagesOfFiveFiveFiveAndFour)
         }
     }
     EXPECT_EQ(printed.size(), Words);
-    EXPECT_EQ(f->AktWort, last) << "the last word printed is the task";
+    EXPECT_EQ(RG().AktWort, last) << "the last word printed is the task";
     EXPECT_TRUE(line(f).isEmpty());
     EXPECT_TRUE(f->isEnabled());
 }
@@ -498,16 +507,44 @@ TEST_F(federkiel_print, AMissingPictureEndsTheSheetWithTheMessageAndTheWordPutBa
     ClickOn(f->Worttaste[6]);
     for (int w = 1; w <= Words; ++w)
         if (w != Oma)
-            QFile::remove(programDir + '/' + PictureStem(w) + ".hbm");
+            QFile::remove(staged(programDir, PictureStem(w) + ".hbm"));
     print(f, true);
     EXPECT_EQ(messages, QStringList{"Fehler beim Ausdruck!"});
     EXPECT_TRUE(printer->jobs.empty());
     EXPECT_TRUE(f->isEnabled());
     EXPECT_FALSE(vb::Ending());
-    EXPECT_EQ(f->AktWort, "Oma");
+    EXPECT_EQ(RG().AktWort, "Oma");
     EXPECT_EQ(line(f), QStringList{"O"});
     ClickOn(f->Worttaste[5]);
     EXPECT_EQ(line(f), (QStringList{"O", "m"}));
+}
+
+}  // namespace
+
+namespace {
+
+// Screenshots of two words for a look by eye: FEDERKIEL_SHOTS names a folder.
+TEST_F(federkiel_form, ScreenshotsOfTwoWordsWhenAsked)
+{
+    const QString folder = QString::fromLocal8Bit(qgetenv("FEDERKIEL_SHOTS"));
+    if (folder.isEmpty())
+        GTEST_SKIP() << "FEDERKIEL_SHOTS not set";
+    Form1* f = start();
+    ASSERT_NE(f, nullptr);
+    pick(f, Schaf);
+    writeWord(f);
+    f->grab().save(folder + "/federkiel_schaf.png");
+    pick(f, Lampe);
+    ClickOn(f->Worttaste[4]);
+    ClickOn(f->Worttaste[0]);
+    ClickOn(f->Worttaste[6]);
+    f->grab().save(folder + "/federkiel_lampe_falsch.png");
+    f->Neues->SetCaption(QString());
+    static_cast<vb::CommandButton*>(f->Neues)->setIconSize(QSize(200, 200));
+    AnswerModal([](vb::Form* form) { static_cast<frame::ReadingQualitaet*>(form)->Command1->DoClick(); });
+    PressKey(f, Qt::Key_F6);
+    f->Drucken->DoClick();
+    f->grab().save(folder + "/federkiel_nach_druck.png");
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// The word and key tables as the child meets them: every word splits into letter slots that
+// The word and key tables as the child meets them: every word splits into letter parts that
 // the keys can type in order, spelled as the menu, the protocol and the sound file name it.
 #include "tasks.h"
 
@@ -30,14 +30,14 @@ TEST(federkiel_table, EveryWordIsTypedByOneKeyALetterAndSpelledAsTheMenuShowsIt)
     for (int w = 1; w <= Words; ++w) {
         SCOPED_TRACE(menu[w - 1].toStdString());
         EXPECT_EQ(Spelled(w), menu[w - 1]);
-        const auto slots = Split(StoredForm(w));
+        const auto parts = Split(StoredForm(w));
         int letters = 0;
-        while (letters < Slots && !slots[letters].isEmpty())
+        while (letters < Slots && !parts[letters].isEmpty())
             ++letters;
         for (int i = 0; i < letters; ++i)
-            EXPECT_GE(keyTyping(slots[i], i + 1), 0) << "letter " << i + 1 << " " << slots[i].toStdString();
+            EXPECT_GE(keyTyping(parts[i], i + 1), 0) << "letter " << i + 1 << " " << parts[i].toStdString();
         for (int i = letters; i < Slots; ++i)
-            EXPECT_TRUE(slots[i].isEmpty());
+            EXPECT_TRUE(parts[i].isEmpty());
         EXPECT_LE(letters, 5) << "the writing line holds five letters";
         stems.insert(PictureStem(w).toLower());
     }
@@ -46,7 +46,7 @@ TEST(federkiel_table, EveryWordIsTypedByOneKeyALetterAndSpelledAsTheMenuShowsIt)
 
 TEST(federkiel_table, SchIsOneSlotCapitalOnlyFirst)
 {
-    struct Case { const char* stored; std::array<const char*, Slots> slots; };
+    struct Case { const char* stored; std::array<const char*, Slots> parts; };
     const Case cases[] = {
         {":af", {"Sch", "a", "f", "", "", ""}},
         {"Fi.", {"F", "i", "sch", "", "", ""}},
@@ -54,9 +54,9 @@ TEST(federkiel_table, SchIsOneSlotCapitalOnlyFirst)
         {"Lampe", {"L", "a", "m", "p", "e", ""}},
     };
     for (const Case& c : cases) {
-        const auto slots = Split(QString::fromUtf8(c.stored));
+        const auto parts = Split(QString::fromUtf8(c.stored));
         for (int i = 0; i < Slots; ++i)
-            EXPECT_EQ(slots[i], QString::fromUtf8(c.slots[i])) << c.stored << " slot " << i;
+            EXPECT_EQ(parts[i], QString::fromUtf8(c.parts[i])) << c.stored << " slot " << i;
     }
     EXPECT_EQ(KeyCode(KeySchIndex, 1), "Sch");
     EXPECT_EQ(KeyCode(KeySchIndex, 3), "sch");
