@@ -181,6 +181,16 @@ void drawMainMenuSign(QPainter &p, QSize s);   // 34x34 yellow diamond sign, bla
 void drawNextArrow(QPainter &p, QSize s);      // 96x34 black arrow to the right
 void drawStopEnd(QPainter &p, QSize s);        // 90x48 red stop sign beside "ENDE"
 
+// Federkiel (federkieldrawings.cpp).
+
+// The mouth saying the sound of letter key 0..10 (A, E, F, I, L, M, O, P, S, Sch, U) on the
+// lower half of a face; for A and L also above their letter pair, the small one in school print.
+void drawMouth(QPainter &p, QSize s, int key);         // 60x60
+void drawMouthWithPair(QPainter &p, QSize s, int key); // 60x95
+template <int Key> void drawMouthOf(QPainter &p, QSize s) { drawMouth(p, s, Key); }
+template <int Key> void drawMouthWithPairOf(QPainter &p, QSize s) { drawMouthWithPair(p, s, Key); }
+void drawEraser(QPainter &p, QSize s); // 126x60 eraser over a pencil-written word
+
 // Package launcher (launcherdrawings.cpp).
 
 void drawLauncherIcon(QPainter &p, QSize s);  // 64x64 letter flower, suitcase, number flower

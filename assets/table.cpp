@@ -419,6 +419,9 @@ const std::vector<Asset> &assetTable() {
       // Right and wrong marks of the reading exercises at the size of Lettertor2's.
       drawn("Lese/Sonne83.png", 83, 83, drawSunMark),
       drawn("Lese/Regenwolke83.png", 83, 83, drawRainCloudMark),
+      // ... and at the size of the writing exercises'.
+      drawn("Lese/Sonne.png", 110, 110, drawSunMark),
+      drawn("Lese/Wolke.png", 110, 110, drawRainCloudMark),
       // Lettertor2: word pictures in one set for both picture sets; the cards are Lettertor1's.
       wordPicture("Lese/Image1a.bmm", 100, QStringLiteral("Ampel")),
       wordPicture("Lese/Image2a.bmm", 100, QStringLiteral("Affe")),
@@ -517,6 +520,42 @@ const std::vector<Asset> &assetTable() {
       wordSound(QStringLiteral("Schi")),
       wordSound(QStringLiteral("Ali")),
       wordSound(QStringLiteral("Uli")),
+      // Federkiel: the letter keys' mouths, high (10x) and low (20x) set, the eraser, the
+      // mouths of A and L above their letter pair, the glyphs at the writing line's size
+      // and the words no other program shows.
+      drawn("Lese/Federkiel_101.png", 60, 60, drawMouthOf<0>),
+      drawn("Lese/Federkiel_102.png", 60, 60, drawMouthOf<1>),
+      drawn("Lese/Federkiel_103.png", 60, 60, drawMouthOf<2>),
+      drawn("Lese/Federkiel_104.png", 60, 60, drawMouthOf<3>),
+      drawn("Lese/Federkiel_105.png", 60, 60, drawMouthOf<4>),
+      drawn("Lese/Federkiel_106.png", 60, 60, drawMouthOf<5>),
+      drawn("Lese/Federkiel_107.png", 60, 60, drawMouthOf<6>),
+      drawn("Lese/Federkiel_108.png", 60, 60, drawMouthOf<7>),
+      drawn("Lese/Federkiel_109.png", 60, 60, drawMouthOf<8>),
+      drawn("Lese/Federkiel_110.png", 60, 60, drawMouthOf<9>),
+      drawn("Lese/Federkiel_111.png", 60, 60, drawMouthOf<10>),
+      drawn("Lese/Federkiel_120.png", 126, 60, drawEraser),
+      drawn("Lese/Federkiel_201.png", 60, 60, drawMouthOf<0>),
+      drawn("Lese/Federkiel_202.png", 60, 60, drawMouthOf<1>),
+      drawn("Lese/Federkiel_203.png", 60, 60, drawMouthOf<2>),
+      drawn("Lese/Federkiel_204.png", 60, 60, drawMouthOf<3>),
+      drawn("Lese/Federkiel_205.png", 60, 60, drawMouthOf<4>),
+      drawn("Lese/Federkiel_206.png", 60, 60, drawMouthOf<5>),
+      drawn("Lese/Federkiel_207.png", 60, 60, drawMouthOf<6>),
+      drawn("Lese/Federkiel_208.png", 60, 60, drawMouthOf<7>),
+      drawn("Lese/Federkiel_209.png", 60, 60, drawMouthOf<8>),
+      drawn("Lese/Federkiel_210.png", 60, 60, drawMouthOf<9>),
+      drawn("Lese/Federkiel_211.png", 60, 60, drawMouthOf<10>),
+      drawn("Lese/Federkiel_220.png", 126, 60, drawEraser),
+      drawn("Lese/Federkiel_301.png", 60, 95, drawMouthWithPairOf<0>),
+      drawn("Lese/Federkiel_302.png", 60, 95, drawMouthWithPairOf<4>),
+      drawn("Lese/Federkiel_401.png", 60, 95, drawMouthWithPairOf<0>),
+      drawn("Lese/Federkiel_402.png", 60, 95, drawMouthWithPairOf<4>),
+      drawn("Lese/Schrift_a_38x61.png", 38, 61, drawSchoolA),
+      drawn("Lese/Schrift_l_21x60.png", 21, 60, drawSchoolL),
+      wordPicture("Lese/Kielbild1", 100, QStringLiteral("Lampe"), SetHbm),
+      wordPicture("Lese/Kielbild2", 100, QStringLiteral("Palme"), SetHbm),
+      wordPicture("Lese/Kielbild3", 100, QStringLiteral("Ampel"), SetHbm),
   };
   return rows;
 }

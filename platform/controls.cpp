@@ -156,10 +156,42 @@ Label::Label(QWidget* parent, const QString& caption) : QLabel(caption, parent)
     show();
 }
 
+void Label::SetCaption(const QString& c)
+{
+    setText(c);
+    fitCaption();
+}
+
+void Label::SetAutoSize(bool on)
+{
+    autoSize_ = on;
+    if (on)
+        setWordWrap(false);
+    fitCaption();
+}
+
+void Label::fitCaption()
+{
+    if (!autoSize_)
+        return;
+    // The metrics of the label's own font: a hidden label has no layout to ask.
+    const QFontMetrics fm(font());
+    const int frame = 2 * frameWidth();
+    resize(fm.horizontalAdvance(text()) + frame, fm.height() + frame);
+}
+
+void Label::changeEvent(QEvent* e)
+{
+    QLabel::changeEvent(e);
+    if (e->type() == QEvent::FontChange)
+        fitCaption();
+}
+
 void Label::SetBorder(bool fixedSingle)
 {
     setFrameStyle(fixedSingle ? (QFrame::Box | QFrame::Plain) : QFrame::NoFrame);
     setLineWidth(1);
+    fitCaption();
 }
 
 void Label::SetBackColor(const QColor& c)

@@ -60,8 +60,12 @@ class Label : public QLabel, public ControlData {
     Q_OBJECT
 public:
     explicit Label(QWidget* parent, const QString& caption = {});
-    void SetCaption(const QString& c) { setText(c); }
+    void SetCaption(const QString& c);
     QString Caption() const { return text(); }
+    // With AutoSize the label takes its caption's size on one line, from the font metrics:
+    // right at once, shown or hidden, so that a row of labels can stand edge to edge.
+    void SetAutoSize(bool on);
+    bool AutoSize() const { return autoSize_; }
     void SetBorder(bool fixedSingle);
     void SetBackColor(const QColor& c);
     void SetForeColor(const QColor& c);
@@ -72,6 +76,11 @@ public:
 protected:
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
+    void changeEvent(QEvent* e) override;
+
+private:
+    void fitCaption();
+    bool autoSize_ = false;
 };
 
 // A rectangle drawn over the controls below it, its border inside its bounds. It takes no

@@ -104,6 +104,7 @@ bool ReadingForm::ReadingStartupBegin()
         Sprache->setVisible(rg.OptSprache != 0);
     rg.ZufallDatei = vb::MakeTempFile();
     rg.ZufallSpeicher.clear();
+    ProgramStartupSteps();
     return true;
 }
 

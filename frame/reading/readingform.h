@@ -74,6 +74,9 @@ public:
 
 protected:
     vb::Form* MakeHintergrund() override;
+    // The program's own start-up steps: after the used-items file, before the counters and
+    // the fixed mode (letter keys that follow the options, say).
+    virtual void ProgramStartupSteps() {}
 
 private:
     ReadingConfig reading_;

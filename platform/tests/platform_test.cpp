@@ -283,6 +283,48 @@ TEST_F(PlatformTest, APauseDropsTheKeys)
     EXPECT_EQ(f->log.last(), "press 57");
 }
 
+TEST_F(PlatformTest, AnAutoSizeLabelTakesItsCaptionsWidthWhileHiddenSoLabelsStandEdgeToEdge)
+{
+    auto* f = new Recorder;
+    auto* first = new vb::Label(f->Client());
+    auto* second = new vb::Label(f->Client());
+    for (vb::Label* l : {first, second}) {
+        l->setFont(vb::ArialFont(48, true));
+        l->SetAutoSize(true);
+        l->hide();
+    }
+    vb::PlacePixels(first, 16, 8, 18, 75);
+    first->SetCaption(QStringLiteral("Sch"));
+    const QFontMetrics fm(vb::ArialFont(48, true));
+    EXPECT_EQ(first->width(), fm.horizontalAdvance(QStringLiteral("Sch"))) << "while hidden";
+    EXPECT_EQ(first->height(), fm.height());
+    EXPECT_EQ(first->pos(), QPoint(16, 8)) << "the left edge stays";
+    second->move(first->x() + first->width(), 8);
+    second->SetCaption(QStringLiteral("f"));
+    first->show();
+    second->show();
+    f->Show();
+    // Ink of both letters, no blank column wider than the letters' own side bearings.
+    const QImage row = f->Client()->grab().toImage();
+    int lastInk = -1, widestGap = 0;
+    for (int x = 16; x < second->x() + second->width(); ++x) {
+        bool ink = false;
+        for (int y = 8; y < 8 + first->height() && !ink; ++y)
+            ink = qGray(row.pixel(x, y)) < 100;
+        if (ink) {
+            if (lastInk >= 0)
+                widestGap = std::max(widestGap, x - lastInk - 1);
+            lastInk = x;
+        }
+    }
+    EXPECT_LT(widestGap, 12);
+    first->SetCaption(QString());
+    EXPECT_EQ(first->width(), 0);
+    first->SetAutoSize(false);
+    first->SetCaption(QStringLiteral("Schaf"));
+    EXPECT_EQ(first->width(), 0) << "without AutoSize the size is the design's";
+}
+
 TEST_F(PlatformTest, EnterAndEscapePressTheDefaultAndCancelButtons)
 {
     auto* f = new Recorder;

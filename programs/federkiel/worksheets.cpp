@@ -1,0 +1,112 @@
+// Worksheets: the word picture with the word written beside it in print letters, the current
+// word alone or all 19 words at five a page.
+#include "form1.h"
+
+#include "printer.h"
+#include "printrun.h"
+#include "readingdialogs.h"
+#include "readingglobal.h"
+#include "ruvorglobal.h"
+
+namespace federkiel {
+
+using frame::G;
+using frame::RG;
+
+namespace {
+
+constexpr int ProSeite = 5;
+constexpr float PictureX = 2.2f, WordX = 6.6f;
+constexpr float CurrentY = 4.0f;
+constexpr float FirstSlotY = 2.2f, SlotStep = 5.0f;
+
+const QString kDruckenCaption = QStringLiteral("Drucken ...");
+const QString kFertigCaption = QStringLiteral(">>> Nächstes Wort >>>");
+
+}  // namespace
+
+// The design's font is far too large for the low button: the caption takes the largest size
+// up to it that fits, and the arrow gives up the height the caption needs.
+void Form1::setNeuesCaption(const QString& text)
+{
+    double size = 21.75;
+    while (size > 6 && QFontMetrics(vb::ArialFont(size, true)).horizontalAdvance(text) > Neues->width() - 10)
+        size -= 0.75;
+    Neues->setFont(vb::ArialFont(size, true));
+    Neues->SetCaption(text);
+    const QSize room(Neues->width() - 12, Neues->height() - QFontMetrics(Neues->font()).height() - 8);
+    Neues->setIconSize(Neues->iconSize().scaled(room, Qt::KeepAspectRatio));
+}
+
+Form1::Szene Form1::szene()
+{
+    Szene s{WortNummer, WortName, DateiName, Buchstabe, AktNummer, Aktuell, fehler,
+            Anzeige->Picture(), {}, {}, !Richtig->isHidden(), !Falsch->isHidden(),
+            G().AufgabeFalsch, AnsweredRight(), Proto().Aufgabe, Proto().NeueAufgabe,
+            frame::SaveDraw()};
+    for (int i = 0; i <= Slots; ++i) {
+        s.schrift[i] = !Schrift[i]->isHidden();
+        s.schriftBild[i] = !SchriftBild[i]->isHidden();
+    }
+    return s;
+}
+
+// Captions, glyphs and places of the letters stay as they were: a new word only hides them.
+void Form1::zurueck(const Szene& s)
+{
+    WortNummer = s.wortNummer;
+    WortName = s.wortName;
+    RG().AktWort = s.wortName;
+    DateiName = s.dateiName;
+    Buchstabe = s.buchstabe;
+    AktNummer = s.aktNummer;
+    Aktuell = s.aktuell;
+    fehler = s.fehler;
+    Anzeige->SetPicture(s.bild);
+    for (int i = 0; i <= Slots; ++i) {
+        Schrift[i]->setVisible(s.schrift[i]);
+        SchriftBild[i]->setVisible(s.schriftBild[i]);
+    }
+    Richtig->setVisible(s.richtig);
+    Falsch->setVisible(s.falsch);
+    G().AufgabeFalsch = s.aufgabeFalsch;
+    SetAnsweredRight(s.richtigBeantwortet);
+    Proto().Aufgabe = s.protoAufgabe;
+    Proto().NeueAufgabe = s.protoNeu;
+    frame::RestoreDraw(s.draw);
+}
+
+void Form1::Drucken_Click()
+{
+    if (!frame::AskPrintQuality(ProSeite))
+        return;
+    const bool alle = G().DruckAlle != 0;
+    const Szene vorher = szene();
+    auto printWord = [this](float y) {
+        vb::PrinterObject& P = vb::Printer();
+        P.PaintPicture(Anzeige->Picture(), PictureX, y);
+        P.SetCurrentX(WordX);
+        P.SetCurrentY(y);
+        P.Print(RG().OptNurGross == -1 ? WortName.toUpper() : WortName);
+    };
+    frame::PrintRun run;
+    run.pages = [this, alle, printWord] {
+        vb::PrinterObject& P = vb::Printer();
+        P.SetFontName(QStringLiteral("Arial"));
+        P.SetFontSize(48);
+        P.SetFontBold(true);
+        if (!alle)
+            printWord(CurrentY);
+        else
+            PrintAllItems(ProSeite, [&](int slot) { printWord(FirstSlotY + SlotStep * (slot - 1)); });
+    };
+    // A failed sheet of all words leaves the word on the screen and the draw as they were.
+    run.failed = [this, alle, &vorher] {
+        if (alle)
+            zurueck(vorher);
+    };
+    run.busy = [this](bool busy) { setNeuesCaption(busy ? kDruckenCaption : kFertigCaption); };
+    frame::RunPrint(*this, run);
+}
+
+}  // namespace federkiel
