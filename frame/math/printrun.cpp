@@ -14,6 +14,8 @@ const QString kPaperError =
     QStringLiteral("Fehler beim Ausdruck! Falsches Papier; Sie benötigen Din A4 - Papier!");
 const QString kOrientationError =
     QStringLiteral("Fehler beim Ausdruck! Probleme beim Umstellen von Quer- auf Hochformat!");
+const QString kLandscapeError =
+    QStringLiteral("Fehler beim Ausdruck! Probleme beim Umstellen von Hoch- auf Querformat!");
 
 namespace {
 
@@ -34,6 +36,8 @@ bool RunPrint(vb::Form& form, const PrintRun& run)
     int saved = 0;
     bool switched = false;
     bool busy = false;
+    const QString& orientationError =
+        run.orientation == vb::OrientLandscape ? kLandscapeError : kOrientationError;
     try {
         if (P.PaperSize() != vb::PaperA4) {
             vb::MsgBox(kPaperError);
@@ -46,7 +50,7 @@ bool RunPrint(vb::Form& form, const PrintRun& run)
         const auto refused = [&] {
             if (run.busy)
                 run.busy(false);
-            vb::MsgBox(kOrientationError);
+            vb::MsgBox(orientationError);
             return false;
         };
         try {
@@ -90,7 +94,7 @@ bool RunPrint(vb::Form& form, const PrintRun& run)
     try {
         P.SetOrientation(saved);
     } catch (const vb::VbError&) {
-        vb::MsgBox(kOrientationError);
+        vb::MsgBox(orientationError);
     }
     return true;
 }

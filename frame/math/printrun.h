@@ -25,6 +25,7 @@ bool RunPrint(vb::Form& form, const PrintRun& run);
 
 extern const QString kPrintError;        // "Fehler beim Ausdruck!"
 extern const QString kPaperError;
-extern const QString kOrientationError;
+extern const QString kOrientationError;   // portrait refused
+extern const QString kLandscapeError;     // landscape refused
 
 }  // namespace frame
