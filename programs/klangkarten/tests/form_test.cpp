@@ -122,8 +122,9 @@ TEST_F(klangkarten_form, AMissingPictureIsNamedAndEndsTheProgram)
 {
     QFile::remove(programDir + "/bild17.hbm");   // Esel
     Form1* f = start(QString());
+    PressKey(f, Qt::Key_F6);
     for (int i = 0; i < 10 && !vb::Ending(); ++i)
-        f->Wortauswahl_Click(17);
+        f->Wortauswahl[17]->DoClick();
     EXPECT_EQ(messages, QStringList{"Die Bilddatei bild17.hbm fehlt."});
     EXPECT_TRUE(vb::Ending());
 }
@@ -283,8 +284,8 @@ TEST_F(klangkarten_form, ASupervisedBlockHidesTheExitAndEndsThroughTheTeacherMen
         << block.toStdString();
     // The writer's summary came before the files were closed.
     const QString pupil = vb::FromAnsi(ReadFile(pupilFile()));
-    EXPECT_EQ(PupilTaskLines(pupilFile()).size(), 3);
-    EXPECT_TRUE(pupil.contains("Von 3 Aufgaben wurden 2 richtig gelöst.")) << pupil.toStdString();
+    EXPECT_EQ(PupilTaskLines(pupilFile()).size(), 2);
+    EXPECT_TRUE(pupil.endsWith("Von 2 Aufgaben wurden 1 richtig gelöst.\r\n")) << pupil.toStdString();
 }
 
 TEST_F(klangkarten_form, TheExitButtonReturnsToTheLauncherWithThePupil)

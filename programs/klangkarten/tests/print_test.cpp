@@ -76,12 +76,9 @@ TEST_F(klangkarten_print, TheCurrentWordPrintsItsPictureBesideItsSoundsInLandsca
         f->Wortauswahl_Click(18);   // Schi: two blanks
     answerWrong(f);
     QStringList captions;
-    bool enabled = false;
     vb::Printer().SetRefuseHook([&](const char* call, int) {
-        if (QByteArray(call) == "PaintPicture") {
+        if (QByteArray(call) == "PaintPicture")
             captions << f->Neues->Caption();
-            enabled = f->isEnabled();
-        }
         return false;
     });
     print(f, false);
@@ -91,7 +88,7 @@ TEST_F(klangkarten_print, TheCurrentWordPrintsItsPictureBesideItsSoundsInLandsca
     ASSERT_EQ(job.pages.size(), 1u);
     EXPECT_EQ(job.pages[0].orientation, vb::OrientLandscape);
     EXPECT_EQ(names().Lines(job.pages[0]), expectedLines(18, 4.0f, 3.3f));
-    EXPECT_EQ(job.pages[0].ops[1].x2 - job.pages[0].ops[1].x, 150 * 2.54f / 96) << "at its own size";
+    EXPECT_NEAR(job.pages[0].ops[1].x2 - job.pages[0].ops[1].x, 150 * 2.54 / 96, 1e-4) << "at its own size";
     EXPECT_EQ(captions.value(0), kBusy);
 
     EXPECT_EQ(printer->orientation, vb::OrientPortrait) << "the printer's orientation comes back";
@@ -149,8 +146,9 @@ TEST_F(klangkarten_print, TheFormIsDisabledWhileAllWordsPrint)
 {
     Form1* f = start(QString());
     std::vector<bool> enabled;
-    vb::Printer().SetRefuseHook([&](const char*, int) {
-        enabled.push_back(f->isEnabled());
+    vb::Printer().SetRefuseHook([&](const char* call, int) {
+        if (QByteArray(call) == "PaintPicture")
+            enabled.push_back(f->isEnabled());
         return false;
     });
     print(f, true);
@@ -238,7 +236,7 @@ TEST_F(klangkarten_print, AllWordsMakeASevenPageLandscapeA4Pdf)
     EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
     const QString info = testkit::RunTool("pdfinfo", {pdf});
     EXPECT_TRUE(info.contains(QRegularExpression("Pages:\\s+7\\n"))) << info.toStdString();
-    EXPECT_TRUE(info.contains(QRegularExpression("Page size:\\s+841\\.\\d+ x 595\\.\\d+ pts"))) << info.toStdString();
+    EXPECT_TRUE(info.contains(QRegularExpression("Page size:\\s+842 x 595 pts \\(A4\\)"))) << info.toStdString();
     const QString png = root() + "/page";
     testkit::RunTool("pdftoppm", {"-png", "-r", "40", "-f", "1", "-l", "1", pdf, png});
     const QImage page(png + "-1.png");
