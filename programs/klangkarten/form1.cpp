@@ -126,14 +126,13 @@ void Form1::NewTask()
     Anordnung = ArrangementOf(vb::Rnd());
 
     WortText = klangkarten::WordText(WortNummer);
-    const QString& endung = G().BildEndung;
     const auto sounds = SoundStems(WortNummer);
     for (int p = 1; p <= Sounds; ++p)
-        Laut(p)->SetPicture(PicFile(sounds[p - 1] + endung));
+        Laut(p)->SetPicture(Pic(sounds[p - 1]));
     const auto stems = ButtonStems(WortNummer, Anordnung);
     std::array<QPixmap, 4> pictures;
     for (int k = 1; k <= 3; ++k)
-        pictures[k] = PicFile(stems[k - 1] + endung);
+        pictures[k] = Pic(stems[k - 1]);
     showButtons(pictures);
     RichtigeTaste = Anordnung;
 

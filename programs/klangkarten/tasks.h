@@ -20,7 +20,7 @@ std::array<QString, Sounds> SoundStems(int word);
 // Stems "bild<n>" on the buttons Bild5, Bild6 and Bild7 for the arrangement 1..3; the word's
 // own picture stands on the button numbered by the arrangement.
 std::array<QString, 3> ButtonStems(int word, int arrangement);
-// "bild<n>": the picture of word n.
+// "bild<n>": the picture of word n; text and picture are those of the reading words.
 QString WordPictureStem(int word);
 // The arrangement 1..3 from a random value in [0, 1).
 int ArrangementOf(double rnd);

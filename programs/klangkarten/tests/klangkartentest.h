@@ -28,14 +28,7 @@ protected:
         frame::ResetGlobals();
         frame::ResetReadingGlobals();
         vb::SetAppTitle(QStringLiteral("KQ Klangkarten lesen"));
-        std::vector<std::pair<QString, QSize>> standIns;
-        for (const char* set : {".hbm", ".bml"}) {
-            for (int w = 1; w <= Words; ++w)
-                standIns.push_back({WordPictureStem(w) + set, {100, 100}});
-            for (const QString& s : kSoundFiles)
-                standIns.push_back({s + set, {150, 150}});
-        }
-        InstallProgramFolder(QStringLiteral(STAGE_LESE), standIns);
+        InstallProgramFolder(QStringLiteral(STAGE_LESE));
         familyFolder = dataHome + QStringLiteral("/KQ Software/Komplettbox/Wortgarten");
         pupilRoot = root() + QStringLiteral("/schule");
         QDir().mkpath(pupilRoot);
