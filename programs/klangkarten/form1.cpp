@@ -1,7 +1,6 @@
 #include "form1.h"
 
 #include "app.h"
-#include "picture.h"
 #include "protokoll.h"
 #include "readingglobal.h"
 #include "ruvorglobal.h"
