@@ -4,6 +4,7 @@
 // protocol, "Protokoll.txt", the used-items file and the recorded program starts tell what
 // happened.
 #include "klangkartentest.h"
+#include "readingdialogs.h"
 
 #include <QFileInfo>
 #include <QSet>
@@ -312,6 +313,12 @@ TEST_F(klangkarten_form, DISABLED_Screenshots)
         ProcessEvents();
         f->grab().save(QStringLiteral("/tmp/klangkarten_%1.png").arg(WordText(w)));
     }
+    // The next-task button with the caption a worksheet leaves on it.
+    AnswerModal([](vb::Form* form) { static_cast<frame::ReadingQualitaet*>(form)->Command1->DoClick(); });
+    PressKey(f, Qt::Key_F6);
+    f->Drucken->DoClick();
+    ProcessEvents();
+    f->grab().save("/tmp/klangkarten_printed.png");
 }
 
 }  // namespace
