@@ -321,4 +321,13 @@ void MathForm::StartupProtocol()
     vb::MsgBox(ProtocolOffMessage(pupil.ProtocolFile()));
 }
 
+void SetCaptionOnPicture(vb::CommandButton& button, const QString& text, QSize pictureSize)
+{
+    button.SetCaption(text);
+    const int textWidth = button.fontMetrics().horizontalAdvance(text);
+    const QSize room(button.width() - textWidth - 16, button.height() - 10);
+    if (!pictureSize.isEmpty() && room.isValid())
+        button.setIconSize(pictureSize.boundedTo(pictureSize.scaled(room, Qt::KeepAspectRatio)));
+}
+
 }  // namespace frame

@@ -112,4 +112,8 @@ private:
     bool answeredRight_ = false;
 };
 
+// A caption on a picture button: the picture, at most `pictureSize`, shrinks to leave the
+// caption room on the face.
+void SetCaptionOnPicture(vb::CommandButton& button, const QString& text, QSize pictureSize);
+
 }  // namespace frame

@@ -106,12 +106,7 @@ QString Form1::wort(int position) const
 
 void Form1::setNeuesCaption(const QString& text)
 {
-    Neues->SetCaption(text);
-    // The arrow and the caption share the face: the arrow shrinks to leave the caption room.
-    const int textWidth = Neues->fontMetrics().horizontalAdvance(text);
-    const QSize room(Neues->width() - textWidth - 16, Neues->height() - 10);
-    if (!neuesBildSize_.isEmpty() && room.isValid())
-        Neues->setIconSize(neuesBildSize_.boundedTo(neuesBildSize_.scaled(room, Qt::KeepAspectRatio)));
+    frame::SetCaptionOnPicture(*Neues, text, neuesBildSize_);
 }
 
 // ---- task ---------------------------------------------------------------------------------
