@@ -1,6 +1,7 @@
 #include "netzpult.h"
 
 #include "app.h"
+#include "launcherstate.h"
 #include "ruvorglobal.h"
 
 namespace netoptions {
@@ -41,6 +42,8 @@ Netzpult::Netzpult() : vb::Form(QStringLiteral("netzpult"))
     SetCaption(QStringLiteral("KQ Lernprogramme Komplettbox Optionen"));
     SetBorder(vb::Border::FixedSingle);
     SetMinButton(false);
+    // The suite's own icon, which lies beside it in the installation folder.
+    SetIcon(launcher::LauncherPicture(QStringLiteral("Leitstand.png")));
     setFont(vb::ArialFont(8.25, true));
     SetInnerSize(8790, 6375);
     KeyPreview = true;
