@@ -3,6 +3,7 @@
 // refused, and the lock against a second dialog in this or another process.
 #include "netzpult.h"
 
+#include "options.h"
 #include "singleinstance.h"
 #include "testkit.h"
 #include "vbfiles.h"
@@ -18,21 +19,11 @@ namespace {
 
 using netoptions::Netzpult;
 
-QByteArray lines(std::initializer_list<int> values)
-{
-    QByteArray out;
-    for (int v : values)
-        out += (v < 0 ? "" : " ") + QByteArray::number(v) + " \r\n";
-    return out;
-}
+// An option file's bytes (" 1 " or "-1 " with CR LF a value), pinned byte for byte in the
+// frame's tests.
+QByteArray lines(const std::vector<int>& values) { return frame::OptionFileBytes(values); }
 
-const QString kLockMessage = QStringLiteral(
-    "Die Optionen-Datei kann nicht geändert werden.\r\n"
-    "Dies kann folgende Gründe haben:\r\n"
-    "- Das Optionen-Fenster ist schon geöffnet (bei einer Netzwerkinstallation eventuell an einem "
-    "anderen PC). Schließen Sie zuerst dieses Fenster.\r\n"
-    "- Sie haben keine Schreibrechte auf dem Laufwerk, auf dem die Programme installiert sind. "
-    "Stellen Sie die Schreibrechte bitte her, bevor Sie die Optionen ändern.");
+const QString kLockMessage = launcher::OptionLockMessage();
 
 const QString kNotice = QStringLiteral(
     "Die Änderungen werden mit dem nächsten Neustart der Programme auf den Clients übernommen.");
