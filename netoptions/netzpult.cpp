@@ -3,6 +3,8 @@
 #include "app.h"
 #include "launcherstate.h"
 #include "ruvorglobal.h"
+#include "wortliste.h"
+#include "wortlisteditor.h"
 
 namespace netoptions {
 
@@ -11,6 +13,8 @@ using launcher::Placed;
 namespace {
 
 constexpr int kHelpId = 110;
+
+QString lese() { return frame::ApplicationPath() + QStringLiteral("/Lese/"); }
 
 }  // namespace
 
@@ -86,6 +90,9 @@ Netzpult::Netzpult() : vb::Form(QStringLiteral("netzpult"))
     SetDefaultButton(Command1);
     SetCancelButton(Command1);
     Command2->Click = [this] { Command2_Click(); };
+    Command5->Click = [this] { Command5_Click(); };
+    Command6->Click = [this] { Command6_Click(); };
+    Command7->Click = [this] { Command7_Click(); };
 
     logic_ = std::make_unique<launcher::OptionsDialogLogic>(launcher::OptionControlsOf(*this));
 }
@@ -153,6 +160,41 @@ void Netzpult::NeustartHinweis()
     if (!vb::Ending())
         Unload(vb::FormCode);
     vb::End();
+}
+
+// ---- the installation's word list ------------------------------------------------------------
+
+void Netzpult::Command5_Click()
+{
+    if (vb::MsgBox(QStringLiteral("Wollen Sie wirklich die Wortliste auf ihren Lieferzustand zurücksetzen?"),
+                   vb::vbYesNo, QString()) != vb::vbYes)
+        return;
+    // The delivery copy is checked before the list is touched; a missing list is made anew.
+    frame::RestoreWordList(lese() + frame::WordListName, lese() + frame::WordListDeliveryName);
+}
+
+void Netzpult::Command6_Click()
+{
+    if (vb::MsgBox(QStringLiteral("Wollen Sie die bestehende Wörterliste wirklich löschen und eine neue erstellen?"),
+                   vb::vbYesNo + vb::vbCritical, QString()) != vb::vbYes)
+        return;
+    if (!frame::DeleteWordList(lese() + frame::WordListName))
+        return;
+    WortlisteModus = frame::WordListEditor::NewList;
+    showEditor();
+}
+
+void Netzpult::Command7_Click()
+{
+    WortlisteModus = frame::WordListEditor::Append;
+    showEditor();
+}
+
+void Netzpult::showEditor()
+{
+    // Without an owner. Both ways out of the editor close the list alone: the option files
+    // stay held until OK.
+    (new frame::WordListEditor(lese() + frame::WordListName, WortlisteModus, false))->ShowModal();
 }
 
 }  // namespace netoptions

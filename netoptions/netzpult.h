@@ -1,8 +1,9 @@
 #pragma once
 // Netzpult, the network options editor: one dialog over the default option files of all three
-// families in the installation folder (its own folder). While it is open it holds the three
-// files, so a second dialog here or on another computer is refused; OK writes all three and
-// ends the program, and nothing else leaves it.
+// families in the installation folder (its own folder), and the installation's reading word
+// list. While it is open it holds the three option files, so a second dialog here or on
+// another computer is refused; OK writes all three and ends the program, and nothing else
+// leaves it.
 #include "form.h"
 #include "optionfiles.h"
 #include "optionslogic.h"
@@ -58,9 +59,16 @@ public:
     void Form_KeyDown(int keyCode, int shift) override;
     void Command1_Click();
     void Command2_Click();
+    void Command5_Click();
+    void Command6_Click();
+    void Command7_Click();
+
+    // The editor's mode for the next opening (frame::WordListEditor::Mode); kept between uses.
+    int WortlisteModus = 0;
 
 private:
     void NeustartHinweis();
+    void showEditor();
 
     std::unique_ptr<launcher::OptionsDialogLogic> logic_;
     std::unique_ptr<vb::SingleInstance> instance_;

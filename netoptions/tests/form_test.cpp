@@ -1,18 +1,22 @@
 // Netzpult played as a teacher would on a temporary installation folder: what the dialog shows
 // of the three option files, what OK writes, the restart notice, the ways out that are
-// refused, and the lock against a second dialog in this or another process.
+// refused, the lock against a second dialog in this or another process, and the upkeep of the
+// installation's word list.
 #include "netzpult.h"
 
 #include "options.h"
 #include "singleinstance.h"
 #include "testkit.h"
 #include "vbfiles.h"
+#include "wortliste.h"
+#include "wortlisteditor.h"
 
 #include <QDirIterator>
 #include <QProcess>
 #include <QTest>
 
 #include <csignal>
+#include <deque>
 #include <unistd.h>
 
 namespace {
@@ -424,6 +428,211 @@ TEST_F(netzpult, TheRealProgramHoldsTheFilesUntilALogoutThatWritesNothing)
     EXPECT_EQ(p.exitCode(), 0);
     EXPECT_EQ(treeOf(programDir), before);
     EXPECT_EQ(appendTest(wordBox()), "ready");
+}
+
+// ---- the installation's word list -----------------------------------------------------------
+
+// A word as the editor stores what was typed at its four positions.
+frame::Word word(const QStringList& typed)
+{
+    frame::Word w;
+    for (int p = 0; p < 4; ++p)
+        w[p] = {frame::StoredSoundText(typed[p]), frame::SoundCodeOf(typed[p], p + 1)};
+    return w;
+}
+
+QByteArray records(const std::vector<QStringList>& words)
+{
+    QByteArray out;
+    for (const QStringList& w : words)
+        out += frame::WordRecords(word(w));
+    return out;
+}
+
+const QString kRestoreQuestion = QStringLiteral("Wollen Sie wirklich die Wortliste auf ihren Lieferzustand zurücksetzen?");
+const QString kNewListQuestion =
+    QStringLiteral("Wollen Sie die bestehende Wörterliste wirklich löschen und eine neue erstellen?");
+
+class netzpult_wordlist : public netzpult {
+protected:
+    void SetUp() override
+    {
+        netzpult::SetUp();
+        vb::SetAskHook([this](const QString& title, const QString& text, int style) {
+            questions << QStringLiteral("%1|%2|%3").arg(title, text).arg(style);
+            if (answers.empty()) {
+                ADD_FAILURE() << "unexpected question " << text.toStdString();
+                return int(vb::vbNo);
+            }
+            const int a = answers.front();
+            answers.pop_front();
+            return a;
+        });
+        WriteFile(delivery(), kDelivered);
+        WriteFile(list(), records({{"M", "a", "m", "a"}}));
+    }
+
+    QString list() const { return programDir + "/Lese/wortlst.kq1"; }
+    QString delivery() const { return programDir + "/Lese/wortlst.b_"; }
+    QByteArray listBytes() const { return ReadFile(list()); }
+
+    // The teacher types words into the editor, one "OK" each, then leaves it by "Zurück" or
+    // by its close box.
+    void typeWords(const std::vector<QStringList>& words, bool closeBox = false)
+    {
+        AnswerModal([words, closeBox](vb::Form* f) {
+            auto* editor = static_cast<frame::WordListEditor*>(f);
+            EXPECT_EQ(editor->Caption(), "Wortliste");
+            for (const QStringList& w : words) {
+                for (int p = 0; p < 4; ++p)
+                    QTest::keyClicks(editor->Text[p + 1], w[p]);
+                ClickOn(editor->Befehl1);
+            }
+            if (closeBox)
+                editor->close();
+            else
+                ClickOn(editor->Befehl2);
+        });
+    }
+
+    // The option files stay held by the dialog; the list is free for others.
+    void expectHeldWithTheListFree()
+    {
+        for (const QString& file : {reading(), math(), wordBox()})
+            EXPECT_EQ(appendTest(file), "error 70") << file.toStdString();
+        EXPECT_EQ(appendTest(list()), "ready");
+    }
+
+    const QByteArray kDelivered = records({{"S", "o", "f", "a"}, {"O", "m", "a", "."}, {"Sch", "a", "f", "."}});
+    QStringList questions;
+    std::deque<int> answers;
+};
+
+TEST_F(netzpult_wordlist, RestoreAsksAndOnYesBringsBackTheDeliveryCopyByteForByteAlsoForAMissingList)
+{
+    const QByteArray own = listBytes();
+    Netzpult* d = open();
+    ASSERT_NE(d, nullptr);
+    answers = {vb::vbNo, vb::vbYes, vb::vbYes};
+    ClickOn(d->Command5);
+    EXPECT_EQ(listBytes(), own);
+    ClickOn(d->Command5);
+    EXPECT_EQ(listBytes(), kDelivered);
+    QFile::remove(list());
+    ClickOn(d->Command5);
+    EXPECT_EQ(listBytes(), kDelivered);
+    EXPECT_EQ(questions, QStringList(3, "Netzpult|" + kRestoreQuestion + "|4"));
+    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_TRUE(d->IsLoaded());
+    expectHeldWithTheListFree();
+}
+
+TEST_F(netzpult_wordlist, RestoreWithoutAUsableDeliveryCopySaysSoAndKeepsTheList)
+{
+    const QByteArray own = listBytes();
+    Netzpult* d = open();
+    ASSERT_NE(d, nullptr);
+    // Missing, then damaged: a sound code no list holds.
+    answers = {vb::vbYes, vb::vbYes};
+    QFile::remove(delivery());
+    ClickOn(d->Command5);
+    WriteFile(delivery(), kDelivered.left(10) + frame::CodeRecord(99) + kDelivered.mid(20));
+    ClickOn(d->Command5);
+    EXPECT_EQ(messages, QStringList(2, frame::WordListRestoreFailedMessage()));
+    EXPECT_EQ(listBytes(), own);
+    EXPECT_TRUE(d->IsLoaded());
+    EXPECT_FALSE(vb::Ending());
+}
+
+TEST_F(netzpult_wordlist, ANewListAsksWithTheStopIconAndLeftAtOnceLeavesAnEmptyList)
+{
+    const QByteArray own = listBytes();
+    Netzpult* d = open();
+    ASSERT_NE(d, nullptr);
+    answers = {vb::vbNo, vb::vbYes, vb::vbYes};
+    ClickOn(d->Command6);
+    EXPECT_EQ(listBytes(), own);
+    typeWords({});
+    ClickOn(d->Command6);
+    EXPECT_TRUE(QFileInfo::exists(list()));
+    EXPECT_EQ(listBytes(), "");
+    // On a missing list too; then the words start at the first record.
+    QFile::remove(list());
+    typeWords({{"L", "u", "p", "e"}});
+    ClickOn(d->Command6);
+    EXPECT_EQ(listBytes(), records({{"L", "u", "p", "e"}}));
+    EXPECT_EQ(questions, QStringList(3, "Netzpult|" + kNewListQuestion + "|20"));
+    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_EQ(d->WortlisteModus, frame::WordListEditor::NewList);
+    expectHeldWithTheListFree();
+}
+
+TEST_F(netzpult_wordlist, TwoEditsAppendBehindTheLastWordAndTheOptionFilesStayHeldUntilOK)
+{
+    WriteFile(list(), kDelivered);
+    Netzpult* d = open();
+    ASSERT_NE(d, nullptr);
+    // Left by "Zurück": the first word goes to records 25 to 32.
+    typeWords({{"M", "a", "m", "a"}});
+    ClickOn(d->Command7);
+    EXPECT_EQ(listBytes(), kDelivered + records({{"M", "a", "m", "a"}}));
+    expectHeldWithTheListFree();
+    // Left by its close box: behind the word of the first edit.
+    typeWords({{"E", "s", ".", "."}, {"sch", "a", "f", "."}}, true);
+    ClickOn(d->Command7);
+    EXPECT_EQ(listBytes(), kDelivered + records({{"M", "a", "m", "a"}, {"E", "s", ".", "."}, {"sch", "a", "f", "."}}));
+    EXPECT_EQ(listBytes().size(), 6 * 80);
+    expectHeldWithTheListFree();
+    EXPECT_TRUE(questions.isEmpty());
+    EXPECT_EQ(d->WortlisteModus, frame::WordListEditor::Append);
+
+    ClickOn(d->Proto);
+    ClickOn(d->Command1);
+    EXPECT_EQ(readingBytes(), lines({2, -1, 0, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(messages, QStringList{kNotice});
+    EXPECT_TRUE(vb::Ending());
+}
+
+TEST_F(netzpult_wordlist, AListAnotherProgramHoldsIsReportedAndNetzpultStaysOpen)
+{
+    const QByteArray own = listBytes();
+    QProcess holder;
+    holder.start(QStringLiteral(LOCKHOLDER_PATH), {list(), "input", "lockwrite"});
+    ASSERT_TRUE(holder.waitForReadyRead(10000));
+    Netzpult* d = open();
+    ASSERT_NE(d, nullptr);
+    AnswerModal([](vb::Form* f) {
+        auto* editor = static_cast<frame::WordListEditor*>(f);
+        EXPECT_FALSE(editor->Text[1]->isEnabled());
+        EXPECT_FALSE(editor->Befehl1->isEnabled());
+        ClickOn(editor->Befehl2);
+    });
+    ClickOn(d->Command7);
+    answers = {vb::vbYes, vb::vbYes};
+    ClickOn(d->Command5);
+    ClickOn(d->Command6);
+    EXPECT_EQ(messages, QStringList(3, frame::WordListEditLockedMessage()));
+    EXPECT_EQ(listBytes(), own);
+    EXPECT_TRUE(d->IsLoaded());
+    EXPECT_FALSE(vb::Ending());
+    holder.closeWriteChannel();
+    EXPECT_TRUE(holder.waitForFinished(10000));
+}
+
+TEST_F(netzpult_wordlist, AFullListTakesNoFurtherWord)
+{
+    QByteArray full;
+    const QByteArray one = records({{"O", "m", "a", "."}});
+    for (int k = 0; k < frame::MaxWordListWords; ++k)
+        full += one;
+    WriteFile(list(), full);
+    Netzpult* d = open();
+    ASSERT_NE(d, nullptr);
+    typeWords({{"M", "a", "m", "a"}});
+    ClickOn(d->Command7);
+    EXPECT_EQ(messages, QStringList{frame::WordListFullMessage()});
+    EXPECT_EQ(listBytes(), full);
+    EXPECT_TRUE(d->IsLoaded());
 }
 
 }  // namespace
