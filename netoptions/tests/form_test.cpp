@@ -169,6 +169,8 @@ struct StoredCase {
     bool notice;
 };
 
+void PrintTo(const StoredCase& c, std::ostream* os) { *os << c.name; }
+
 class netzpult_stored : public netzpult, public ::testing::WithParamInterface<StoredCase> {};
 
 TEST_P(netzpult_stored, OKWritesWhatTheDialogMadeOfTheStoredValues)
