@@ -177,6 +177,9 @@ const std::vector<Asset> &assetTable() {
       copied("Hilfe.html", "help/Hilfe.html"),
       // The delivered names list is empty: the pupils enter their own names.
       copied("Protokoll_2/Namen.ini", "data/Protokoll_2/Namen.ini"),
+      // The word box's default options: its programs are not part of the suite, but the
+      // launcher and the network options editor read and write this file.
+      copied("Wörter/options4.ini", "data/Wörter/options4.ini"),
 
       // Math programs (Ruvor): the frame's own pictures.
       drawn("Ruvor/ScheibeGruen.png", 32, 32, drawDiscRight),

@@ -6,19 +6,6 @@
 
 namespace launcher {
 
-namespace {
-
-WrapCheckBox* checkBox(QWidget* parent, const QString& name, const QString& caption, int left,
-                       int top, int width, int height)
-{
-    auto* box = new WrapCheckBox(parent, caption);
-    box->setObjectName(name);
-    vb::PlaceTwips(box, left, top, width, height);
-    return box;
-}
-
-}  // namespace
-
 Form2::Form2() : vb::Form(QStringLiteral("Form2"))
 {
     SetCaption(QStringLiteral("KQ Lernprogramme Komplettbox Optionen"));
@@ -35,42 +22,42 @@ Form2::Form2() : vb::Form(QStringLiteral("Form2"))
     Option2 = new vb::OptionButton(Rahmen1, QStringLiteral("hoch (für High-Color-Grafikmodi)"));
     vb::PlaceTwips(Option2, 240, 600, 3255, 375);
 
-    HGrund = checkBox(c, QStringLiteral("HGrund"), QStringLiteral("Bildschirmhintergrund ausblenden"),
-                      480, 1560, 3615, 375);
-    TVis = checkBox(c, QStringLiteral("TVis"), QStringLiteral("Taskleiste sichtbar"), 480, 1920, 3615, 375);
-    Auflösung = checkBox(c, QStringLiteral("Auflösung"), QStringLiteral("\"Vollbild\" - Darstellung"),
-                         480, 2280, 3615, 375);
+    HGrund = Placed<WrapCheckBox>(c, QStringLiteral("HGrund"), QStringLiteral("Bildschirmhintergrund ausblenden"),
+                                  480, 1560, 3615, 375);
+    TVis = Placed<WrapCheckBox>(c, QStringLiteral("TVis"), QStringLiteral("Taskleiste sichtbar"), 480, 1920, 3615, 375);
+    Auflösung = Placed<WrapCheckBox>(c, QStringLiteral("Auflösung"), QStringLiteral("\"Vollbild\" - Darstellung"),
+                                     480, 2280, 3615, 375);
     Label1 = new vb::Label(c, QStringLiteral("Diese Funktion ist bei Monitoren mit Breitbild nicht "
                                              "empfehlenswert, da das Bild dann verzerrt wird."));
     vb::PlaceTwips(Label1, 720, 2640, 3495, 615);
 
     Frame4 = new vb::Frame(c, QStringLiteral("Wörter mit eigenen Bildern ( Sprachkoffer )"));
     vb::PlaceTwips(Frame4, 240, 3480, 3975, 1215);
-    optEigeneBilder = checkBox(Frame4, QStringLiteral("optEigeneBilder"), QStringLiteral("verwenden"),
-                               240, 480, 2175, 375);
+    optEigeneBilder = Placed<WrapCheckBox>(Frame4, QStringLiteral("optEigeneBilder"), QStringLiteral("verwenden"),
+                                           240, 480, 2175, 375);
     Command3 = new BildKnopf(Frame4, QStringLiteral("Weitere Infos"));
     vb::PlaceTwips(Command3, 2760, 360, 975, 615);
 
-    Check1 = checkBox(c, QStringLiteral("Check1"),
-                      QStringLiteral("Sprachausgabe an") + QString(26, u' ') + QStringLiteral("( KQ Wortgarten )"),
-                      4800, 360, 3495, 495);
-    Buchstaben = checkBox(c, QStringLiteral("Buchstaben"),
-                          QStringLiteral("Nur Großbuchstaben") + QString(23, u' ') +
-                              QStringLiteral("( KQ Wortgarten und") + QString(9, u' ') +
-                              QStringLiteral("KQ Sprachkoffer )"),
-                          4800, 960, 3495, 735);
-    Proto = checkBox(c, QStringLiteral("Proto"), QStringLiteral("Protokoll nach 10 Aufgaben"), 4800, 1920, 3495, 255);
-    ProtSave = checkBox(c, QStringLiteral("ProtSave"), QStringLiteral("Protokoll unter Schülernamen abspeichern"),
-                        4800, 2280, 3360, 480);
-    FehlerWeiter = checkBox(c, QStringLiteral("FehlerWeiter"), QStringLiteral("Bei Fehlern \"Weiter\" möglich"),
-                            4800, 2880, 3495, 255);
+    Check1 = Placed<WrapCheckBox>(c, QStringLiteral("Check1"),
+                                  QStringLiteral("Sprachausgabe an") + QString(26, u' ') + QStringLiteral("( KQ Wortgarten )"),
+                                  4800, 360, 3495, 495);
+    Buchstaben = Placed<WrapCheckBox>(c, QStringLiteral("Buchstaben"),
+                                      QStringLiteral("Nur Großbuchstaben") + QString(23, u' ') +
+                                          QStringLiteral("( KQ Wortgarten und") + QString(9, u' ') +
+                                          QStringLiteral("KQ Sprachkoffer )"),
+                                      4800, 960, 3495, 735);
+    Proto = Placed<WrapCheckBox>(c, QStringLiteral("Proto"), QStringLiteral("Protokoll nach 10 Aufgaben"), 4800, 1920, 3495, 255);
+    ProtSave = Placed<WrapCheckBox>(c, QStringLiteral("ProtSave"), QStringLiteral("Protokoll unter Schülernamen abspeichern"),
+                                    4800, 2280, 3360, 480);
+    FehlerWeiter = Placed<WrapCheckBox>(c, QStringLiteral("FehlerWeiter"), QStringLiteral("Bei Fehlern \"Weiter\" möglich"),
+                                        4800, 2880, 3495, 255);
 
     Frame1 = new vb::Frame(c, QStringLiteral("Eigene Anlauttabelle im Programm"));
     vb::PlaceTwips(Frame1, 4560, 3480, 3975, 1215);
-    Opt_AnlautKritzelbuch = checkBox(Frame1, QStringLiteral("Opt_AnlautKritzelbuch"), QStringLiteral("Kritzelbuch"),
-                                     240, 360, 2295, 255);
-    Opt_AnlautTippkasten = checkBox(Frame1, QStringLiteral("Opt_AnlautTippkasten"), QStringLiteral("Tippkasten"),
-                                    240, 720, 2295, 255);
+    Opt_AnlautKritzelbuch = Placed<WrapCheckBox>(Frame1, QStringLiteral("Opt_AnlautKritzelbuch"), QStringLiteral("Kritzelbuch"),
+                                                 240, 360, 2295, 255);
+    Opt_AnlautTippkasten = Placed<WrapCheckBox>(Frame1, QStringLiteral("Opt_AnlautTippkasten"), QStringLiteral("Tippkasten"),
+                                                240, 720, 2295, 255);
     Command4 = new BildKnopf(Frame1, QStringLiteral("Weitere Infos"));
     vb::PlaceTwips(Command4, 2760, 360, 975, 615);
 
@@ -83,23 +70,7 @@ Form2::Form2() : vb::Form(QStringLiteral("Form2"))
     vb::PlaceTwips(Command2, 4560, 5040, 1815, 375);
     Command2->Click = [this] { Command2_Click(); };
 
-    OptionControls controls;
-    controls.Option1 = Option1;
-    controls.Option2 = Option2;
-    controls.HGrund = HGrund;
-    controls.TVis = TVis;
-    controls.Auflösung = Auflösung;
-    controls.Check1 = Check1;
-    controls.Buchstaben = Buchstaben;
-    controls.Proto = Proto;
-    controls.ProtSave = ProtSave;
-    controls.FehlerWeiter = FehlerWeiter;
-    controls.optEigeneBilder = optEigeneBilder;
-    controls.Opt_AnlautKritzelbuch = Opt_AnlautKritzelbuch;
-    controls.Opt_AnlautTippkasten = Opt_AnlautTippkasten;
-    controls.Command3 = Command3;
-    controls.Command4 = Command4;
-    logic_ = std::make_unique<OptionsDialogLogic>(controls);
+    logic_ = std::make_unique<OptionsDialogLogic>(OptionControlsOf(*this));
 }
 
 void Form2::Form_Load()

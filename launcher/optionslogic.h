@@ -27,6 +27,15 @@ struct OptionControls {
     vb::CommandButton* Command4 = nullptr;         // "Weitere Infos" on the initial-sound table
 };
 
+// The controls of a form that names them as the options dialog does.
+template <class F>
+OptionControls OptionControlsOf(F& f)
+{
+    return {f.Option1, f.Option2, f.HGrund, f.TVis, f.Auflösung, f.Check1, f.Buchstaben, f.Proto,
+            f.ProtSave, f.FehlerWeiter, f.optEigeneBilder, f.Opt_AnlautKritzelbuch,
+            f.Opt_AnlautTippkasten, f.Command3, f.Command4};
+}
+
 // The texts of the two "Weitere Infos" buttons.
 QString EigeneBilderInfo();
 QString AnlautInfo();

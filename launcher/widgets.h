@@ -65,6 +65,17 @@ private:
     QString pattern_;
 };
 
+// A named control with a caption, placed in twips, as the options dialogs lay theirs out.
+template <class C>
+C* Placed(QWidget* parent, const QString& name, const QString& caption, int left, int top, int width,
+          int height)
+{
+    auto* c = new C(parent, caption);
+    c->setObjectName(name);
+    vb::PlaceTwips(c, left, top, width, height);
+    return c;
+}
+
 // Inserts a text into a sorted list at its place (letter case ignored, as sorted lists do).
 void AddSorted(vb::ListBox* list, const QString& text);
 

@@ -118,6 +118,12 @@ TEST_F(SuiteStage, ReadingOptionFileIsByteExact) {
             QByteArray(" 2 \r\n-1 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n-1 \r\n 0 \r\n 0 \r\n"));
 }
 
+TEST_F(SuiteStage, WordBoxOptionFileIsByteExactAndAgreesWithTheReadingFile) {
+  // Results form on like the reading file's, everything else off.
+  EXPECT_EQ(readAll(file("Wörter/options4.ini")),
+            QByteArray(" 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n-1 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n"));
+}
+
 // A help file is one UTF-8 page with an anchor per help id; a family's second file, when
 // given, is the same page.
 void expectHelp(const QString &help, const QString &top, std::initializer_list<const char *> ids) {

@@ -4,7 +4,8 @@
 # optionally starts it a second time (that one must hand over and end at once), then ends it
 # with SIGTERM and expects a clean exit that leaves no temporary file behind.
 # Usage: smoke_test.sh EXE DATAFILE [--second ARG] [ARG...]
-#   DATAFILE is relative to "KQ Software/Komplettbox" in the data folder.
+#   DATAFILE is relative to "KQ Software/Komplettbox" in the data folder; "-" for a program
+#   that keeps nothing there: the data folder must stay empty.
 set -u
 exe="$1"; datafile="$2"; shift 2
 second=""
@@ -26,7 +27,11 @@ done
 if ! grep -q firstpaint "$tmp/out"; then
   echo "no first frame painted"; cat "$tmp/err"; exit 1
 fi
-[ -f "$XDG_DATA_HOME/KQ Software/Komplettbox/$datafile" ] || { echo "$datafile not made"; exit 1; }
+if [ "$datafile" = "-" ]; then
+  [ -z "$(ls -A "$XDG_DATA_HOME")" ] || { echo "the data folder is not empty"; exit 1; }
+else
+  [ -f "$XDG_DATA_HOME/KQ Software/Komplettbox/$datafile" ] || { echo "$datafile not made"; exit 1; }
+fi
 
 if [ -n "$second" ]; then
   timeout 10 "$exe" "$second" >"$tmp/out2" 2>"$tmp/err2"
