@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -43,7 +44,9 @@ struct AppState {
     HelpHook helpHook;
     ProcessListHook processListHook;
     bool ending = false;
+    bool leaving = false;           // an end asked for from outside is under way
     bool mainLoopRunning = false;
+    std::vector<QEventLoop*> waits; // nested waits the end leaves at once
 };
 
 AppState& S()
@@ -88,7 +91,7 @@ public:
         DropInput drop;
         QEventLoop loop;
         QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-        loop.exec();
+        RunWait(loop, QEventLoop::AllEvents);
     }
     qint64 NowMs() override
     {
@@ -123,13 +126,7 @@ void installSignalHandlers()
     QObject::connect(notifier, &QSocketNotifier::activated, qApp, [] {
         char c;
         [[maybe_unused]] auto n = ::read(signalFds[0], &c, 1);
-        // A second signal while the first one's unload still runs must not unload again.
-        static bool unloading = false;
-        if (Ending() || unloading)
-            return;
-        unloading = true;
-        Form::UnloadAll(AppWindows, true);
-        End();
+        EndFromOutside();
     });
     struct sigaction sa {};
     sa.sa_handler = onSignal;
@@ -239,6 +236,8 @@ bool ClockReplaced() { return S().clock != nullptr; }
 
 void MsgBox(const QString& text)
 {
+    if (Leaving())
+        return;
     if (S().msgBoxHook) {
         S().msgBoxHook(S().title, text);
         return;
@@ -252,6 +251,11 @@ int MsgBox(const QString& text, int style, const QString& title)
 {
     const QString caption = title.isEmpty() ? S().title : title;
     const int buttons = style & 7;
+    // The answer of a box closed unanswered.
+    const int closed = buttons == vbYesNo ? vbNo : (buttons == vbOKCancel ? vbCancel : vbOK);
+    // Nobody answers any more once the program ends.
+    if (Leaving())
+        return closed;
     if (S().askHook)
         return S().askHook(caption, text, style);
     if (S().msgBoxHook) {
@@ -283,8 +287,11 @@ int MsgBox(const QString& text, int style, const QString& title)
     box->setDefaultButton(qobject_cast<QPushButton*>(first));
     box->setEscapeButton(second ? second : first);
     box->exec();
-    if (!box)
-        return buttons == vbYesNo ? vbNo : (second ? vbCancel : vbOK);
+    // A box the end of the program closed was not answered.
+    if (!box || Leaving()) {
+        delete box;
+        return closed;
+    }
     const bool firstPressed = box->clickedButton() == first;
     delete box;
     if (buttons == vbYesNo)
@@ -392,9 +399,40 @@ void End()
         return;
     S().ending = true;
     Form::UnloadAll(FormCode, false);
+    // A box or a wait may be open before the main loop runs (a start-up box): they end with
+    // the program, so nothing is left on the screen waiting for an answer.
+    for (QEventLoop* wait : S().waits)
+        wait->quit();
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (auto* box = qobject_cast<QDialog*>(w); box && box->isVisible())
+            box->reject();
+    }
     // Only the main loop is quit this way: exit() would also refuse every later event loop.
     if (S().mainLoopRunning)
         QCoreApplication::exit(0);
+}
+
+void EndFromOutside()
+{
+    // A second signal while the first one's unload still runs must not unload again.
+    if (Leaving())
+        return;
+    S().leaving = true;
+    Form::UnloadAll(AppWindows, true);
+    End();
+}
+
+bool Leaving() { return S().ending || S().leaving; }
+
+int RunWait(QEventLoop& loop, QEventLoop::ProcessEventsFlags flags)
+{
+    if (Leaving())
+        return 0;
+    S().waits.push_back(&loop);
+    const int rc = loop.exec(flags);
+    auto& waits = S().waits;
+    waits.erase(std::remove(waits.begin(), waits.end(), &loop), waits.end());
+    return rc;
 }
 
 int RunMainLoop()
@@ -412,6 +450,7 @@ bool Ending() { return S().ending; }
 void ResetAppForTest()
 {
     S().ending = false;
+    S().leaving = false;
     S().clock = nullptr;
     S().msgBoxHook = nullptr;
     S().askHook = nullptr;

@@ -2,6 +2,7 @@
 // Process-wide services the programs call on: command line, folders, randomness, pauses,
 // message boxes, starting programs, help, screen, and the orderly end of the program.
 // Every service that touches the outside world can be replaced, so tests record instead.
+#include <QEventLoop>
 #include <QRect>
 #include <QString>
 #include <QStringList>
@@ -118,6 +119,15 @@ void End();
 bool Ending();
 // The program's main event loop; returns when the program has ended.
 int RunMainLoop();
+
+// The end asked for from outside (SIGTERM, SIGHUP: logout, shutdown): every form unloads as
+// when the desktop closes it, past the close guards, then End(). Runs once.
+void EndFromOutside();
+// True from the start of that end, and after End(): nothing waits for the user any more, so
+// message boxes, pauses and modal forms return at once.
+bool Leaving();
+// Runs a nested wait (a pause, a sound) that the end of the program leaves at once.
+int RunWait(QEventLoop& loop, QEventLoop::ProcessEventsFlags flags);
 
 // Tests: forget the end and every hook, so the next test starts from a fresh process state.
 void ResetAppForTest();

@@ -171,7 +171,10 @@ bool Form::Topmost() const { return topmost_; }
 void Form::applyFlags()
 {
     const bool wasVisible = isVisible();
-    Qt::WindowFlags f = Qt::Window | Qt::CustomizeWindowHint;
+    // An owned or modal form is a dialog to the window system: X11 learns the owner only
+    // for dialogs (WM_TRANSIENT_FOR), and the window manager then keeps the form in front.
+    Qt::WindowFlags f = (owner_ || modalBelow_ || modalLoop_ ? Qt::Dialog : Qt::Window) |
+                        Qt::CustomizeWindowHint;
     if (border_ == Border::None) {
         f |= Qt::FramelessWindowHint;
     } else {
@@ -184,9 +187,32 @@ void Form::applyFlags()
     if (topmost_)
         f |= Qt::WindowStaysOnTopHint;
     if (f != windowFlags()) {
+        // New flags hide the window; a modal loop must not take that for its end.
+        reshowing_ = true;
         setWindowFlags(f);
-        if (wasVisible)
+        if (wasVisible && !unloading_)
             show();
+        reshowing_ = false;
+    }
+    attachOwnerWindow();
+}
+
+void Form::attachOwnerWindow()
+{
+    Form* owner = owner_ ? owner_.data() : modalBelow_.data();
+    if (!owner && !windowHandle())
+        return;
+    winId();
+    QWindow* parent = owner ? (owner->winId(), owner->windowHandle()) : nullptr;
+    if (!windowHandle() || windowHandle()->transientParent() == parent)
+        return;
+    windowHandle()->setTransientParent(parent);
+    // X11 reads the owner when the window is mapped.
+    if (isVisible() && !unloading_) {
+        reshowing_ = true;
+        hide();
+        show();
+        reshowing_ = false;
     }
 }
 
@@ -207,9 +233,44 @@ void Form::SetIcon(const QPixmap& icon)
 void Form::SetOwner(Form* owner)
 {
     owner_ = owner;
-    winId();
-    if (windowHandle())
-        windowHandle()->setTransientParent(owner ? (owner->winId(), owner->windowHandle()) : nullptr);
+    applyFlags();
+}
+
+// The form in front of a form: the newest shown form it owns, and that one's, and so on.
+Form* Form::frontOf(Form* form)
+{
+    const auto& forms = loadedForms();
+    // Bounded: an owner chain is never longer than there are forms.
+    for (std::size_t step = 0; step < forms.size(); ++step) {
+        const auto owned = std::find_if(forms.rbegin(), forms.rend(), [form](Form* f) {
+            return f->owner_ == form && f->isVisible();
+        });
+        if (owned == forms.rend())
+            break;
+        form = *owned;
+    }
+    return form;
+}
+
+bool Form::event(QEvent* e)
+{
+    if (e->type() == QEvent::WindowActivate || e->type() == QEvent::MouseButtonPress)
+        passActivation();
+    return QWidget::event(e);
+}
+
+// A click on an owner (the black background) or on a form behind a modal one activates it,
+// and the window manager may raise it: the form that belongs in front is raised and takes the
+// activation, so the child never looks at a black screen or a hidden dialog.
+void Form::passActivation()
+{
+    QWidget* front = QApplication::activeModalWidget();
+    if (!front || !front->isVisible())
+        front = frontOf(this);
+    if (front == this)
+        return;
+    front->raise();
+    front->activateWindow();
 }
 
 Menu* Form::AddMenu(const QString& name, const QString& caption, bool command, Menu* before)
@@ -300,11 +361,20 @@ void Form::ShowModal()
 {
     QPointer<Form> self(this);
     Load();
-    if (!self || !loaded_ || Ending())
+    // Nobody answers a modal form once the program ends.
+    if (!self || !loaded_ || Leaving())
         return;
+    // The form it blocks: the modal form below, else the form in front of the active window.
+    Form* below = ActiveModal();
+    if (!below) {
+        if (auto* active = qobject_cast<Form*>(QApplication::activeWindow()))
+            below = frontOf(active);
+    }
+    modalBelow_ = below != this ? below : nullptr;
     QEventLoop loop;
     modalLoop_ = &loop;
     modalStack().push_back(this);
+    applyFlags();
     setWindowModality(Qt::ApplicationModal);
     show();
     raise();
@@ -318,9 +388,12 @@ void Form::ShowModal()
         loop.exec();
     if (self) {
         self->modalLoop_ = nullptr;
+        self->modalBelow_ = nullptr;
         self->setWindowModality(Qt::NonModal);
         auto& stack = modalStack();
         stack.erase(std::remove(stack.begin(), stack.end(), self.data()), stack.end());
+        if (self->loaded_ && !self->unloading_)
+            self->applyFlags();
     }
 }
 
@@ -332,7 +405,7 @@ void Form::Hide()
 void Form::hideEvent(QHideEvent* e)
 {
     QWidget::hideEvent(e);
-    if (modalLoop_)
+    if (modalLoop_ && !reshowing_)
         modalLoop_->quit();
 }
 

@@ -69,6 +69,8 @@ public:
     void SetEnabled(bool on) { inputEnabled_ = on; }
     bool Enabled() const { return inputEnabled_; }
     // The owner stays behind this form; the stand-in is Qt's transient parent.
+    // Whatever is clicked: the form is a dialog of its owner for the window system, and an
+    // activated owner passes the activation on to it.
     void SetOwner(Form* owner);
     Form* Owner() const { return owner_; }
 
@@ -125,6 +127,7 @@ public:
     static void UnloadAll(int mode, bool runHandlers);
 
 protected:
+    bool event(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void hideEvent(QHideEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
@@ -133,6 +136,9 @@ protected:
 private:
     void layoutMenu();
     void applyFlags();
+    void attachOwnerWindow();
+    void passActivation();
+    static Form* frontOf(Form* form);
     bool handleKey(QKeyEvent* e);
 
     QString name_;
@@ -143,6 +149,8 @@ private:
     QPointer<CommandButton> cancel_;
     QPixmap icon_;
     QPointer<Form> owner_;
+    QPointer<Form> modalBelow_;  // while modal: the form it blocks
+    bool reshowing_ = false;     // hidden only to be shown again with new flags
     Border border_ = Border::FixedSingle;
     bool controlBox_ = true;
     bool minButton_ = false;

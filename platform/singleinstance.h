@@ -1,6 +1,9 @@
 #pragma once
-// One instance of a program per user: the first instance listens on a local socket named
-// after the program; a second one finds it there and asks it to come to the front.
+// One instance of a program per user and login session. The first instance takes a lock on a
+// file named after the program, the user and the session, and listens on a local socket of
+// the same name; a second one finds the lock taken and asks the first through the socket to
+// come to the front. The lock is the test: taking it is atomic, and the system lets it go
+// when a process ends, however it ends.
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -21,8 +24,10 @@ public:
     void SetWindow(QWidget* window) { window_ = window; }
     // Asks the first instance to activate its window. Errors are ignored.
     void ActivateOther();
-    // The socket name used for a key, per user.
+    // The socket name used for a key: per user and login session, in the temp folder.
     static QString ServerName(const QString& key);
+    // The login session: the display (without its screen number), else the session id.
+    static QString Session();
 
 private:
     void bringForward();
@@ -30,6 +35,7 @@ private:
     QString key_;
     QLocalServer* server_ = nullptr;
     QPointer<QWidget> window_;
+    int lockFd_ = -1;
 };
 
 }  // namespace vb

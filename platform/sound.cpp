@@ -101,7 +101,7 @@ void PlayWav(const QString& file, bool wait)
         if (effect->status() == QSoundEffect::Error)
             loop.quit();
     });
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    RunWait(loop, QEventLoop::ExcludeUserInputEvents);
 }
 
 void SetSoundHook(SoundHook h) { hook() = std::move(h); }

@@ -11,17 +11,23 @@
 #include "vberror.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QCursor>
+#include <QDateTime>
+#include <QDialog>
+#include <QElapsedTimer>
 #include <QGuiApplication>
-#include <QMenu>
 #include <QImage>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QPointer>
-#include <QCoreApplication>
+#include <QProcess>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
-#include <QTest>
+
+#include <csignal>
+#include <unistd.h>
 
 namespace {
 
@@ -469,16 +475,168 @@ TEST_F(PlatformTest, TimersTickOnTheRealClock)
     vb::SetClock(&clock);
 }
 
+// ---- the end from outside --------------------------------------------------------------------
+
+// A logout (SIGTERM, SIGHUP) while the program waits before its main loop runs, as a start-up
+// box does: the forms unload once, as when the desktop closes them, the wait ends at once, and
+// nothing after it waits for anybody.
+TEST_F(PlatformTest, ASignalEndsTheProgramInsideAWaitBeforeTheMainLoop)
+{
+    class Starter : public Recorder {
+    public:
+        using Recorder::Recorder;
+        std::function<void()> onLoad;
+        void Form_Load() override
+        {
+            Recorder::Form_Load();
+            onLoad();
+            log << "after";
+        }
+    };
+    struct Case {
+        const char* where;
+        std::vector<int> sent;  // a second signal must not unload again
+    };
+    const char* args[] = {"test"};
+    vb::InitApp(1, const_cast<char**>(args), QStringLiteral("Test"));
+    for (const Case& c : {Case{"box", {SIGTERM, SIGHUP}}, Case{"pause", {SIGHUP}},
+                          Case{"modal form", {SIGTERM}}}) {
+        SCOPED_TRACE(c.where);
+        vb::ResetAppForTest();
+        vb::SetClock(nullptr);  // a real pause
+        auto* f = new Starter;
+        f->onLoad = [&] {
+            QTimer::singleShot(50, [&] {
+                for (int sig : c.sent)
+                    ::kill(::getpid(), sig);
+            });
+            const std::string where = c.where;
+            if (where == "box")
+                vb::MsgBox(QStringLiteral("Die Bilddatei bus.b2h ist beschädigt."));
+            else if (where == "pause")
+                vb::Pause(5000);
+            else
+                (new Recorder(QStringLiteral("Dialog")))->ShowModal();
+            // What follows the wait meets the end: no box, no pause.
+            vb::Pause(5000);
+            vb::MsgBox(QStringLiteral("nach dem Ende"));
+        };
+        // A box the end leaves open is closed here, so the test fails instead of waiting.
+        QTimer rescue;
+        QObject::connect(&rescue, &QTimer::timeout, [] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* box = qobject_cast<QDialog*>(w); box && box->isVisible())
+                    box->reject();
+        });
+        rescue.start(1500);
+        QElapsedTimer t;
+        t.start();
+        f->Show();
+        EXPECT_LT(t.elapsed(), 1000);
+        EXPECT_EQ(f->log, (QStringList{"load", "unload", "after"}));
+        EXPECT_TRUE(vb::Ending());
+        EXPECT_TRUE(vb::Form::LoadedForms().empty());
+        for (QWidget* w : QApplication::topLevelWidgets())
+            EXPECT_FALSE(qobject_cast<QDialog*>(w) && w->isVisible()) << "a box is left open";
+        ProcessEvents();
+    }
+}
+
+// ---- single instance ------------------------------------------------------------------------
+
 TEST_F(PlatformTest, ASecondInstanceFindsTheFirstAndActivatesIt)
 {
-    vb::SingleInstance first(vb::InstanceKey());
-    ASSERT_FALSE(first.OtherRunning());
+    auto first = std::make_unique<vb::SingleInstance>(vb::InstanceKey());
+    ASSERT_FALSE(first->OtherRunning());
     auto* window = new Recorder;
     window->Show();
-    first.SetWindow(window);
+    first->SetWindow(window);
+    auto* other = new Recorder(QStringLiteral("Other"));
+    other->Show();
+    other->activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return other->isActiveWindow(); }));
+
     vb::SingleInstance second(vb::InstanceKey());
     EXPECT_TRUE(second.OtherRunning());
     second.ActivateOther();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window->isActiveWindow(); }));
+
+    // The first one's end frees the place.
+    first.reset();
+    vb::SingleInstance third(vb::InstanceKey());
+    EXPECT_FALSE(third.OtherRunning());
+}
+
+// The place is held per login session: the display without its screen number, else the
+// session id.
+TEST_F(PlatformTest, EachLoginSessionHasItsOwnFirstInstance)
+{
+    struct Start {
+        const char* display;
+        const char* session;
+        bool first;
+    };
+    const std::vector<Start> starts = {
+        {":7", "", true}, {":7.1", "", false}, {":8", "", true},
+        {"", "c3", true}, {"", "c3", false}, {"", "c4", true},
+    };
+    const QByteArray oldDisplay = qgetenv("DISPLAY");
+    const QByteArray oldWayland = qgetenv("WAYLAND_DISPLAY");
+    const QByteArray oldSession = qgetenv("XDG_SESSION_ID");
+    qunsetenv("WAYLAND_DISPLAY");
+    std::vector<std::unique_ptr<vb::SingleInstance>> held;
+    for (const Start& s : starts) {
+        qputenv("DISPLAY", s.display);
+        qputenv("XDG_SESSION_ID", s.session);
+        held.push_back(std::make_unique<vb::SingleInstance>(vb::InstanceKey()));
+        EXPECT_EQ(!held.back()->OtherRunning(), s.first) << s.display << s.session;
+    }
+    const auto restore = [](const char* name, const QByteArray& value) {
+        if (value.isNull())
+            qunsetenv(name);
+        else
+            qputenv(name, value);
+    };
+    restore("DISPLAY", oldDisplay);
+    restore("WAYLAND_DISPLAY", oldWayland);
+    restore("XDG_SESSION_ID", oldSession);
+}
+
+// Program starts in processes of their own, all testing at the same instant, round after
+// round: each round exactly one of them is the first.
+TEST_F(PlatformTest, OfStartsAtTheSameInstantExactlyOneIsFirst)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("TMPDIR"), root());
+    for (int round = 0; round < 3; ++round) {
+        std::vector<std::unique_ptr<QProcess>> probes;
+        for (int i = 0; i < 5; ++i) {
+            probes.push_back(std::make_unique<QProcess>());
+            probes.back()->setProcessEnvironment(env);
+            probes.back()->start(QStringLiteral(INSTANCEPROBE_PATH), {QStringLiteral("race")});
+        }
+        for (auto& p : probes)
+            ASSERT_TRUE(p->canReadLine() || p->waitForReadyRead(10000)) << "probe not ready";
+        const qint64 moment = (QDateTime::currentMSecsSinceEpoch() + 100) * 1000000;
+        for (auto& p : probes) {
+            p->write(QByteArray::number(moment) + '\n');
+            p->waitForBytesWritten(1000);
+        }
+        QStringList answers;
+        for (auto& p : probes) {
+            p->readLine();  // "ready"
+            while (!p->canReadLine() && p->waitForReadyRead(10000)) {
+            }
+            answers << QString::fromLatin1(p->readLine()).trimmed();
+        }
+        EXPECT_EQ(answers.count(QStringLiteral("first")), 1) << "round " << round << ": "
+                                                             << answers.join(' ').toStdString();
+        EXPECT_EQ(answers.count(QStringLiteral("second")), 4);
+        for (auto& p : probes) {
+            p->closeWriteChannel();
+            p->waitForFinished(5000);
+        }
+    }
 }
 
 TEST_F(PlatformTest, ASecondInstanceNeverShowsAHiddenMainFormButTheWindowThatShows)

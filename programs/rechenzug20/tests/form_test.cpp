@@ -17,8 +17,6 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QMap>
-#include <QLocalServer>
-#include <QLocalSocket>
 #include <QPainter>
 #include <QPointer>
 #include <QProcess>
@@ -257,10 +255,16 @@ INSTANTIATE_TEST_SUITE_P(Holders, rechenzug20_lock,
 
 TEST_F(rechenzug20_form, SecondInstanceHandsOverToTheFirstAndEnds)
 {
-    const QString name = vb::SingleInstance::ServerName(vb::InstanceKey());
-    QLocalServer::removeServer(name);
-    QLocalServer first;
-    ASSERT_TRUE(first.listen(name));
+    // The first instance, with its window behind another one.
+    vb::SingleInstance first(vb::InstanceKey());
+    ASSERT_FALSE(first.OtherRunning());
+    QWidget firstWindow;
+    firstWindow.show();
+    first.SetWindow(&firstWindow);
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return other.isActiveWindow(); }));
     placeLauncher();
 
     vb::SetCommand("Q");
@@ -271,15 +275,8 @@ TEST_F(rechenzug20_form, SecondInstanceHandsOverToTheFirstAndEnds)
     EXPECT_FALSE(f->IsLoaded());
     EXPECT_TRUE(vb::Ending());
 
-    QByteArray received;
-    for (int i = 0; i < 20 && !received.contains("activate"); ++i) {
-        if (first.waitForNewConnection(100)) {
-            QLocalSocket* s = first.nextPendingConnection();
-            s->waitForReadyRead(200);
-            received += s->readAll();
-        }
-    }
-    EXPECT_TRUE(received.contains("activate"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return firstWindow.isActiveWindow(); }))
+        << "the first window came not to the front";
     EXPECT_TRUE(starts.empty()) << "a second instance starts no launcher";
     EXPECT_FALSE(QFileInfo::exists(dataHome + "/KQ Software"));
     EXPECT_TRUE(messages.isEmpty());
