@@ -10,6 +10,7 @@ packages=(
   fonts-liberation2 fonts-noto-color-emoji
   espeak-ng sox
   poppler-utils xvfb xauth
+  openbox xdotool x11-utils
 )
 
 missing=()

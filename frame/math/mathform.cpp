@@ -291,18 +291,18 @@ void MathForm::StartupFixedMode(const std::function<void(QChar)>& onLetter)
     M_Ende->SetVisible(true);
 }
 
-void MathForm::StartupProtocol()
+bool MathForm::StartupProtocol()
 {
     auto& g = G();
     if (g.OptProtSave == 0) {
         g.SchuelerName.clear();
-        return;
+        return true;
     }
     const Pupil pupil = PupilOf(vb::Command());
     g.SchuelerName.clear();
     if (!pupil.Given()) {
         g.OptProtSave = 0;   // no pupil given: the protocol is off without a word
-        return;
+        return true;
     }
     // A folder or file that can't be used turns the protocol off, not the program.
     if (pupil.Usable()) {
@@ -312,13 +312,16 @@ void MathForm::StartupProtocol()
             Proto().NameChange();
             Proto().Programm = config_.protocolTitle;
             g.SchuelerName = pupil.name;
-            return;
+            // The file's retries pause, and a logout may come in a pause.
+            return !vb::Ending();
         } catch (const vb::VbError&) {
             proto_.reset();
         }
     }
     g.OptProtSave = 0;
     vb::MsgBox(ProtocolOffMessage(pupil.ProtocolFile()));
+    // A logout while the box was open has ended the program.
+    return !vb::Ending();
 }
 
 void SetCaptionOnPicture(vb::CommandButton& button, const QString& text, QSize pictureSize)

@@ -78,8 +78,9 @@ public:
     // Fixed mode from the last character of the command text; onLetter sets the program up
     // for the letter, before the exit button is hidden and "Ende" shown.
     void StartupFixedMode(const std::function<void(QChar)>& onLetter);
-    // Pupil name and data root from the command text; sets up the protocol writer.
-    void StartupProtocol();
+    // Pupil name and data root from the command text; sets up the protocol writer. False when
+    // the program has ended meanwhile.
+    bool StartupProtocol();
 
     QString OptionFile() const;
 

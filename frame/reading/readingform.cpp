@@ -51,7 +51,8 @@ void ReadingForm::Form_Load()
     if (!ReadingStartupBegin())
         return;
     ReadingStartupFixedMode();
-    StartupProtocol();
+    if (!StartupProtocol())
+        return;
     ZufallReset();
     NewTask();
 }
