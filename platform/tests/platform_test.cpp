@@ -25,6 +25,7 @@
 #include <QTest>
 #include <QThread>
 #include <QTimer>
+#include <QWindow>
 
 #include <csignal>
 #include <unistd.h>
@@ -473,6 +474,43 @@ TEST_F(PlatformTest, TimersTickOnTheRealClock)
     EXPECT_TRUE(QTest::qWaitFor([&] { return ticks >= 2; }, 5000));
     t.SetEnabled(false);
     vb::SetClock(&clock);
+}
+
+// ---- owner windows ----------------------------------------------------------------------------
+
+// An owned form is a dialog of its owner for the window system (so a window manager keeps it in
+// front), and an owner that is activated, by a click on it, passes the activation on to the
+// form in front of it. A modal form is a dialog of the form it blocks.
+TEST_F(PlatformTest, TheFormInFrontOfItsOwnerTakesTheActivation)
+{
+    auto* owner = new Recorder(QStringLiteral("Owner"));
+    auto* owned = new Recorder(QStringLiteral("Owned"));
+    owned->SetOwner(owner);
+    owner->Show();
+    owned->Show();
+    EXPECT_EQ(owned->windowType(), Qt::Dialog);
+    EXPECT_EQ(owner->windowType(), Qt::Window);
+    EXPECT_EQ(owned->windowHandle()->transientParent(), owner->windowHandle());
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return owned->isActiveWindow(); }));
+    auto* other = new Recorder(QStringLiteral("Other"));
+    other->Show();
+    other->activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return other->isActiveWindow(); }));
+    owner->activateWindow();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return owned->isActiveWindow(); }));
+
+    AnswerModal([&](vb::Form* dialog) {
+        EXPECT_EQ(dialog->windowType(), Qt::Dialog);
+        EXPECT_EQ(dialog->windowHandle()->transientParent(), owned->windowHandle());
+        dialog->Unload();
+    });
+    (new Recorder(QStringLiteral("Dialog")))->ShowModal();
+
+    owned->SetOwner(nullptr);
+    EXPECT_EQ(owned->windowType(), Qt::Window);
+    EXPECT_EQ(owned->windowHandle()->transientParent(), nullptr);
+    EXPECT_TRUE(owned->isVisible());
 }
 
 // ---- the end from outside --------------------------------------------------------------------

@@ -4,6 +4,7 @@
 // protocol and the recorded launcher starts tell what happened.
 #include "hintergrund.h"
 #include "printer.h"
+#include "protokollclass.h"
 #include "readingdialogs.h"
 #include "readingshell.h"
 #include "ruvorglobal.h"
@@ -234,6 +235,26 @@ TEST_F(readingStartup, ASecondInstanceActivatesTheFirstAndEndsWithoutALauncher)
     EXPECT_TRUE(starts.empty());
     EXPECT_TRUE(tmpFiles().isEmpty());
     EXPECT_FALSE(QFileInfo::exists(dataHome + "/KQ Software"));
+}
+
+// A logout while the box of an unusable protocol is open: the program unloads as the desktop
+// closes it (a launcher by the unload's rule), and the start-up goes no further: no task is
+// drawn, no used-items file is left behind.
+TEST_F(readingStartup, ALogoutInTheProtocolBoxEndsTheStartUp)
+{
+    WriteFile(programDir + "/leitstand_l", {});
+    WriteFile(pupilRoot + "/Protokoll_2", "kein Ordner");
+    vb::SetMsgBoxHook([this](const QString&, const QString& text) {
+        messages << text;
+        vb::EndFromOutside();
+    });
+    ReadingShell* f = start(pupilCommand(), protocolOn());
+    EXPECT_EQ(messages, QStringList{frame::ProtocolOffMessage(pupilFile())});
+    EXPECT_TRUE(vb::Ending());
+    EXPECT_TRUE(f->items.empty()) << "the start-up went on after the end";
+    EXPECT_TRUE(tmpFiles().isEmpty());
+    ASSERT_EQ(starts.size(), 1u);
+    EXPECT_EQ(starts[0].args, QStringList{});
 }
 
 // ---- command line --------------------------------------------------------------------------
