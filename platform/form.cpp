@@ -173,7 +173,7 @@ void Form::applyFlags()
     const bool wasVisible = isVisible();
     // An owned or modal form is a dialog to the window system: X11 learns the owner only
     // for dialogs (WM_TRANSIENT_FOR), and the window manager then keeps the form in front.
-    Qt::WindowFlags f = (owner_ || modalBelow_ || modalLoop_ ? Qt::Dialog : Qt::Window) |
+    Qt::WindowFlags f = (owner_ || modalLoop_ ? Qt::Dialog : Qt::Window) |
                         Qt::CustomizeWindowHint;
     if (border_ == Border::None) {
         f |= Qt::FramelessWindowHint;

@@ -80,7 +80,7 @@ public:
     void StartupFixedMode(const std::function<void(QChar)>& onLetter);
     // Pupil name and data root from the command text; sets up the protocol writer. False when
     // the program has ended meanwhile.
-    bool StartupProtocol();
+    [[nodiscard]] bool StartupProtocol();
 
     QString OptionFile() const;
 

@@ -10,14 +10,7 @@ pids=()
 trap 'for p in "${pids[@]}"; do kill -KILL "$p" 2>/dev/null; done; wait 2>/dev/null; rm -rf "$tmp"' EXIT
 export XDG_DATA_HOME="$tmp/data" TMPDIR="$tmp" QT_QPA_PLATFORM=offscreen KQ_BENCH_FIRSTPAINT=1
 mkdir -p "$XDG_DATA_HOME"
-now_ms() { echo $(( $(date +%s%N) / 1000000 )); }
-wait_until() {
-  local end=$(( $(now_ms) + $1 * 1000 )); shift
-  until "$@"; do
-    [ "$(now_ms)" -lt "$end" ] || return 1
-    sleep 0.05
-  done
-}
+source "$(dirname "${BASH_SOURCE[0]}")/../../platform/testkit/waits.sh"
 alive() { kill -0 "$1" 2>/dev/null && ! grep -qs '^State:.*Z' "/proc/$1/status"; }
 painted() { grep -qs firstpaint "$tmp/out$1"; }
 ended() { ! alive "$1"; }

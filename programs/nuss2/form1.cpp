@@ -139,7 +139,8 @@ void Form1::Form_Load()
     for (const QString& stem : AllStems())
         PicFile(stem + G().BildEndung);
     StartupFixedMode(nullptr);
-    StartupProtocol();
+    if (!StartupProtocol())
+        return;
     frame::ResetTaskBag(Bag);
     NewTask();
 }

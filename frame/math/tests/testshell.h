@@ -28,7 +28,8 @@ public:
         if (!StartupBegin())
             return;
         StartupFixedMode([this](QChar letter) { fixedLetter = letter; });
-        StartupProtocol();
+        if (!StartupProtocol())
+            return;
         if (!firstTaskWaits)
             NewTask();
     }

@@ -11,23 +11,22 @@ set -u
 stage="$1"; lockholder="$2"
 tmp="$(mktemp -d)"
 pids=()
+xvfb=""
 cleanup() {
   for p in "${pids[@]}"; do kill -KILL "$p" 2>/dev/null; done
+  # The X server ends on SIGTERM and takes its lock and socket files with it.
+  if [ -n "$xvfb" ]; then
+    kill -TERM "$xvfb" 2>/dev/null
+    ( sleep 5; kill -KILL "$xvfb" 2>/dev/null ) &
+    wait "$xvfb" 2>/dev/null
+    kill "$!" 2>/dev/null
+  fi
   wait 2>/dev/null
   rm -rf "$tmp"
 }
 trap cleanup EXIT
 die() { echo "FAIL: $*"; [ -f "$tmp/out" ] && sed 's/^/  program: /' "$tmp/out" | grep -v XDG_RUNTIME; exit 1; }
-now_ms() { echo $(( $(date +%s%N) / 1000000 )); }
-# wait_until SECONDS COMMAND...: true as soon as the command succeeds, false at the timeout.
-# (A test of a value that changes goes through eval, so the value is read at each try.)
-wait_until() {
-  local end=$(( $(now_ms) + $1 * 1000 )); shift
-  until "$@"; do
-    [ "$(now_ms)" -lt "$end" ] || return 1
-    sleep 0.05
-  done
-}
+source "$(dirname "${BASH_SOURCE[0]}")/../../../platform/testkit/waits.sh"
 for tool in Xvfb openbox xdotool xprop; do
   command -v "$tool" >/dev/null || die "$tool is missing (scripts/setup.sh installs it)"
 done
@@ -35,7 +34,7 @@ done
 # ---- the desktop ----------------------------------------------------------------------------
 exec {displayfd}>"$tmp/display"
 Xvfb -displayfd "$displayfd" -screen 0 1024x768x24 -nolisten tcp >"$tmp/xvfb.log" 2>&1 &
-pids+=($!)
+xvfb=$!
 exec {displayfd}>&-
 wait_until 10 test -s "$tmp/display" || die "Xvfb did not start: $(cat "$tmp/xvfb.log")"
 export DISPLAY=":$(head -n1 "$tmp/display")"
