@@ -54,8 +54,9 @@ family="$tmp/data/KQ Software/Komplettbox/Zahlgarten"
 protocol="$tmp/pupils/Protokoll_2/Anna.txt"
 pupil=("/p=\"$tmp/pupils\"" '/n="Anna"')
 
-# fresh [OptFarbtiefe OptHGrund OptHGrund2 OptTVis OptVollbild OptProto OptFehlerWeiter OptProtSave]: a new data folder with
-# this option file (none without values), no protocol, no launcher started.
+# fresh [OptFarbtiefe OptHGrund OptHGrund2 OptTVis OptVollbild OptProto OptFehlerWeiter
+#        OptProtSave]: a new data folder with this option file (none without values), no
+# protocol, no launcher started.
 fresh() {
   rm -rf "$tmp/data" "$tmp/pupils/Protokoll_2" "$tmp/starts"
   mkdir -p "$family"
@@ -126,9 +127,12 @@ next_task() {
   wait_until 5 eval '[ "$(task_lines)" -eq "$n" ]' || die "$what: task $n not counted"
 }
 # open_print_dialog MAIN: teacher menu "Lehrermenü", item "Drucken".
+windows() { xdotool search --all --onlyvisible --pid "$pid" 2>/dev/null | wc -l; }
 open_print_dialog() {
+  local before
+  before=$(windows)
   xdotool mousemove --window "$1" 25 8 click 1
-  sleep 0.2   # the menu opens
+  wait_until 5 eval '[ "$(windows)" -gt "$before" ]' || die "$what: the teacher menu did not open"
   xdotool key Down Down Return
   wait_until 5 has_window '^Drucken$' || die "$what: no print dialog"
 }
