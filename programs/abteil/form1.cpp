@@ -98,7 +98,8 @@ void Form1::Form_Load()
     G().AufgabenZahl = 0;
     G().FehlerZahl = 0;
     StartupFixedMode(nullptr);
-    StartupProtocol();
+    if (!StartupProtocol())
+        return;
     ClearScene();
 
     const int choice = frame::AskDisplayMode();

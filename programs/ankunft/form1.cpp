@@ -119,7 +119,8 @@ void Form1::Form_Load()
         return;
     loadPictures();
     StartupFixedMode({});
-    StartupProtocol();
+    if (!StartupProtocol())
+        return;
     ClearScene();
     frame::ResetTaskBag(Bag);
     NewTask();

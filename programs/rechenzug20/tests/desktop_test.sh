@@ -140,12 +140,18 @@ launcher_running() { grep -qs "$tmp/stage/leitstand_g" /proc/[0-9]*/cmdline; }
 # end_by SIGNAL STARTS: the program ends within a second with code 0 and has started the
 # launcher with the lines of STARTS (one a line; "" for none).
 end_by() {
-  local t0 elapsed
+  local t0 elapsed end
   t0=$(now_ms)
+  end=$((t0 + 3000))
   kill -"$1" "$pid"
-  wait_until 3 test -s "$tmp/rc" || die "$what: still running 3 s after $1"
+  # Gone as soon as it has ended: the shell around it collects it at once.
+  while kill -0 "$pid" 2>/dev/null; do
+    [ "$(now_ms)" -lt "$end" ] || die "$what: still running 3 s after $1"
+    sleep 0.02
+  done
   elapsed=$(( $(now_ms) - t0 ))
   [ "$elapsed" -le 1000 ] || die "$what: $1 took $elapsed ms to end the program"
+  wait_until 3 test -s "$tmp/rc" || die "$what: no exit code"
   [ "$(cat "$tmp/rc")" = 0 ] || die "$what: exit code $(cat "$tmp/rc") after $1"
   # Every launcher started has been started before the end: once they are gone, their lines are in.
   wait_until 5 eval '! launcher_running' || die "$what: a launcher is still running"
