@@ -294,15 +294,16 @@ void MathForm::StartupFixedMode(const std::function<void(QChar)>& onLetter)
 bool MathForm::StartupProtocol()
 {
     auto& g = G();
+    // A box earlier in the start-up may have ended the program.
     if (g.OptProtSave == 0) {
         g.SchuelerName.clear();
-        return true;
+        return !vb::Ending();
     }
     const Pupil pupil = PupilOf(vb::Command());
     g.SchuelerName.clear();
     if (!pupil.Given()) {
         g.OptProtSave = 0;   // no pupil given: the protocol is off without a word
-        return true;
+        return !vb::Ending();
     }
     // A folder or file that can't be used turns the protocol off, not the program.
     if (pupil.Usable()) {
