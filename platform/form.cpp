@@ -171,9 +171,11 @@ bool Form::Topmost() const { return topmost_; }
 void Form::applyFlags()
 {
     const bool wasVisible = isVisible();
-    // An owned or modal form is a dialog to the window system: X11 learns the owner only
-    // for dialogs (WM_TRANSIENT_FOR), and the window manager then keeps the form in front.
-    Qt::WindowFlags f = (owner_ || modalLoop_ ? Qt::Dialog : Qt::Window) |
+    // An owned form, or a modal one over another form, is a dialog to the window system: X11
+    // learns the owner only for dialogs (WM_TRANSIENT_FOR), and the window manager then keeps
+    // the form in front. A modal form with no form below stays a window of its own, with its
+    // place in the task bar.
+    Qt::WindowFlags f = (owner_ || modalBelow_ ? Qt::Dialog : Qt::Window) |
                         Qt::CustomizeWindowHint;
     if (border_ == Border::None) {
         f |= Qt::FramelessWindowHint;
@@ -370,7 +372,7 @@ void Form::ShowModal()
         if (auto* active = qobject_cast<Form*>(QApplication::activeWindow()))
             below = frontOf(active);
     }
-    modalBelow_ = below != this ? below : nullptr;
+    modalBelow_ = below != this && below && below->isVisible() ? below : nullptr;
     QEventLoop loop;
     modalLoop_ = &loop;
     modalStack().push_back(this);

@@ -511,6 +511,16 @@ TEST_F(PlatformTest, TheFormInFrontOfItsOwnerTakesTheActivation)
     EXPECT_EQ(owned->windowType(), Qt::Window);
     EXPECT_EQ(owned->windowHandle()->transientParent(), nullptr);
     EXPECT_TRUE(owned->isVisible());
+
+    // A modal form with no form shown below it (a start menu before the main form) stays a
+    // window of its own, with its place in the task bar.
+    for (vb::Form* f : {static_cast<vb::Form*>(owner), static_cast<vb::Form*>(owned), static_cast<vb::Form*>(other)})
+        f->Hide();
+    AnswerModal([&](vb::Form* dialog) {
+        EXPECT_EQ(dialog->windowType(), Qt::Window);
+        dialog->Unload();
+    });
+    (new Recorder(QStringLiteral("Menu")))->ShowModal();
 }
 
 // ---- the end from outside --------------------------------------------------------------------
