@@ -11,9 +11,8 @@ trap 'for p in "${pids[@]}"; do kill -KILL "$p" 2>/dev/null; done; wait 2>/dev/n
 export XDG_DATA_HOME="$tmp/data" TMPDIR="$tmp" QT_QPA_PLATFORM=offscreen KQ_BENCH_FIRSTPAINT=1
 mkdir -p "$XDG_DATA_HOME"
 source "$(dirname "${BASH_SOURCE[0]}")/../../platform/testkit/waits.sh"
-alive() { kill -0 "$1" 2>/dev/null && ! grep -qs '^State:.*Z' "/proc/$1/status"; }
 painted() { grep -qs firstpaint "$tmp/out$1"; }
-ended() { ! alive "$1"; }
+ended() { ! running "$1"; }
 
 # twins DISPLAY-A DISPLAY-B: starts both at once; sets a and b to their pids.
 twins() {
@@ -37,14 +36,14 @@ for round in 1 2 3; do
   rc=$?
   [ "$rc" -eq 0 ] || { echo "round $round: the second launcher ended with code $rc"; exit 1; }
   wait_until 10 painted "$s" || { echo "round $round: the first launcher shows no window"; exit 1; }
-  alive "$stays" || { echo "round $round: the first launcher ended"; exit 1; }
+  running "$stays" || { echo "round $round: the first launcher ended"; exit 1; }
   stop "$stays"
 done
 echo "ok: of two launchers started at once one stays"
 
 twins :41 :42
 wait_until 10 eval 'painted a && painted b' || { echo "two sessions: not both launchers show a window"; exit 1; }
-alive "$a" && alive "$b" || { echo "two sessions: a launcher ended"; exit 1; }
+running "$a" && running "$b" || { echo "two sessions: a launcher ended"; exit 1; }
 stop "$a"
 stop "$b"
 echo "ok: in two login sessions both launchers stay"

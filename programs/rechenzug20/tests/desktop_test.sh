@@ -140,16 +140,16 @@ launcher_running() { grep -qs "$tmp/stage/leitstand_g" /proc/[0-9]*/cmdline; }
 # end_by SIGNAL STARTS: the program ends within a second with code 0 and has started the
 # launcher with the lines of STARTS (one a line; "" for none).
 end_by() {
-  local t0 elapsed end
-  t0=$(now_ms)
-  end=$((t0 + 3000))
+  local t0 elapsed
+  # Timed in the shell itself: a busy machine must not add the start of a clock process.
+  t0=${EPOCHREALTIME/[.,]/}
   kill -"$1" "$pid"
-  # Gone as soon as it has ended: the shell around it collects it at once.
-  while kill -0 "$pid" 2>/dev/null; do
-    [ "$(now_ms)" -lt "$end" ] || die "$what: still running 3 s after $1"
-    sleep 0.02
+  while running "$pid"; do
+    elapsed=$(( (${EPOCHREALTIME/[.,]/} - t0) / 1000 ))
+    [ "$elapsed" -lt 3000 ] || die "$what: still running 3 s after $1"
+    sleep 0.01
   done
-  elapsed=$(( $(now_ms) - t0 ))
+  elapsed=$(( (${EPOCHREALTIME/[.,]/} - t0) / 1000 ))
   [ "$elapsed" -le 1000 ] || die "$what: $1 took $elapsed ms to end the program"
   wait_until 3 test -s "$tmp/rc" || die "$what: no exit code"
   [ "$(cat "$tmp/rc")" = 0 ] || die "$what: exit code $(cat "$tmp/rc") after $1"
