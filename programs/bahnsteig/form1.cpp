@@ -165,7 +165,8 @@ void Form1::Form_Load()
     MenueZahl = 0;
     task_.ZeigeSeite = LeftShown;
     StartupFixedMode(nullptr);
-    StartupProtocol();
+    if (!StartupProtocol())
+        return;
     frame::ResetTaskBag(PartsBag);
     frame::ResetTaskBag(TotalsBag);
     NewTask();

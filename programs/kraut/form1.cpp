@@ -107,7 +107,8 @@ void Form1::Form_Load()
         return;
     loadPictures();
     StartupFixedMode({});
-    StartupProtocol();
+    if (!StartupProtocol())
+        return;
     frame::ResetTaskBag(Bag);
     NewTask();
 }

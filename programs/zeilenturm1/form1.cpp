@@ -90,6 +90,9 @@ void Form1::Form_Load()
                               G().FamilyFolder);
     Z().WeiterZaehler = 0;
     startNote();
+    // A logout in the note's box has ended the program.
+    if (vb::Ending())
+        return;
 
     const QChar exercise = FixedExercise(vb::Command());
     if (exercise.isNull()) {
