@@ -100,7 +100,8 @@ void Form1::Form_Load()
         Pic(QLatin1String(TaskAt(t).stem));
     SpeedControl->LoadPictures();
     StartupFixedMode(nullptr);
-    StartupProtocol();
+    if (!StartupProtocol())
+        return;
 
     const int choice = frame::AskDisplayMode();
     if (vb::Ending())

@@ -186,7 +186,8 @@ void Form1::Form_Load()
         Chgplus->hide();
         Chgminus->hide();
     });
-    StartupProtocol();
+    if (!StartupProtocol())
+        return;
     ClearScene();
     frame::ResetTaskBag(SubtractionBag);
     frame::ResetTaskBag(AdditionBag);
