@@ -11,8 +11,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QLocalServer>
-#include <QLocalSocket>
 #include <QMenuBar>
 #include <QPainter>
 #include <QProcess>
@@ -180,10 +178,8 @@ TEST_F(rechenzug10_form, LockedOptionFileEndsAfterThreeRetries)
 
 TEST_F(rechenzug10_form, SecondInstanceHandsOverToTheFirstAndStartsNoLauncher)
 {
-    const QString name = vb::SingleInstance::ServerName(vb::InstanceKey());
-    QLocalServer::removeServer(name);
-    QLocalServer first;
-    ASSERT_TRUE(first.listen(name));
+    vb::SingleInstance first(vb::InstanceKey());
+    ASSERT_FALSE(first.OtherRunning());
     placeLauncher();
 
     vb::SetCommand("Q");
