@@ -110,7 +110,8 @@ void Form1::Form_Load()
         return;
     ZufallReset();
     // The writer's name change clears its task text: the first task comes after it.
-    StartupProtocol();
+    if (!StartupProtocol())
+        return;
     ReadingStartupFixedMode([this](QChar letter) {
         if (letter == u'B')
             klbchstb_Click();
