@@ -467,9 +467,17 @@ void Shape::SetBorderWidth(int pixels)
     update();
 }
 
+void Shape::SetFillColor(const QColor& c)
+{
+    fill_ = c;
+    update();
+}
+
 void Shape::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
+    if (fill_.isValid())
+        p.fillRect(rect(), fill_);
     const qreal half = width_ / 2.0;
     p.setPen(QPen(color_, width_, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     p.drawRect(QRectF(rect()).adjusted(half, half, -half, -half));

@@ -91,12 +91,15 @@ public:
     explicit Shape(QWidget* parent);
     void SetBorderColor(const QColor& c);
     void SetBorderWidth(int pixels);
+    // A solid fill inside the border; transparent until set.
+    void SetFillColor(const QColor& c);
 
 protected:
     void paintEvent(QPaintEvent* e) override;
 
 private:
     QColor color_ = Qt::black;
+    QColor fill_;
     int width_ = 1;
 };
 
