@@ -2,11 +2,9 @@
 // word alone or all 19 words at five a page.
 #include "form1.h"
 
-#include "printer.h"
-#include "printrun.h"
-#include "readingdialogs.h"
 #include "readingglobal.h"
 #include "ruvorglobal.h"
+#include "wordsheet.h"
 
 namespace federkiel {
 
@@ -14,11 +12,6 @@ using frame::G;
 using frame::RG;
 
 namespace {
-
-constexpr int ProSeite = 5;
-constexpr float PictureX = 2.2f, WordX = 6.6f;
-constexpr float CurrentY = 4.0f;
-constexpr float FirstSlotY = 2.2f, SlotStep = 5.0f;
 
 const QString kDruckenCaption = QStringLiteral("Drucken ...");
 const QString kFertigCaption = QStringLiteral(">>> Nächstes Wort >>>");
@@ -78,35 +71,14 @@ void Form1::zurueck(const Szene& s)
 
 void Form1::Drucken_Click()
 {
-    if (!frame::AskPrintQuality(ProSeite))
-        return;
-    const bool alle = G().DruckAlle != 0;
     const Szene vorher = szene();
-    auto printWord = [this](float y) {
-        vb::PrinterObject& P = vb::Printer();
-        P.PaintPicture(Anzeige->Picture(), PictureX, y);
-        P.SetCurrentX(WordX);
-        P.SetCurrentY(y);
-        P.Print(RG().OptNurGross == -1 ? WortName.toUpper() : WortName);
-    };
-    frame::PrintRun run;
-    run.pages = [this, alle, printWord] {
-        vb::PrinterObject& P = vb::Printer();
-        P.SetFontName(QStringLiteral("Arial"));
-        P.SetFontSize(48);
-        P.SetFontBold(true);
-        if (!alle)
-            printWord(CurrentY);
-        else
-            PrintAllItems(ProSeite, [&](int slot) { printWord(FirstSlotY + SlotStep * (slot - 1)); });
-    };
+    frame::WordSheet sheet;
+    sheet.picture = [this] { return Anzeige->Picture(); };
+    sheet.word = [this] { return RG().OptNurGross == -1 ? WortName.toUpper() : WortName; };
+    sheet.busy = [this](bool busy) { setNeuesCaption(busy ? kDruckenCaption : kFertigCaption); };
     // A failed sheet of all words leaves the word on the screen and the draw as they were.
-    run.failed = [this, alle, &vorher] {
-        if (alle)
-            zurueck(vorher);
-    };
-    run.busy = [this](bool busy) { setNeuesCaption(busy ? kDruckenCaption : kFertigCaption); };
-    frame::RunPrint(*this, run);
+    sheet.failed = [this, &vorher] { zurueck(vorher); };
+    frame::PrintWordSheet(*this, sheet);
 }
 
 }  // namespace federkiel
