@@ -1,9 +1,12 @@
 #include "wordtable.h"
 
+#include "app.h"
 #include "readingglobal.h"
 #include "sound.h"
 
 #include <QHash>
+
+#include <algorithm>
 
 namespace frame {
 
@@ -62,6 +65,12 @@ const std::array<TableWord, TableWordCount>& TableWords()
 const TableWord& TableWordAt(int wortNummer)
 {
     return TableWords().at(static_cast<size_t>(wortNummer - 1));
+}
+
+int DrawMischung()
+{
+    // In single precision as the old Rnd; a value just below 1 must not make a fourth.
+    return std::min(static_cast<int>(static_cast<float>(vb::Rnd()) * 3.0f) + 1, 3);
 }
 
 QString PartStem(const QString& part)

@@ -26,6 +26,9 @@ struct TableWord {
 const std::array<TableWord, TableWordCount>& TableWords();
 const TableWord& TableWordAt(int wortNummer);
 
+// A shuffle of the word buttons, 1..3, drawn as 1 + Int(3 * Rnd).
+int DrawMischung();
+
 // Stem of the sound picture of a part ("Sch" and "sch" give "sch", "ff" gives "f", the empty
 // part "blank"); "" for a text that has none.
 QString PartStem(const QString& part);

@@ -95,9 +95,7 @@ void Form1::NewTask()
         rg.WortWahl = 0;
     else
         word = ZufallNummer();
-    // 1 + Int(3 * Rnd) in single precision; a value just below 1 must not make a fourth.
-    const int mischung = std::min(static_cast<int>(static_cast<float>(vb::Rnd()) * 3.0f) + 1, 3);
-    showTask(word, mischung);
+    showTask(word, frame::DrawMischung());
 
     Proto().Aufgabe = RG().AktWort;
     Proto().NeueAufgabe = -1;
