@@ -171,6 +171,10 @@ void drawSchoolA(QPainter &p, QSize s);      // 32x47
 void drawSchoolL(QPainter &p, QSize s);      // 20x46
 void drawSchoolAField(QPainter &p, QSize s); // 150x89
 void drawSchoolLField(QPainter &p, QSize s); // 150x89
+// ... on the light grey of Zeilenturm3's strip, as tall and wide as bold Arial's "d" and "t"
+// of 48 pixels, on their baseline.
+void drawStripSchoolA(QPainter &p, QSize s); // 29x56
+void drawStripSchoolL(QPainter &p, QSize s); // 16x56
 
 // Zeilenturm1 (zeilenturm1drawings.cpp).
 

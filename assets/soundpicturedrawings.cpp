@@ -3,6 +3,7 @@
 #include "drawings.h"
 #include "painting.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -17,6 +18,26 @@ void blackOnWhite(QPainter &p, QSize s) {
   p.fillRect(QRect(QPoint(0, 0), s), Qt::white);
   p.setPen(QPen(Qt::black, 1));
   p.setBrush(Qt::NoBrush);
+}
+
+// The same on the light grey of Zeilenturm3's strip, where the built word's letters stand.
+void blackOnStripGrey(QPainter &p, QSize s) {
+  blackOnWhite(p, s);
+  p.fillRect(QRect(QPoint(0, 0), s), QColor(192, 192, 192));
+}
+
+// Where the strip's letters (bold Arial of 48 pixels, set from the top of their label) stand:
+// a glyph among them shares their baseline, x-height and ascender height.
+struct StripLetters {
+  double baseline, xHeight, ascender, stroke;
+};
+StripLetters stripLetters() {
+  const QFont font = childFont(48);
+  const QFontMetrics m(font);
+  const QFontMetricsF mf(font);
+  const QRectF stem = mf.tightBoundingRect(QStringLiteral("l"));
+  // One pixel a bit draws heavier than the font's smoothed edges: half a pixel less ink.
+  return {double(m.ascent()), mf.xHeight(), stem.height(), stem.width() - 0.5};
 }
 
 QPen ink(double width) { return QPen(Qt::black, width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin); }
@@ -73,6 +94,22 @@ void drawSchoolL(QPainter &p, QSize s) {
   blackOnWhite(p, s);
   designBox(p, s, 20, 46);
   schoolL(p, 4.5, 2, 45, 5.5, 5);
+}
+
+void drawStripSchoolA(QPainter &p, QSize s) {
+  blackOnStripGrey(p, s);
+  designBox(p, s, 29, 56);
+  const StripLetters l = stripLetters();
+  // Side bearings as the font's letters have them, so that no neighbour touches the bowl.
+  schoolA(p, QRectF(2.5, l.baseline - l.xHeight, 23, l.xHeight), l.stroke);
+}
+
+void drawStripSchoolL(QPainter &p, QSize s) {
+  blackOnStripGrey(p, s);
+  designBox(p, s, 16, 56);
+  const StripLetters l = stripLetters();
+  // The foot ends inside the box: the next letter keeps its own side bearing.
+  schoolL(p, 0.5 + l.stroke / 2, l.baseline - l.ascender, l.baseline, 3.6, l.stroke);
 }
 
 void drawSchoolAField(QPainter &p, QSize s) {

@@ -559,6 +559,9 @@ const std::vector<Asset> &assetTable() {
       wordPicture("Lese/Kielbild1", 100, QStringLiteral("Lampe"), SetHbm),
       wordPicture("Lese/Kielbild2", 100, QStringLiteral("Palme"), SetHbm),
       wordPicture("Lese/Kielbild3", 100, QStringLiteral("Ampel"), SetHbm),
+      // Zeilenturm3: the glyphs of the built word on its grey strip.
+      drawn("Lese/Zeilenturm3_101.png", 29, 56, drawStripSchoolA),
+      drawn("Lese/Zeilenturm3_102.png", 16, 56, drawStripSchoolL),
   };
   return rows;
 }

@@ -1,0 +1,174 @@
+// Zeilenturm3's worksheets as a teacher makes them: F6, "Drucken", the print-quality dialog
+// answered by a script; then the pages the recording printer got, the pictures named by their
+// pixels, the next-task button's captions, and a real PDF looked at as a picture.
+#include "zeilenturm3test.h"
+
+#include "picture.h"
+#include "printbackends.h"
+#include "printcheck.h"
+#include "printer.h"
+#include "readingdialogs.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+namespace {
+
+using namespace zeilenturm3test;
+using testkit::At;
+
+const QString kDone = QStringLiteral(">>>>>>>>>>>>>");
+
+class zeilenturm3_print : public Zeilenturm3Test {
+protected:
+    void SetUp() override
+    {
+        Zeilenturm3Test::SetUp();
+        for (const auto& w : frame::TableWords())
+            pictures.Add(w.text, vb::LoadPictureFrom(programDir, w.picture + ".hbm"));
+        rec = testkit::UseRecordingPrinter(vb::PaperA4, vb::OrientPortrait);
+    }
+
+    void print(Form1* f, bool all, bool ok = true)
+    {
+        AnswerModal([all, ok](vb::Form* form) {
+            auto* q = dynamic_cast<frame::ReadingQualitaet*>(form);
+            ASSERT_NE(q, nullptr);
+            EXPECT_EQ(q->alle->text(), "Alle Wörter ( 20 Wörter, 4 Seiten )");
+            ClickOn(all ? q->alle : q->aktuelle);
+            ClickOn(ok ? q->Command1 : q->Command2);
+        });
+        if (!f->dasmenu->Visible())
+            PressKey(f, Qt::Key_F6);
+        f->Drucken->DoClick();
+    }
+
+    vb::RecordingBackend* rec = nullptr;
+    testkit::PictureNames pictures;
+};
+
+// The word on the form, chosen from the menu and half built, in capitals: one row at 4 cm.
+TEST_F(zeilenturm3_print, TheCurrentWordPrintsAsTheFormShowsItAndStays)
+{
+    Form1* f = start(QString(), options(0, -1));
+    choose(f, 1, 1);
+    click(f, f->LautKnopf[1]);
+    QSet<QString> captions;
+    vb::Printer().SetRefuseHook([&](const char* call, int) {
+        if (QByteArray(call) == "Print")
+            captions.insert(f->Neues->Caption());
+        return false;
+    });
+    print(f, false);
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
+    ASSERT_EQ(rec->jobs.size(), 1u);
+    ASSERT_EQ(rec->jobs[0].pages.size(), 1u);
+    const vb::PrintPage& page = rec->jobs[0].pages[0];
+    EXPECT_EQ(page.orientation, vb::OrientPortrait);
+    EXPECT_EQ(pictures.Lines(page), (QStringList{"Schaf " + At(2.2, 4.0), "'SCHAF' " + At(6.6, 4.0)}));
+    const vb::PrintOp& word = page.ops.at(1);
+    EXPECT_EQ(word.fontName, "Arial");
+    EXPECT_EQ(word.fontSize, 48);
+    EXPECT_TRUE(word.fontBold);
+    EXPECT_EQ(captions, QSet<QString>{"Drucken ..."});
+    EXPECT_EQ(f->Neues->Caption(), kDone);
+    EXPECT_EQ(built(f), "SCH") << "the task is untouched";
+    EXPECT_EQ(f->AktStelle, 2);
+}
+
+// All 20 words: four pages of five rows; "Schi" prints without its blanks; the last word
+// stays as the task, uncounted.
+TEST_F(zeilenturm3_print, AllWordsPrintFiveRowsAPageOnFourPages)
+{
+    Form1* f = start(QString());
+    print(f, true);
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
+    ASSERT_EQ(rec->jobs.size(), 1u);
+    const auto& pages = rec->jobs[0].pages;
+    ASSERT_EQ(pages.size(), 4u);
+    QStringList words;
+    for (const vb::PrintPage& page : pages) {
+        const QStringList lines = pictures.Lines(page);
+        ASSERT_EQ(lines.size(), 10);
+        for (int row = 0; row < 5; ++row) {
+            const double y = 2.2 + 5.0 * row;
+            const QString word = lines[2 * row].section(' ', 0, 0);
+            EXPECT_EQ(lines[2 * row], word + " " + At(2.2, y));
+            EXPECT_EQ(lines[2 * row + 1], "'" + word + "' " + At(6.6, y));
+            words << word;
+        }
+    }
+    EXPECT_EQ(QSet<QString>(words.begin(), words.end()).size(), 20);
+    EXPECT_TRUE(words.contains("Schi"));
+    EXPECT_EQ(RG().AktWort, words.last());
+    EXPECT_TRUE(f->isEnabled());
+    EXPECT_EQ(G().AufgabenZahl, 0);
+    EXPECT_EQ(f->Neues->Caption(), kDone);
+}
+
+TEST_F(zeilenturm3_print, CancelPrintsNothingAndLeavesTheButton)
+{
+    Form1* f = start(QString());
+    print(f, true, false);
+    EXPECT_TRUE(rec->jobs.empty());
+    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_TRUE(f->Neues->Caption().isEmpty());
+}
+
+// A word picture missing part-way stops the sheet; the task and the draw are put back.
+TEST_F(zeilenturm3_print, AMissingWordPictureStopsThePrintAndLeavesTheTask)
+{
+    Form1* f = start(QString());
+    choose(f, 4, 1);   // Maus
+    click(f, 3);
+    const QByteArray used = ReadFile(RG().ZufallDatei);
+    for (int w = 1; w <= frame::TableWordCount; ++w)
+        if (w != 4)
+            QFile::remove(programDir + "/" + frame::TableWordAt(w).picture + ".hbm");
+    print(f, true);
+    EXPECT_EQ(messages, QStringList{"Fehler beim Ausdruck!"});
+    EXPECT_TRUE(rec->jobs.empty());
+    EXPECT_EQ(f->Neues->Caption(), kDone);
+    EXPECT_TRUE(f->isEnabled());
+    EXPECT_FALSE(vb::Ending());
+    EXPECT_EQ(RG().AktWort, "Maus");
+    EXPECT_EQ(built(f), "M");
+    EXPECT_EQ(ReadFile(RG().ZufallDatei), used);
+    click(f, 1);
+    EXPECT_EQ(built(f), "M<a>");
+}
+
+// All words into a real A4 PDF, turned into pictures; KQ_KEEP_PDF keeps them.
+TEST_F(zeilenturm3_print, AllWordsMakeAFourPageA4Pdf)
+{
+    QTemporaryDir tmp;
+    const QString out = qEnvironmentVariableIsEmpty("KQ_KEEP_PDF") ? tmp.path() : qEnvironmentVariable("KQ_KEEP_PDF");
+    const QString pdf = out + "/zeilenturm3-woerter.pdf";
+    vb::Printer().SetBackend(std::make_unique<vb::PdfFileBackend>(pdf));
+    Form1* f = start(QString(), options(0, -1));
+    print(f, true);
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
+    const QString info = testkit::RunTool("pdfinfo", {pdf});
+    EXPECT_TRUE(info.contains(QRegularExpression("Pages:\\s+4\\n"))) << info.toStdString();
+    EXPECT_TRUE(info.contains("595 x 842")) << info.toStdString();
+    const QString text = testkit::RunTool("pdftotext", {pdf, "-"});
+    EXPECT_TRUE(text.contains("SCHIFF")) << text.toStdString();
+    testkit::RunTool("pdftoppm", {"-png", "-r", "40", "-f", "1", "-l", "1", pdf, out + "/zeilenturm3-seite"});
+    const QImage page(out + "/zeilenturm3-seite-1.png");
+    ASSERT_FALSE(page.isNull());
+    const auto px = [](double cm) { return static_cast<int>((cm + vb::PdfMarginCm) * 40 / 2.54); };
+    const auto inkIn = [&](double x0, double y0, double x1, double y1) {
+        int ink = 0;
+        for (int y = px(y0); y < px(y1); ++y)
+            for (int x = px(x0); x < px(x1); ++x)
+                ink += qGray(page.pixel(x, y)) < 200;
+        return ink;
+    };
+    for (double top : {2.2, 7.2, 12.2, 17.2, 22.2}) {
+        EXPECT_GT(inkIn(2.2, top, 4.8, top + 2.6), 20) << "picture at " << top;
+        EXPECT_GT(inkIn(6.6, top, 12.0, top + 1.8), 20) << "word at " << top;
+    }
+}
+
+}  // namespace
