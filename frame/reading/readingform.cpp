@@ -150,6 +150,20 @@ int ReadingForm::ZufallNummer()
     return ZufallWert;
 }
 
+int ReadingForm::NextItem()
+{
+    auto& rg = RG();
+    const int chosen = rg.WortWahl;
+    rg.WortWahl = 0;
+    return chosen != 0 ? chosen : ZufallNummer();
+}
+
+void ReadingForm::Wortauswahl_Click(int index)
+{
+    RG().WortWahl = index;
+    NewTask();
+}
+
 void ReadingForm::PrintAllItems(int perPage, const std::function<void(int slot)>& draw)
 {
     ZufallReset();

@@ -62,6 +62,11 @@ public:
     // The draw of this program's items.
     void ZufallReset();
     int ZufallNummer();
+    // The next task's item: the one the teacher chose in the item menu, taken once and not
+    // recorded as drawn; else the next of the draw.
+    int NextItem();
+    // The item menu's entry `index`: that item at once, the task on screen dropped uncounted.
+    void Wortauswahl_Click(int index);
 
     // The worksheet of all items: a new cycle of the draw, then every item once in its order,
     // each set up by NewTask and printed by `draw` in slot 1..perPage; a new page follows a

@@ -85,17 +85,10 @@ Form1::Form1() : frame::ReadingForm(Config())
 
 void Form1::NewTask()
 {
-    auto& rg = RG();
     Richtig->hide();
     Falsch->hide();
     BeginAnswer();
-
-    int word = rg.WortWahl;
-    if (word != 0)
-        rg.WortWahl = 0;
-    else
-        word = ZufallNummer();
-    showTask(word, frame::DrawMischung());
+    showTask(NextItem(), frame::DrawMischung());
 
     Proto().Aufgabe = RG().AktWort;
     Proto().NeueAufgabe = -1;
@@ -166,12 +159,6 @@ void Form1::Knopf_Click(int b)
         Richtig->show();
         CountAnswer(true);
     }
-}
-
-void Form1::Wortauswahl_Click(int index)
-{
-    RG().WortWahl = index;
-    NewTask();
 }
 
 }  // namespace zeilenturm2

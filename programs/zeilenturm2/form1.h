@@ -42,7 +42,6 @@ public:
     void Bild4_Click() { Knopf_Click(3); }
     void Bild5_Click() { Knopf_Click(4); }
     void Knopf_Click(int b);
-    void Wortauswahl_Click(int index);
     void Drucken_Click() override;
 
     void NewTask() override;

@@ -115,19 +115,12 @@ Form1::Form1() : frame::ReadingForm(Config())
 
 void Form1::NewTask()
 {
-    auto& rg = RG();
     Richtig->hide();
     Falsch->hide();
     BeginAnswer();
+    showTask(NextItem(), frame::DrawMischung());
 
-    int word = rg.WortWahl;
-    if (word != 0)
-        rg.WortWahl = 0;
-    else
-        word = ZufallNummer();
-    showTask(word, frame::DrawMischung());
-
-    Proto().Aufgabe = rg.AktWort;
+    Proto().Aufgabe = RG().AktWort;
     Proto().NeueAufgabe = -1;
 }
 
@@ -226,12 +219,6 @@ void Form1::GrafikAusgabe()
             BuchBild[k]->show();
         }
     }
-}
-
-void Form1::Wortauswahl_Click(int index)
-{
-    RG().WortWahl = index;
-    NewTask();
 }
 
 }  // namespace zeilenturm3

@@ -42,7 +42,6 @@ public:
     void Bezeichnung3_Click() { Bezeichnung_Click(3); }
     void Bezeichnung4_Click() { Bezeichnung_Click(4); }
     void Bezeichnung_Click(int b);
-    void Wortauswahl_Click(int index);
     void Drucken_Click() override;
 
     void NewTask() override;
