@@ -164,6 +164,20 @@ void ReadingForm::Wortauswahl_Click(int index)
     NewTask();
 }
 
+ReadingForm::TaskRecord ReadingForm::SaveTaskRecord()
+{
+    return {G().AufgabeFalsch, AnsweredRight(), Proto().Aufgabe, Proto().NeueAufgabe, SaveDraw()};
+}
+
+void ReadingForm::RestoreTaskRecord(const TaskRecord& record)
+{
+    G().AufgabeFalsch = record.aufgabeFalsch;
+    SetAnsweredRight(record.answeredRight);
+    Proto().Aufgabe = record.aufgabe;
+    Proto().NeueAufgabe = record.neueAufgabe;
+    RestoreDraw(record.draw);
+}
+
 void ReadingForm::PrintAllItems(int perPage, const std::function<void(int slot)>& draw)
 {
     ZufallReset();

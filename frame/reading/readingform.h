@@ -4,6 +4,7 @@
 // `Auswahl` beside the teacher menu, fixed window heights for F6, and the reading unload.
 // A program places the frame's controls where its design has them: EndeKnopf is its exit
 // button, Neues its next-task button, Richtig its solved mark.
+#include "drawrecord.h"
 #include "mathform.h"
 #include "readingglobal.h"
 #include "zufall.h"
@@ -67,6 +68,18 @@ public:
     int NextItem();
     // The item menu's entry `index`: that item at once, the task on screen dropped uncounted.
     void Wortauswahl_Click(int index);
+
+    // What a worksheet run of all items changes of the task besides the program's own scene:
+    // the answer bookkeeping, the protocol's task and the draw; a failed run puts them back.
+    struct TaskRecord {
+        int aufgabeFalsch;
+        bool answeredRight;
+        QString aufgabe;
+        int neueAufgabe;
+        DrawRecord draw;
+    };
+    TaskRecord SaveTaskRecord();
+    void RestoreTaskRecord(const TaskRecord& record);
 
     // The worksheet of all items: a new cycle of the draw, then every item once in its order,
     // each set up by NewTask and printed by `draw` in slot 1..perPage; a new page follows a

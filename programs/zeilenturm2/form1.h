@@ -2,7 +2,6 @@
 // The main form of Zeilenturm2: a word picture and four buttons with the word's sound
 // pictures in a shuffled order; the child clicks them in the order of the word and each right
 // one moves into the next of four slots. A speaker button says the word.
-#include "drawrecord.h"
 #include "readingform.h"
 
 #include <array>
@@ -51,11 +50,7 @@ private:
         int wortNummer, mischung, aktStelle;
         std::array<bool, 5> benutzt;
         bool richtig, falsch;
-        int aufgabeFalsch;
-        bool answeredRight;
-        QString protoAufgabe;
-        int protoNeu;
-        frame::DrawRecord draw;
+        TaskRecord task;
     };
 
     void showTask(int wortNummer, int mischung);

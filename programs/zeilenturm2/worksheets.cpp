@@ -41,9 +41,8 @@ void printRow(Form1& f, const RowPlace& at)
 
 Form1::Scene Form1::scene()
 {
-    return {WortNummer,        Mischung,        AktStelle,       Benutzt,
-            !Richtig->isHidden(), !Falsch->isHidden(), G().AufgabeFalsch, AnsweredRight(),
-            Proto().Aufgabe,   Proto().NeueAufgabe, frame::SaveDraw()};
+    return {WortNummer, Mischung, AktStelle, Benutzt, !Richtig->isHidden(), !Falsch->isHidden(),
+            SaveTaskRecord()};
 }
 
 void Form1::putBack(const Scene& s)
@@ -59,11 +58,7 @@ void Form1::putBack(const Scene& s)
     Benutzt = s.benutzt;
     Richtig->setVisible(s.richtig);
     Falsch->setVisible(s.falsch);
-    G().AufgabeFalsch = s.aufgabeFalsch;
-    SetAnsweredRight(s.answeredRight);
-    Proto().Aufgabe = s.protoAufgabe;
-    Proto().NeueAufgabe = s.protoNeu;
-    frame::RestoreDraw(s.draw);
+    RestoreTaskRecord(s.task);
 }
 
 void Form1::Drucken_Click()

@@ -2,7 +2,6 @@
 // The main form of Zeilenturm3: a word picture and four letter buttons with the word's parts
 // in a shuffled order; the child clicks them in the order of the word and the word grows on a
 // grey strip, a and l as school-print glyphs. A speaker button says the word.
-#include "drawrecord.h"
 #include "readingform.h"
 #include "tasks.h"
 
@@ -54,11 +53,7 @@ private:
         QString built;
         std::array<bool, 5> placed;
         bool richtig, falsch;
-        int aufgabeFalsch;
-        bool answeredRight;
-        QString protoAufgabe;
-        int protoNeu;
-        frame::DrawRecord draw;
+        TaskRecord task;
     };
 
     void showTask(int wortNummer, int mischung);

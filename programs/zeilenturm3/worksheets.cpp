@@ -2,13 +2,9 @@
 // capitals only), the word on the screen alone or all 20 words at five a page.
 #include "form1.h"
 
-#include "protokoll.h"
-#include "ruvorglobal.h"
 #include "wordsheet.h"
 
 namespace zeilenturm3 {
-
-using frame::G;
 
 namespace {
 
@@ -20,8 +16,7 @@ const QString kDoneCaption = QStringLiteral(">>>>>>>>>>>>>");
 Form1::Scene Form1::scene()
 {
     Scene s{WortNummer, Mischung, AktStelle, Bezeichnung5, {}, !Richtig->isHidden(),
-            !Falsch->isHidden(), G().AufgabeFalsch, AnsweredRight(), Proto().Aufgabe,
-            Proto().NeueAufgabe, frame::SaveDraw()};
+            !Falsch->isHidden(), SaveTaskRecord()};
     for (int b = 1; b <= 4; ++b)
         s.placed[b] = Bezeichnung[b]->Tag.isEmpty();
     return s;
@@ -38,11 +33,7 @@ void Form1::putBack(const Scene& s)
     GrafikAusgabe();
     Richtig->setVisible(s.richtig);
     Falsch->setVisible(s.falsch);
-    G().AufgabeFalsch = s.aufgabeFalsch;
-    SetAnsweredRight(s.answeredRight);
-    Proto().Aufgabe = s.protoAufgabe;
-    Proto().NeueAufgabe = s.protoNeu;
-    frame::RestoreDraw(s.draw);
+    RestoreTaskRecord(s.task);
 }
 
 void Form1::Drucken_Click()
