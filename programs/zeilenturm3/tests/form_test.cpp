@@ -332,6 +332,36 @@ TEST_F(zeilenturm3_form, FixedModeHidesTheExitAndTheWordMenu)
     EXPECT_EQ(pupilTaskLines(), QStringList{line(first, false)});
 }
 
+struct OddCommand {
+    const char* name;
+    const char* command;   // %1: the pupils' folder
+    bool message, fixed;
+};
+
+void PrintTo(const OddCommand& c, std::ostream* os) { *os << c.name; }
+
+class zeilenturm3_oddCommand : public Zeilenturm3Test, public testing::WithParamInterface<OddCommand> {};
+
+// Odd command lines start the exercise all the same; a bad pupil folder says so first.
+TEST_P(zeilenturm3_oddCommand, StartsTheExerciseAllTheSame)
+{
+    const OddCommand& c = GetParam();
+    Form1* f = start(QString::fromUtf8(c.command).arg(pupilRoot), options(1));
+    ASSERT_TRUE(f && f->IsLoaded());
+    EXPECT_EQ(!messages.isEmpty(), c.message) << messages.join('|').toStdString();
+    EXPECT_EQ(G().FixedMode != 0, c.fixed);
+    build(f);
+    EXPECT_TRUE(sun(f));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, zeilenturm3_oddCommand,
+    testing::Values(OddCommand{"NameWithoutClosingQuote", "Q /p=\"%1\" /n=\"Anna", false, false},
+                    OddCommand{"MissingFolder", "/p=\"/gibt/es/nicht\" /n=\"Anna\"", true, false},
+                    OddCommand{"AAlone", "A", false, true},
+                    OddCommand{"QuotesOnly", "\"\"\"", false, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // A picture set other than 1 takes the ".hbm" pictures.
 TEST_F(zeilenturm3_form, OddPictureSetsTakeTheHighSet)
 {

@@ -7,6 +7,7 @@
 #include "printbackends.h"
 #include "printcheck.h"
 #include "printer.h"
+#include "printrun.h"
 #include "readingdialogs.h"
 
 #include <QFile>
@@ -116,20 +117,41 @@ TEST_F(zeilenturm3_print, CancelPrintsNothingAndLeavesTheButton)
     EXPECT_TRUE(f->Neues->Caption().isEmpty());
 }
 
-// A word picture missing part-way stops the sheet; the task and the draw are put back.
-TEST_F(zeilenturm3_print, AMissingWordPictureStopsThePrintAndLeavesTheTask)
+struct PrintFailure {
+    const char* name;
+    int paper, fixedOrientation;
+    bool missingPictures, noWorksheetFolder;
+    QString message, caption;   // the next-task button's caption after the run
+};
+
+void PrintTo(const PrintFailure& c, std::ostream* os) { *os << c.name; }
+
+class zeilenturm3_printFailure : public zeilenturm3_print, public testing::WithParamInterface<PrintFailure> {};
+
+// A run of all words that fails prints nothing, shows its message and puts the half-built
+// task and the draw back; the paper check comes before anything is changed.
+TEST_P(zeilenturm3_printFailure, ShowsItsMessageAndLeavesTheTaskAsItWas)
 {
+    const PrintFailure& c = GetParam();
+    rec->paperSize = c.paper;
+    rec->fixedOrientation = c.fixedOrientation;
+    if (c.noWorksheetFolder) {
+        vb::Printer().SetBackend(std::make_unique<vb::DocumentsPdfBackend>("/proc/kein/Ordner"));
+        rec = nullptr;
+    }
     Form1* f = start(QString());
     choose(f, 4, 1);   // Maus
     click(f, 3);
     const QByteArray used = ReadFile(RG().ZufallDatei);
-    for (int w = 1; w <= frame::TableWordCount; ++w)
-        if (w != 4)
-            QFile::remove(programDir + "/" + frame::TableWordAt(w).picture + ".hbm");
+    if (c.missingPictures)
+        for (int w = 1; w <= frame::TableWordCount; ++w)
+            if (w != 4)
+                QFile::remove(programDir + "/" + frame::TableWordAt(w).picture + ".hbm");
     print(f, true);
-    EXPECT_EQ(messages, QStringList{"Fehler beim Ausdruck!"});
-    EXPECT_TRUE(rec->jobs.empty());
-    EXPECT_EQ(f->Neues->Caption(), kDone);
+    EXPECT_EQ(messages, QStringList{c.message});
+    if (rec)
+        EXPECT_TRUE(rec->jobs.empty());
+    EXPECT_EQ(f->Neues->Caption(), c.caption);
     EXPECT_TRUE(f->isEnabled());
     EXPECT_FALSE(vb::Ending());
     EXPECT_EQ(RG().AktWort, "Maus");
@@ -138,6 +160,16 @@ TEST_F(zeilenturm3_print, AMissingWordPictureStopsThePrintAndLeavesTheTask)
     click(f, 1);
     EXPECT_EQ(built(f), "M<a>");
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, zeilenturm3_printFailure,
+    testing::Values(PrintFailure{"LetterPaper", vb::PaperLetter, 0, false, false, frame::kPaperError, ""},
+                    PrintFailure{"StaysLandscape", vb::PaperA4, vb::OrientLandscape, false, false,
+                                 frame::kOrientationError, kDone},
+                    PrintFailure{"MissingWordPictures", vb::PaperA4, 0, true, false, frame::kPrintError, kDone},
+                    PrintFailure{"NoPrinterNoWorksheetFolder", vb::PaperA4, 0, false, true, frame::kPrintError,
+                                 kDone}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // All words into a real A4 PDF, turned into pictures; KQ_KEEP_PDF keeps them.
 TEST_F(zeilenturm3_print, AllWordsMakeAFourPageA4Pdf)
