@@ -103,6 +103,16 @@ void MathForm::CountAnswer(bool right)
     Proto().Count();
 }
 
+void MathForm::ShowJudgement(Judgement judgement, QWidget* wrongMark)
+{
+    const bool right = judgement == Judgement::Right;
+    const bool wrong = judgement == Judgement::Wrong;
+    Richtig->setVisible(right);
+    wrongMark->setVisible(wrong);
+    if (right || wrong)
+        CountAnswer(right);
+}
+
 ProtokollClass& MathForm::Proto()
 {
     if (!proto_)

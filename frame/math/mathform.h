@@ -4,6 +4,7 @@
 // help, exit, the close guard of a supervised block and the return to a launcher.
 #include "controls.h"
 #include "form.h"
+#include "judgement.h"
 #include "protokollclass.h"
 #include "startup.h"
 
@@ -100,6 +101,9 @@ public:
     bool AnsweredRight() const { return answeredRight_; }
     // For a scene that is saved and put back.
     void SetAnsweredRight(bool right) { answeredRight_ = right; }
+    // Shows the solved mark or the program's wrong mark and counts the answer; an empty or
+    // unfinished answer shows neither and counts nothing.
+    void ShowJudgement(Judgement judgement, QWidget* wrongMark);
 
 protected:
     // The black background the start-up shows when OptHGrund is on.

@@ -206,19 +206,16 @@ void Form1::Form_KeyPress(int ascii)
 
 void Form1::CheckAnswer()
 {
-    Falsch->hide();
-    Richtig->hide();
     const int v = Ergebnis->Caption().toInt();
     if (v == PersonenZahl) {
-        Richtig->show();
-        CountAnswer(true);
+        ShowJudgement(frame::Judgement::Right, Falsch);
         if (KurzModus && !SpeedControl->AfterRight(*this))
             return;
     } else if (v == 1 && KnopfEins != 1 && PersonenZahl == 10) {
         // A typed "1" that the "0" may still make 10.
+        ShowJudgement(frame::Judgement::Hold, Falsch);
     } else {
-        Falsch->show();
-        CountAnswer(false);
+        ShowJudgement(frame::Judgement::Wrong, Falsch);
         if (KurzModus && !SpeedControl->AfterWrong(*this, Falsch))
             return;
     }

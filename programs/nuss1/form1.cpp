@@ -162,19 +162,12 @@ void Form1::Befehl_Click(int n)
     if (BeforeFirstTask())
         return;
     Ergebnis->SetCaption(QString::number(n));
-    if (n == ObstZahl) {
-        Richtig->show();
-        Falsch->hide();
-        CountAnswer(true);
-        if (KurzModus)
-            SpeedControl->AfterRight(*this);
-    } else {
-        Richtig->hide();
-        Falsch->show();
-        CountAnswer(false);
-        if (KurzModus)
-            SpeedControl->AfterWrong(*this, Falsch);
-    }
+    const bool right = n == ObstZahl;
+    ShowJudgement(right ? frame::Judgement::Right : frame::Judgement::Wrong, Falsch);
+    if (KurzModus && right)
+        SpeedControl->AfterRight(*this);
+    else if (KurzModus)
+        SpeedControl->AfterWrong(*this, Falsch);
 }
 
 }  // namespace nuss1

@@ -190,9 +190,7 @@ void Form1::Befehl_Click(const AnswerKey& key)
     const Entry e{Links->Caption(), Rechts->Caption(), Zeichen->Caption()};
     if (EntryWrong(e, SollLinks, SollRechts, SollZeichen)) {
         // The wrong value stays beside the cross until another button of its group is pressed.
-        Falsch->show();
-        Richtig->hide();
-        CountAnswer(false);
+        ShowJudgement(frame::Judgement::Wrong, Falsch);
         return;
     }
     CheckAnswer();
@@ -208,14 +206,12 @@ void Form1::Befehl_Click(const AnswerKey& key)
 
 void Form1::CheckAnswer()
 {
-    Richtig->hide();
-    Falsch->hide();
+    using frame::Judgement;
     const Entry e{Links->Caption(), Rechts->Caption(), Zeichen->Caption()};
     if (e.links.isEmpty() || e.rechts.isEmpty() || e.zeichen.isEmpty())
-        return;
-    const bool right = EntrySolved(e, SollLinks, SollRechts, SollZeichen);
-    (right ? Richtig : Falsch)->show();
-    CountAnswer(right);
+        ShowJudgement(Judgement::Empty, Falsch);
+    else
+        ShowJudgement(EntrySolved(e, SollLinks, SollRechts, SollZeichen) ? Judgement::Right : Judgement::Wrong, Falsch);
 }
 
 }  // namespace nuss2

@@ -2,6 +2,7 @@
 // Rechenzug10 and Rechenzug6 without their window: what tells the two builds apart, the four
 // task tables, the task string and the answer check.
 #include "busscene.h"
+#include "judgement.h"
 
 #include <QString>
 
@@ -48,7 +49,7 @@ TaskCode ParseTask(const QString& taskString);
 
 // ---- answers ----------------------------------------------------------------------------
 
-enum class Judgement { Empty, Right, Wrong, Hold };
+using frame::Judgement;
 
 int Expected(int addMode, int a, int b);
 // oneFromButton: the "1" came from its button, which makes it a complete answer.

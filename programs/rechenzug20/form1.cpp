@@ -275,23 +275,7 @@ void Form1::Form_KeyPress(int ascii)
 
 void Form1::CheckAnswer()
 {
-    switch (Judge(Ergebnis->Caption(), Rechenart, Zahl1, Zahl2, KnopfEingabe)) {
-    case Judgement::Right:
-        Richtig->show();
-        Falsch->hide();
-        CountAnswer(true);
-        break;
-    case Judgement::Wrong:
-        Richtig->hide();
-        Falsch->show();
-        CountAnswer(false);
-        break;
-    case Judgement::Empty:
-    case Judgement::Hold:
-        Richtig->hide();
-        Falsch->hide();
-        break;
-    }
+    ShowJudgement(Judge(Ergebnis->Caption(), Rechenart, Zahl1, Zahl2, KnopfEingabe), Falsch);
     KnopfEingabe = 0;
 }
 

@@ -2,6 +2,7 @@
 // Rechenzug20 without its window: the two task tables, the answer check and its scene of
 // seats and standing places.
 #include "busscene.h"
+#include "judgement.h"
 
 #include <QString>
 
@@ -31,7 +32,7 @@ SceneCode ParseScene(const QString& code);
 
 // ---- answers ----------------------------------------------------------------------------
 
-enum class Judgement { Empty, Right, Wrong, Hold };
+using frame::Judgement;
 
 int Expected(int rechenart, int zahl1, int zahl2);
 // What a number button enters: 10 + index in addition, the index in subtraction.
