@@ -7,7 +7,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
-#include <QMenuBar>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -688,15 +687,20 @@ Menu::Menu(Form* form, QWidget* container, const QString& name, const QString& c
     : QObject(form), form_(form), name_(name)
 {
     setObjectName(name);
-    auto* bar = qobject_cast<QMenuBar*>(container);
+    // Without a container the menu belongs to the form's menu bar, which adds it when the bar
+    // is made.
     auto* parentMenu = qobject_cast<QMenu*>(container);
     if (kind == Kind::Popup) {
-        submenu_ = bar ? bar->addMenu(caption) : parentMenu->addMenu(caption);
+        if (parentMenu) {
+            submenu_ = parentMenu->addMenu(caption);
+        } else {
+            submenu_ = new QMenu(caption, form);
+        }
         action_ = submenu_->menuAction();
     } else if (kind == Kind::Separator) {
         action_ = parentMenu->addSeparator();
     } else {
-        action_ = bar ? bar->addAction(caption) : parentMenu->addAction(caption);
+        action_ = parentMenu ? parentMenu->addAction(caption) : new QAction(caption, form);
         connect(action_, &QAction::triggered, this, [this] { DoClick(); });
     }
     action_->setObjectName(name);
