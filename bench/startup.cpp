@@ -1,7 +1,8 @@
 // Start-up benchmark: time from process start to the first painted frame of every staged
 // program against two yardsticks, a bare Qt window and a window with one label and one button
 // in the suite's font; alternating runs, median and minimum, and the peak memory (VmHWM).
-// Run by hand: QT_QPA_PLATFORM=offscreen build/bench/bench_startup [runs] [name filter]
+// Run by hand: QT_QPA_PLATFORM=offscreen build/bench/bench_startup [runs] [name filter] [stage]
+// (another stage, e.g. an older build's, measures it against the same yardsticks)
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
@@ -118,11 +119,12 @@ int main(int argc, char** argv)
     const QStringList args = app.arguments();
     const int runs = args.size() > 1 ? std::max(1, args[1].toInt()) : 15;
     const QString filter = args.size() > 2 ? args[2] : QString();
+    const QString stage = args.size() > 3 ? args[3] : QStringLiteral(BENCH_STAGE);
 
     QTemporaryDir data;
     std::vector<Subject> subjects = {{QStringLiteral("bare window"), QStringLiteral(BENCH_BARE), {}, 0},
                                      {QStringLiteral("label and button"), QStringLiteral(BENCH_LABELLED), {}, 0}};
-    for (Subject& s : stagedPrograms(QStringLiteral(BENCH_STAGE), filter))
+    for (Subject& s : stagedPrograms(stage, filter))
         subjects.push_back(std::move(s));
     // Alternating runs, so a warming cache or a busy machine treats every subject alike.
     for (int i = 0; i < runs; ++i) {
