@@ -373,6 +373,29 @@ Frame::Frame(QWidget* parent, const QString& caption) : QGroupBox(caption, paren
     show();
 }
 
+void Frame::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    const QFontMetrics fm(font());
+    const QString caption = title();
+    const int lineY = caption.isEmpty() ? 0 : fm.height() / 2;
+    if (!isFlat()) {
+        // The etched line: dark, with a light line one pixel below and to the right.
+        const QRect r = rect().adjusted(0, lineY, -2, -2);
+        p.setPen(palette().color(QPalette::Mid));
+        p.drawRect(r);
+        p.setPen(palette().color(QPalette::Light));
+        p.drawRect(r.translated(1, 1));
+    }
+    if (caption.isEmpty())
+        return;
+    const int textX = fm.averageCharWidth();
+    const QRect text(textX, 0, fm.horizontalAdvance(caption) + 4, fm.height());
+    p.fillRect(text, palette().color(backgroundRole()));
+    p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+    p.drawText(text, Qt::AlignCenter | Qt::TextSingleLine | Qt::TextShowMnemonic, caption);
+}
+
 // ---- PictureBox -----------------------------------------------------------------------
 
 PictureBox::PictureBox(QWidget* parent) : QWidget(parent)
