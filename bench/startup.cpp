@@ -1,9 +1,14 @@
-// Start-up benchmark: time from process start to the first painted frame of Rechenzug20
-// against a bare Qt window of the same size, median of 20 runs each, and the peak memory
-// (VmHWM) of both. Run by hand, e.g. QT_QPA_PLATFORM=offscreen bench/bench_startup.
+// Start-up benchmark: time from process start to the first painted frame of every staged
+// program against two yardsticks, a bare Qt window and a window with one label and one button
+// in the suite's font; alternating runs, median and minimum, and the peak memory (VmHWM).
+// Run by hand: QT_QPA_PLATFORM=offscreen build/bench/bench_startup [runs] [name filter] [stage]
+// (another stage, e.g. an older build's, measures it against the same yardsticks)
 #include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -36,10 +41,12 @@ bool runOnce(const QString& program, const QString& dataHome, Run& run)
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("KQ_BENCH_FIRSTPAINT"), QStringLiteral("1"));
     env.insert(QStringLiteral("XDG_DATA_HOME"), dataHome);
-    // The single-instance socket lies there too: an open Rechenzug20 elsewhere does not count.
+    // The single-instance socket lies there too: a copy open elsewhere does not count.
     env.insert(QStringLiteral("TMPDIR"), dataHome);
     p.setProcessEnvironment(env);
     p.setProcessChannelMode(QProcess::SeparateChannels);
+    // Programs find their pictures in the current folder, as the launcher starts them.
+    p.setWorkingDirectory(QFileInfo(program).absolutePath());
     QElapsedTimer timer;
     timer.start();
     p.start(program, {});
@@ -71,6 +78,37 @@ double median(std::vector<double> v)
     return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
+struct Subject {
+    QString name;
+    QString program;
+    std::vector<double> ms;
+    long hwmKb = 0;
+};
+
+// Every executable of the stage: the launcher, the network options editor and the programs
+// of Ruvor/ and Lese/.
+std::vector<Subject> stagedPrograms(const QString& stage, const QString& filter)
+{
+    std::vector<Subject> found;
+    QStringList paths;
+    for (const QString& top : {QStringLiteral("leitstand_g"), QStringLiteral("Netzpult")})
+        paths << QDir(stage).filePath(top);
+    for (const QString& family : {QStringLiteral("Ruvor"), QStringLiteral("Lese")}) {
+        QDir dir(QDir(stage).filePath(family));
+        for (const QFileInfo& f : dir.entryInfoList(QDir::Files | QDir::Executable, QDir::Name))
+            paths << f.absoluteFilePath();
+    }
+    for (const QString& path : paths) {
+        const QFileInfo f(path);
+        if (!f.isFile() || !f.isExecutable())
+            continue;
+        const QString name = QDir(stage).relativeFilePath(path);
+        if (filter.isEmpty() || name.contains(filter, Qt::CaseInsensitive))
+            found.push_back({name, f.absoluteFilePath(), {}, 0});
+    }
+    return found;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -78,17 +116,17 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    const int runs = 20;
+    const QStringList args = app.arguments();
+    const int runs = args.size() > 1 ? std::max(1, args[1].toInt()) : 15;
+    const QString filter = args.size() > 2 ? args[2] : QString();
+    const QString stage = args.size() > 3 ? args[3] : QStringLiteral(BENCH_STAGE);
+
     QTemporaryDir data;
-    struct Subject {
-        const char* name;
-        QString program;
-        std::vector<double> ms;
-        long hwmKb = 0;
-    };
-    Subject subjects[] = {{"bare window", QStringLiteral(BENCH_BARE), {}, 0},
-                          {"Rechenzug20", QStringLiteral(BENCH_PROGRAM), {}, 0}};
-    // Alternating runs, so a warming cache or a busy machine treats both alike.
+    std::vector<Subject> subjects = {{QStringLiteral("bare window"), QStringLiteral(BENCH_BARE), {}, 0},
+                                     {QStringLiteral("label and button"), QStringLiteral(BENCH_LABELLED), {}, 0}};
+    for (Subject& s : stagedPrograms(stage, filter))
+        subjects.push_back(std::move(s));
+    // Alternating runs, so a warming cache or a busy machine treats every subject alike.
     for (int i = 0; i < runs; ++i) {
         for (Subject& s : subjects) {
             Run r;
@@ -99,15 +137,17 @@ int main(int argc, char** argv)
         }
     }
     const double bare = median(subjects[0].ms);
-    const double prog = median(subjects[1].ms);
-    std::printf("platform: %s, %d runs each\n", qgetenv("QT_QPA_PLATFORM").constData(), runs);
-    for (const Subject& s : subjects)
-        std::printf("%-12s first frame median %7.1f ms (min %.1f, max %.1f)   peak memory %6.1f MB\n",
-                    s.name, median(s.ms), *std::min_element(s.ms.begin(), s.ms.end()),
-                    *std::max_element(s.ms.begin(), s.ms.end()), s.hwmKb / 1024.0);
-    const double ratio = prog / bare;
-    const double extraMb = (subjects[1].hwmKb - subjects[0].hwmKb) / 1024.0;
-    std::printf("ratio %.2f (target <= 1.3)   memory above the bare window %.1f MB (target <= 15)\n",
-                ratio, extraMb);
+    const double labelled = median(subjects[1].ms);
+    const long labelledKb = subjects[1].hwmKb;
+    std::printf("platform: %s, %d alternating runs each\n\n", qgetenv("QT_QPA_PLATFORM").constData(), runs);
+    std::printf("| program | first frame median | minimum | against bare | against label and button | peak memory | above label and button |\n");
+    std::printf("|---|---|---|---|---|---|---|\n");
+    for (const Subject& s : subjects) {
+        const double m = median(s.ms);
+        std::printf("| %s | %.1f ms | %.1f ms | %.2f | %.2f | %.1f MB | %+.1f MB |\n", qPrintable(s.name), m,
+                    *std::min_element(s.ms.begin(), s.ms.end()), m / bare, m / labelled,
+                    s.hwmKb / 1024.0, (s.hwmKb - labelledKb) / 1024.0);
+    }
+    std::printf("\ntarget: at most 1.20 against the label-and-button window, at most +8 MB\n");
     return 0;
 }

@@ -7,7 +7,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
-#include <QMenuBar>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -374,6 +373,29 @@ Frame::Frame(QWidget* parent, const QString& caption) : QGroupBox(caption, paren
     show();
 }
 
+void Frame::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    const QFontMetrics fm(font());
+    const QString caption = title();
+    const int lineY = caption.isEmpty() ? 0 : fm.height() / 2;
+    if (!isFlat()) {
+        // The etched line: dark, with a light line one pixel below and to the right.
+        const QRect r = rect().adjusted(0, lineY, -2, -2);
+        p.setPen(palette().color(QPalette::Mid));
+        p.drawRect(r);
+        p.setPen(palette().color(QPalette::Light));
+        p.drawRect(r.translated(1, 1));
+    }
+    if (caption.isEmpty())
+        return;
+    const int textX = fm.averageCharWidth();
+    const QRect text(textX, 0, fm.horizontalAdvance(caption) + 4, fm.height());
+    p.fillRect(text, palette().color(backgroundRole()));
+    p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+    p.drawText(text, Qt::AlignCenter | Qt::TextSingleLine | Qt::TextShowMnemonic, caption);
+}
+
 // ---- PictureBox -----------------------------------------------------------------------
 
 PictureBox::PictureBox(QWidget* parent) : QWidget(parent)
@@ -696,15 +718,20 @@ Menu::Menu(Form* form, QWidget* container, const QString& name, const QString& c
     : QObject(form), form_(form), name_(name)
 {
     setObjectName(name);
-    auto* bar = qobject_cast<QMenuBar*>(container);
+    // Without a container the menu belongs to the form's menu bar, which adds it when the bar
+    // is made.
     auto* parentMenu = qobject_cast<QMenu*>(container);
     if (kind == Kind::Popup) {
-        submenu_ = bar ? bar->addMenu(caption) : parentMenu->addMenu(caption);
+        if (parentMenu) {
+            submenu_ = parentMenu->addMenu(caption);
+        } else {
+            submenu_ = new QMenu(caption, form);
+        }
         action_ = submenu_->menuAction();
     } else if (kind == Kind::Separator) {
         action_ = parentMenu->addSeparator();
     } else {
-        action_ = bar ? bar->addAction(caption) : parentMenu->addAction(caption);
+        action_ = parentMenu ? parentMenu->addAction(caption) : new QAction(caption, form);
         connect(action_, &QAction::triggered, this, [this] { DoClick(); });
     }
     action_->setObjectName(name);

@@ -174,10 +174,16 @@ private:
     QPixmap picture_;
 };
 
+// A group of controls under an etched line with its caption on it; a flat frame draws no line.
 class Frame : public QGroupBox, public ControlData {
     Q_OBJECT
 public:
     explicit Frame(QWidget* parent, const QString& caption = {});
+
+protected:
+    // Drawn here: the style's group box loads its frame picture through every image plug-in
+    // the first time, which costs a dialog with frames a good part of its start.
+    void paintEvent(QPaintEvent* e) override;
 };
 
 // Picture box and image: shows its picture at its own size from the top-left corner; may hold

@@ -277,19 +277,18 @@ void Form::passActivation()
 
 Menu* Form::AddMenu(const QString& name, const QString& caption, bool command, Menu* before)
 {
-    if (!menuBar_) {
-        menuBar_ = new QMenuBar(this);
-        menuBar_->setNativeMenuBar(false);
-        menuBar_->setFixedHeight(Px(MenuBarHeightTwips));
-        menuBar_->hide();
-    }
-    auto* menu = new Menu(this, menuBar_, name, caption,
+    // The bar itself is made when a menu first shows: most forms keep their menus hidden
+    // until the teacher asks for them, and a bar costs the start-up a style icon.
+    auto* menu = new Menu(this, nullptr, name, caption,
                           command ? Menu::Kind::Command : Menu::Kind::Popup);
     const auto at = std::find(menus_.begin(), menus_.end(), before);
     if (before && at != menus_.end()) {
-        menuBar_->insertAction(before->Action(), menu->Action());
+        if (menuBar_)
+            menuBar_->insertAction(before->Action(), menu->Action());
         menus_.insert(at, menu);
     } else {
+        if (menuBar_)
+            menuBar_->addAction(menu->Action());
         menus_.push_back(menu);
     }
     connect(menu->Action(), &QAction::changed, this, [this] { layoutMenu(); });
@@ -312,21 +311,34 @@ void Form::PopupMenu(Menu* menu)
     items->exec(QCursor::pos());
 }
 
-bool Form::MenuBarVisible() const { return menuBar_ && !menuBar_->isHidden(); }
+bool Form::MenuBarVisible() const
+{
+    return std::any_of(menus_.begin(), menus_.end(), [](Menu* m) { return m->Visible(); });
+}
 
 void Form::layoutMenu()
 {
-    int top = 0;
-    if (menuBar_) {
-        const bool any = std::any_of(menus_.begin(), menus_.end(),
-                                     [](Menu* m) { return m->Visible(); });
-        menuBar_->setVisible(any);
-        if (any) {
-            menuBar_->setGeometry(0, 0, width(), menuBar_->height());
-            top = menuBar_->height();
-        }
+    const bool any = MenuBarVisible();
+    if (any && !menuBar_ && isVisible()) {
+        menuBar_ = new QMenuBar(this);
+        menuBar_->setNativeMenuBar(false);
+        menuBar_->setFixedHeight(Px(MenuBarHeightTwips));
+        for (Menu* m : menus_)
+            menuBar_->addAction(m->Action());
     }
+    if (menuBar_) {
+        menuBar_->setVisible(any);
+        if (any)
+            menuBar_->setGeometry(0, 0, width(), menuBar_->height());
+    }
+    const int top = any ? Px(MenuBarHeightTwips) : 0;
     client_->setGeometry(0, top, width(), std::max(0, height() - top));
+}
+
+void Form::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    layoutMenu();
 }
 
 void Form::resizeEvent(QResizeEvent* e)

@@ -3,17 +3,10 @@
 #include "app.h"
 #include "picture.h"
 
-#include <QAudioDevice>
 #include <QCoreApplication>
-#include <QEventLoop>
-#include <QFile>
+#include <QDir>
 #include <QFileInfo>
-#include <QMediaDevices>
-#include <QPointer>
-#include <QSoundEffect>
-#include <QTimer>
-#include <QUrl>
-#include <QtEndian>
+#include <QLibrary>
 
 namespace vb {
 
@@ -25,45 +18,43 @@ SoundHook& hook()
     return h;
 }
 
-// Length of a PCM WAV from its header, in ms; 0 when the header can't tell.
-int wavDurationMs(const QString& path)
+QString& backendPath()
 {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return 0;
-    const QByteArray head = f.read(12);
-    if (head.size() < 12 || !head.startsWith("RIFF") || head.mid(8, 4) != "WAVE")
-        return 0;
-    quint32 byteRate = 0;
-    while (!f.atEnd()) {
-        const QByteArray chunk = f.read(8);
-        if (chunk.size() < 8)
-            return 0;
-        const quint32 size = qFromLittleEndian<quint32>(chunk.constData() + 4);
-        if (chunk.startsWith("fmt ")) {
-            const QByteArray fmt = f.read(size);
-            if (fmt.size() < 12)
-                return 0;
-            byteRate = qFromLittleEndian<quint32>(fmt.constData() + 8);
-        } else if (chunk.startsWith("data")) {
-            return byteRate ? int(qint64(size) * 1000 / byteRate) : 0;
-        } else if (!f.seek(f.pos() + size + (size & 1))) {
-            return 0;
-        }
-    }
-    return 0;
+    static QString path;
+    return path;
 }
 
-// The one player of the process: a new sound replaces the one playing, as on the old desktop.
-QSoundEffect* player()
+// The module runs its wait through the layer, so the end of the program leaves it at once.
+using WaitFn = int (*)(QEventLoop&, QEventLoop::ProcessEventsFlags);
+using PlayFn = void (*)(const char*, int, WaitFn);
+
+// The player module, loaded with the first sound.
+PlayFn player()
 {
-    static QPointer<QSoundEffect> effect;
-    if (!effect && QCoreApplication::instance())
-        effect = new QSoundEffect(QCoreApplication::instance());
-    return effect;
+    static bool tried = false;
+    static PlayFn play = nullptr;
+    if (tried)
+        return play;
+    tried = true;
+    const QString path = backendPath().isEmpty() ? SoundPlayerPath(QCoreApplication::applicationDirPath())
+                                                 : backendPath();
+    if (!path.isEmpty())
+        play = reinterpret_cast<PlayFn>(QLibrary(path).resolve("kq_play_wav"));
+    return play;
 }
 
 }  // namespace
+
+QString SoundPlayerPath(const QString& programFolder)
+{
+    const QDir dir(programFolder);
+    for (const QString& candidate : {QStringLiteral("lib/libkqsound.so"), QStringLiteral("../lib/libkqsound.so")}) {
+        const QFileInfo f(dir.filePath(candidate));
+        if (f.isFile())
+            return f.canonicalFilePath();
+    }
+    return {};
+}
 
 void PlayWav(const QString& file, bool wait)
 {
@@ -77,33 +68,14 @@ void PlayWav(const QString& file, bool wait)
         hook()(path, wait);
         return;
     }
-    // Without a device the player would report "playing" forever: nothing to wait for.
-    if (QMediaDevices::defaultAudioOutput().isNull())
-        return;
-    QSoundEffect* effect = player();
-    if (!effect)
-        return;
-    effect->stop();
-    effect->setSource(QUrl::fromLocalFile(path));
-    effect->play();
-    if (!wait)
-        return;
-
-    // Bounded by the sound's own length, so a device that stalls can't hold the program.
-    const int length = wavDurationMs(path);
-    QEventLoop loop;
-    QTimer::singleShot(length > 0 ? length + 500 : 10000, &loop, &QEventLoop::quit);
-    QObject::connect(effect, &QSoundEffect::playingChanged, &loop, [&loop, effect] {
-        if (!effect->isPlaying())
-            loop.quit();
-    });
-    QObject::connect(effect, &QSoundEffect::statusChanged, &loop, [&loop, effect] {
-        if (effect->status() == QSoundEffect::Error)
-            loop.quit();
-    });
-    RunWait(loop, QEventLoop::ExcludeUserInputEvents);
+    if (PlayFn play = player())
+        play(path.toUtf8().constData(), wait ? 1 : 0, &RunWait);
 }
 
 void SetSoundHook(SoundHook h) { hook() = std::move(h); }
+
+void SetSoundBackend(const QString& path) { backendPath() = path; }
+
+bool SoundPlayerAvailable() { return player() != nullptr; }
 
 }  // namespace vb

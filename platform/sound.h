@@ -15,5 +15,12 @@ void PlayWav(const QString& file, bool wait = false);
 // Tests: hear nothing, learn what would have been played (the full path of an existing file).
 using SoundHook = std::function<void(const QString& path, bool wait)>;
 void SetSoundHook(SoundHook hook);
+// The player module of the installation a program folder belongs to: "lib" beside the
+// launcher, one level up for the programs of a family folder; "" when there is none.
+QString SoundPlayerPath(const QString& programFolder);
+// Tests: the player module to load instead of the one beside the program.
+void SetSoundBackend(const QString& path);
+// Loads the player module if that has not been tried yet; false when there is none.
+bool SoundPlayerAvailable();
 
 }  // namespace vb

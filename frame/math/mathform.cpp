@@ -22,7 +22,8 @@ MathForm::MathForm(ProgramConfig config)
     SetBorder(vb::Border::FixedSingle);
     SetMinButton(false);
     KeyPreview = true;
-    SetIcon(FramePicture(QStringLiteral("Zahlgarten.png")));
+    // The family's picture, named as its data folder ("Zahlgarten.png", "Wortgarten.png").
+    SetIcon(FramePicture(config_.family.family + QStringLiteral(".png")));
 
     QWidget* c = Client();
     EndeKnopf = new vb::CommandButton(c);

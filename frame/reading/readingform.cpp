@@ -29,7 +29,6 @@ ReadingConfig::ReadingConfig()
 ReadingForm::ReadingForm(ReadingConfig config) : MathForm(config), reading_(std::move(config))
 {
     Hallo = bsdfuio;
-    SetIcon(FramePicture(QStringLiteral("Wortgarten.png")));
     neuesBild_ = Neues->icon();
 }
 

@@ -242,9 +242,16 @@ TEST_F(readingSound, ExistingFilesAreHeardByNameInTheCurrentFolderMissingOnesNot
     EXPECT_EQ(played, expected);
 }
 
-// The real player, on a machine that may have no sound device at all.
+// The real player module, on a machine that may have no sound device at all.
 TEST_F(readingSound, WithoutATestHookNothingHangsOrFails)
 {
+    const QFileInfo module(QStringLiteral(KQ_SOUND_MODULE));
+    const QDir stage = module.dir().filePath("..");
+    EXPECT_EQ(vb::SoundPlayerPath(stage.filePath("Lese")), module.canonicalFilePath());
+    EXPECT_EQ(vb::SoundPlayerPath(stage.path()), module.canonicalFilePath());
+    EXPECT_EQ(vb::SoundPlayerPath(programDir), "");
+    vb::SetSoundBackend(module.filePath());
+    ASSERT_TRUE(vb::SoundPlayerAvailable());
     WriteFile(programDir + "/Affe.wav", wavBytes(100));
     WriteFile(programDir + "/kaputt.wav", "no sound at all");
     QElapsedTimer timer;

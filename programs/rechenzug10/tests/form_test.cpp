@@ -519,9 +519,10 @@ TEST_P(rechenzug10_builds, PersonsGetOnInAnAdditionTaskAndRefusedDropsGoHome)
 
     // Refused: a seated person onto a place, onto an occupied seat, onto itself, and onto every
     // other control; the person goes back to its seat.
+    // The menu bar is made when the teacher menu first shows.
+    PressKey(f, Qt::Key_F6);
     QMenuBar* menuBar = f->findChild<QMenuBar*>();
     ASSERT_NE(menuBar, nullptr);
-    PressKey(f, Qt::Key_F6);
     ASSERT_TRUE(menuBar->isVisible());
     struct Target {
         const char* name;
