@@ -133,12 +133,7 @@ void Form1::NewTask()
     auto& rg = RG();
     BeginAnswer();
     Buchstabe = {};
-    if (rg.WortWahl != 0) {
-        WortNummer = rg.WortWahl;
-        rg.WortWahl = 0;
-    } else {
-        WortNummer = ZufallNummer();
-    }
+    WortNummer = NextItem();
     for (int i = 0; i <= Slots; ++i) {
         Schrift[i]->hide();
         SchriftBild[i]->hide();
@@ -208,12 +203,6 @@ void Form1::Löschen_Click()
     SchriftBild[AktNummer - 1]->hide();
     Falsch->hide();
     fehler = false;
-}
-
-void Form1::Wortauswahl_Click(int index)
-{
-    RG().WortWahl = index;
-    NewTask();
 }
 
 }  // namespace federkiel

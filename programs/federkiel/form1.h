@@ -43,7 +43,6 @@ public:
     // ---- handlers ----
     void Worttaste_Click(int index);
     void Löschen_Click();
-    void Wortauswahl_Click(int index);
     void Ende_Click() { EndeKnopf_Click(); }
     void Sprache_Click() { frame::Sprache_Click(); }
     void Drucken_Click() override;

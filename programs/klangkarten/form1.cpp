@@ -116,12 +116,7 @@ void Form1::NewTask()
     Bild8->hide();
     Bild9->hide();
 
-    if (rg.WortWahl != 0) {
-        WortNummer = rg.WortWahl;
-        rg.WortWahl = 0;
-    } else {
-        WortNummer = ZufallNummer();
-    }
+    WortNummer = NextItem();
     Anordnung = ArrangementOf(vb::Rnd());
 
     WortText = klangkarten::WordText(WortNummer);
@@ -149,12 +144,6 @@ void Form1::answer(int button)
     const bool right = button == RichtigeTaste;
     (right ? Bild8 : Bild9)->show();
     CountAnswer(right);
-}
-
-void Form1::Wortauswahl_Click(int index)
-{
-    RG().WortWahl = index;
-    NewTask();
 }
 
 void Form1::EndeKnopf_Click() { frame::Endee_Click(*this); }

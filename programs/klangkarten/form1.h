@@ -45,7 +45,6 @@ public:
     void Bild5_Click() { answer(1); }
     void Bild6_Click() { answer(2); }
     void Bild7_Click() { answer(3); }
-    void Wortauswahl_Click(int index);
     void EndeKnopf_Click() override;
     void Drucken_Click() override;
 

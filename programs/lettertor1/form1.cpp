@@ -119,12 +119,7 @@ void Form1::NewTask()
     Bild5->hide();
     Bild6->hide();
 
-    if (rg.WortWahl != 0) {
-        WortNummer = rg.WortWahl;
-        rg.WortWahl = 0;
-    } else {
-        WortNummer = ZufallNummer();
-    }
+    WortNummer = NextItem();
     // Int(Rnd * 3) + 1 in single precision; a value just below 1 must not make a fourth place.
     RichtigePosition = std::min(static_cast<int>(static_cast<float>(vb::Rnd()) * 3.0f) + 1, 3);
 

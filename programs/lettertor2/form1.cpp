@@ -114,11 +114,7 @@ void Form1::NewTask()
     Bild8->hide();
     Bild9->hide();
 
-    int word = rg.WortWahl;
-    if (word != 0)
-        rg.WortWahl = 0;
-    else
-        word = ZufallNummer();
+    const int word = NextItem();
     // Int(Rnd * 3) + 1 in single precision; a value just below 1 must not make a fourth row.
     const int row = std::min(static_cast<int>(static_cast<float>(vb::Rnd()) * 3.0f) + 1, Rows);
     showTask(word, row);
@@ -154,12 +150,6 @@ void Form1::Antwort(int row)
     const bool right = row == RichtigeReihe;
     (right ? Bild9 : Bild8)->show();
     CountAnswer(right);
-}
-
-void Form1::Wortauswahl_Click(int index)
-{
-    RG().WortWahl = index;
-    NewTask();
 }
 
 }  // namespace lettertor2

@@ -45,7 +45,6 @@ public:
     void Bild4_Click() { Antwort(2); }
     void Bild5_Click() { Antwort(3); }
     void Bild6_Click() { Antwort(3); }
-    void Wortauswahl_Click(int index);
     void Drucken_Click() override;
 
     void NewTask() override;

@@ -141,11 +141,7 @@ void Form1::setUpTask(Mode mode)
     Bild2->hide();
     Bild3->hide();
 
-    int number = rg.WortWahl;
-    if (number != 0)
-        rg.WortWahl = 0;
-    else
-        number = ZufallNummer();
+    const int number = NextItem();
     // Int(Rnd * 4) + 1 in single precision; a value just below 1 must not make a fifth button.
     const int position = std::min(static_cast<int>(static_cast<float>(vb::Rnd()) * 4.0f) + 1, Buttons);
     showTask(number, position);
@@ -207,12 +203,6 @@ void Form1::klbchstb_Click()
     Neues1->hide();
     SetDefaultButton(Neues2);
     NewTaskKlein();
-}
-
-void Form1::Wortauswahl_Click(int index)
-{
-    RG().WortWahl = index;
-    NewTask();
 }
 
 void Form1::EndeKnopf_Click() { frame::Endee_Click(*this); }

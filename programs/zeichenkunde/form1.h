@@ -48,7 +48,6 @@ public:
     void Bezeichnung_Click(int number);
     void grbstb_Click();
     void klbchstb_Click();
-    void Wortauswahl_Click(int index);
     void EndeKnopf_Click() override;
     void Drucken_Click() override;
 
