@@ -12,6 +12,8 @@
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPainter>
+#include <QProxyStyle>
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
@@ -151,8 +153,38 @@ void InitApp(int argc, char** argv, const QString& title)
     installSignalHandlers();
 }
 
+namespace {
+
+// The suite's style: the platform's own, except the overflow arrow of a menu bar. A menu bar
+// asks for it when it is made, and the style loads it from a file through every image plug-in
+// the process has, a good part of a program's start; our menus never overflow.
+class SuiteStyle : public QProxyStyle {
+public:
+    QIcon standardIcon(StandardPixmap sp, const QStyleOption* option, const QWidget* widget) const override
+    {
+        if (sp != SP_ToolBarHorizontalExtensionButton && sp != SP_ToolBarVerticalExtensionButton)
+            return QProxyStyle::standardIcon(sp, option, widget);
+        QPixmap arrow(8, 8);
+        arrow.fill(Qt::transparent);
+        QPainter p(&arrow);
+        p.setPen(Qt::black);
+        if (sp == SP_ToolBarHorizontalExtensionButton) {
+            p.drawPolyline(QPolygon({{1, 1}, {4, 4}, {1, 7}}));
+            p.drawPolyline(QPolygon({{4, 1}, {7, 4}, {4, 7}}));
+        } else {
+            p.drawPolyline(QPolygon({{1, 1}, {4, 4}, {7, 1}}));
+            p.drawPolyline(QPolygon({{1, 4}, {4, 7}, {7, 4}}));
+        }
+        return QIcon(arrow);
+    }
+};
+
+}  // namespace
+
 void ApplyLook()
 {
+    if (!dynamic_cast<SuiteStyle*>(QApplication::style()))
+        QApplication::setStyle(new SuiteStyle);
     QFont font(QStringLiteral("Arial"));
     font.setPointSizeF(8.25);
     QApplication::setFont(font);
