@@ -5,7 +5,6 @@
 // (another stage, e.g. an older build's, measures it against the same yardsticks)
 #include <QCoreApplication>
 #include <QDir>
-#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
