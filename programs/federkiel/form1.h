@@ -1,7 +1,6 @@
 #pragma once
 // The main form of Federkiel: a word picture, eleven letter keys with mouth pictures, the
 // writing line the typed letters stand on edge to edge, the eraser, the sun and the cloud.
-#include "drawrecord.h"
 #include "readingform.h"
 #include "wordtable.h"
 #include "tasks.h"
@@ -64,11 +63,7 @@ private:
         QPixmap bild;
         std::array<bool, Slots + 1> schrift, schriftBild;
         bool richtig, falsch;
-        int aufgabeFalsch;
-        bool richtigBeantwortet;
-        QString protoAufgabe;
-        int protoNeu;
-        frame::DrawRecord draw;
+        TaskRecord task;
     };
     Szene szene();
     void zurueck(const Szene& s);

@@ -35,8 +35,7 @@ Form1::Szene Form1::szene()
 {
     Szene s{WortNummer, WortName, DateiName, Buchstabe, AktNummer, Aktuell, fehler,
             Anzeige->Picture(), {}, {}, !Richtig->isHidden(), !Falsch->isHidden(),
-            G().AufgabeFalsch, AnsweredRight(), Proto().Aufgabe, Proto().NeueAufgabe,
-            frame::SaveDraw()};
+            SaveTaskRecord()};
     for (int i = 0; i <= Slots; ++i) {
         s.schrift[i] = !Schrift[i]->isHidden();
         s.schriftBild[i] = !SchriftBild[i]->isHidden();
@@ -62,11 +61,7 @@ void Form1::zurueck(const Szene& s)
     }
     Richtig->setVisible(s.richtig);
     Falsch->setVisible(s.falsch);
-    G().AufgabeFalsch = s.aufgabeFalsch;
-    SetAnsweredRight(s.richtigBeantwortet);
-    Proto().Aufgabe = s.protoAufgabe;
-    Proto().NeueAufgabe = s.protoNeu;
-    frame::RestoreDraw(s.draw);
+    RestoreTaskRecord(s.task);
 }
 
 void Form1::Drucken_Click()

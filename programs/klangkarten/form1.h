@@ -1,7 +1,6 @@
 #pragma once
 // The main form of Klangkarten: a row of four sound pictures, three word pictures to choose
 // from, the tick or the cross at the lower left and the teacher's choice of a word.
-#include "drawrecord.h"
 #include "readingform.h"
 #include "tasks.h"
 
@@ -58,11 +57,7 @@ private:
         std::array<QPixmap, Sounds + 1> laut;
         std::array<QPixmap, 4> tasten;
         bool tick, cross;
-        int aufgabeFalsch;
-        bool answeredRight;
-        QString protoAufgabe;
-        int protoNeu;
-        frame::DrawRecord draw;
+        TaskRecord task;
     };
 
     void answer(int button);

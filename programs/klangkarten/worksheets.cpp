@@ -33,8 +33,7 @@ constexpr RowY Rows[ProSeite] = {{3.0f, 2.2f}, {9.1f, 8.3f}, {15.1f, 14.3f}};
 Form1::Scene Form1::scene()
 {
     Scene s{WortNummer, Anordnung, WortText, {}, tastenBild_, !Bild8->isHidden(),
-            !Bild9->isHidden(), G().AufgabeFalsch, AnsweredRight(), Proto().Aufgabe,
-            Proto().NeueAufgabe, frame::SaveDraw()};
+            !Bild9->isHidden(), SaveTaskRecord()};
     for (int p = 1; p <= Sounds; ++p)
         s.laut[p] = Laut(p)->Picture();
     return s;
@@ -51,11 +50,7 @@ void Form1::restore(const Scene& s)
     showButtons(s.tasten);
     Bild8->setVisible(s.tick);
     Bild9->setVisible(s.cross);
-    G().AufgabeFalsch = s.aufgabeFalsch;
-    SetAnsweredRight(s.answeredRight);
-    Proto().Aufgabe = s.protoAufgabe;
-    Proto().NeueAufgabe = s.protoNeu;
-    frame::RestoreDraw(s.draw);
+    RestoreTaskRecord(s.task);
 }
 
 void Form1::Drucken_Click()

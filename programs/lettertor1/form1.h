@@ -1,7 +1,6 @@
 #pragma once
 // The main form of Lettertor1: a letter card, three word pictures to choose from, the tick and
 // the cross beside the chosen one, the speech button and the teacher's choice of a letter.
-#include "drawrecord.h"
 #include "readingform.h"
 
 #include <array>
@@ -55,11 +54,7 @@ private:
         std::array<QPixmap, 4> knopfBild;
         bool kreuz, haken;
         int markeTop;
-        int aufgabeFalsch;
-        bool richtigBeantwortet;
-        QString protoAufgabe;
-        int protoNeu;
-        frame::DrawRecord draw;
+        TaskRecord task;
     };
 
     void Antwort(int position);

@@ -29,8 +29,7 @@ float cardY(int slot) { return 3.0f + 5.0f * static_cast<float>((slot - 1) % 5);
 Form1::Szene Form1::szene()
 {
     return {WortNummer, RichtigePosition, Wort1, Wort2, Wort3, Bild1->Picture(), knopfBild_,
-            !Bild5->isHidden(), !Bild6->isHidden(), Bild6->y(), G().AufgabeFalsch,
-            AnsweredRight(), Proto().Aufgabe, Proto().NeueAufgabe, frame::SaveDraw()};
+            !Bild5->isHidden(), !Bild6->isHidden(), Bild6->y(), SaveTaskRecord()};
 }
 
 void Form1::zurueck(const Szene& s)
@@ -48,11 +47,7 @@ void Form1::zurueck(const Szene& s)
     Bild6->move(Bild6->x(), s.markeTop);
     Bild5->setVisible(s.kreuz);
     Bild6->setVisible(s.haken);
-    G().AufgabeFalsch = s.aufgabeFalsch;
-    SetAnsweredRight(s.richtigBeantwortet);
-    Proto().Aufgabe = s.protoAufgabe;
-    Proto().NeueAufgabe = s.protoNeu;
-    frame::RestoreDraw(s.draw);
+    RestoreTaskRecord(s.task);
 }
 
 void Form1::Drucken_Click()

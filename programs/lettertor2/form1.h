@@ -2,7 +2,6 @@
 // The main form of Lettertor2: a word picture, three rows of two letter cards that all begin
 // with the word's initial card, the sun or the rain cloud beside the row clicked, and the
 // teacher's choice of a word.
-#include "drawrecord.h"
 #include "readingform.h"
 
 #include <array>
@@ -55,11 +54,7 @@ private:
         int wortNummer, richtigeReihe;
         bool cloud, sun;
         int markTop;
-        int aufgabeFalsch;
-        bool answeredRight;
-        QString protoAufgabe;
-        int protoNeu;
-        frame::DrawRecord draw;
+        TaskRecord task;
     };
 
     void Antwort(int row);

@@ -46,9 +46,8 @@ void printItem(const Form1& f, const ItemPlace& at)
 
 Form1::Scene Form1::scene()
 {
-    return {WortNummer,         RichtigeReihe,   !Bild8->isHidden(), !Bild9->isHidden(),
-            Bild9->y(),         G().AufgabeFalsch, AnsweredRight(),   Proto().Aufgabe,
-            Proto().NeueAufgabe, frame::SaveDraw()};
+    return {WortNummer, RichtigeReihe, !Bild8->isHidden(), !Bild9->isHidden(), Bild9->y(),
+            SaveTaskRecord()};
 }
 
 void Form1::putBack(const Scene& s)
@@ -59,11 +58,7 @@ void Form1::putBack(const Scene& s)
     Bild9->move(Bild9->x(), s.markTop);
     Bild8->setVisible(s.cloud);
     Bild9->setVisible(s.sun);
-    G().AufgabeFalsch = s.aufgabeFalsch;
-    SetAnsweredRight(s.answeredRight);
-    Proto().Aufgabe = s.protoAufgabe;
-    Proto().NeueAufgabe = s.protoNeu;
-    frame::RestoreDraw(s.draw);
+    RestoreTaskRecord(s.task);
 }
 
 void Form1::Drucken_Click()

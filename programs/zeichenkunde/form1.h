@@ -2,7 +2,6 @@
 // The main form of Zeichenkunde: the sound picture of a letter, four big letter buttons of
 // which one carries that letter, the sun or the rain cloud, and the two mode menus. The mode
 // is which next-task button shows: Neues1 capitals, Neues2 lower case.
-#include "drawrecord.h"
 #include "letters.h"
 #include "readingform.h"
 
@@ -61,11 +60,7 @@ private:
     struct Scene {
         int zeichenNummer, richtigePosition;
         bool sun, cloud;
-        int aufgabeFalsch;
-        bool answeredRight;
-        QString protoAufgabe;
-        int protoNeu;
-        frame::DrawRecord draw;
+        TaskRecord task;
     };
 
     void setUpTask(Mode mode);

@@ -4,7 +4,6 @@
 
 #include "printer.h"
 #include "printrun.h"
-#include "protokollclass.h"
 #include "readingdialogs.h"
 #include "ruvorglobal.h"
 
@@ -44,9 +43,8 @@ void printItem(const Form1& f, const ItemPlace& at)
 
 Form1::Scene Form1::scene()
 {
-    return {ZeichenNummer,     RichtigePosition, !Bild2->isHidden(), !Bild3->isHidden(),
-            G().AufgabeFalsch, AnsweredRight(),  Proto().Aufgabe,    Proto().NeueAufgabe,
-            frame::SaveDraw()};
+    return {ZeichenNummer, RichtigePosition, !Bild2->isHidden(), !Bild3->isHidden(),
+            SaveTaskRecord()};
 }
 
 void Form1::putBack(const Scene& s)
@@ -55,11 +53,7 @@ void Form1::putBack(const Scene& s)
     showTask(s.zeichenNummer, s.richtigePosition);
     Bild2->setVisible(s.sun);
     Bild3->setVisible(s.cloud);
-    G().AufgabeFalsch = s.aufgabeFalsch;
-    SetAnsweredRight(s.answeredRight);
-    Proto().Aufgabe = s.protoAufgabe;
-    Proto().NeueAufgabe = s.protoNeu;
-    frame::RestoreDraw(s.draw);
+    RestoreTaskRecord(s.task);
 }
 
 void Form1::Drucken_Click()
