@@ -163,6 +163,14 @@ void ReadingForm::Wortauswahl_Click(int index)
     NewTask();
 }
 
+void ReadingForm::AddItemMenu(vb::Menu** items, int count, const std::function<QString(int)>& caption)
+{
+    for (int i = 1; i <= count; ++i) {
+        items[i] = Auswahl->AddItem(QStringLiteral("Wortauswahl"), caption(i));
+        items[i]->Click = [this, i] { Wortauswahl_Click(i); };
+    }
+}
+
 ReadingForm::TaskRecord ReadingForm::SaveTaskRecord()
 {
     return {G().AufgabeFalsch, AnsweredRight(), Proto().Aufgabe, Proto().NeueAufgabe, SaveDraw()};

@@ -67,7 +67,10 @@ public:
     // recorded as drawn; else the next of the draw.
     int NextItem();
     // The item menu's entry `index`: that item at once, the task on screen dropped uncounted.
-    void Wortauswahl_Click(int index);
+    virtual void Wortauswahl_Click(int index);
+    // The item menu: entries 1..count (into items[1..count]) captioned caption(i), each
+    // answered by Wortauswahl_Click(i).
+    void AddItemMenu(vb::Menu** items, int count, const std::function<QString(int)>& caption);
 
     // What a worksheet run of all items changes of the task besides the program's own scene:
     // the answer bookkeeping, the protocol's task and the draw; a failed run puts them back.

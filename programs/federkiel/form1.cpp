@@ -107,10 +107,7 @@ Form1::Form1() : frame::ReadingForm(Config())
     Zeichen_A->SetPicture(vb::LoadNamedPicture(QStringLiteral("Schrift_a_38x61.png")));
     Zeichen_L->SetPicture(vb::LoadNamedPicture(QStringLiteral("Schrift_l_21x60.png")));
 
-    for (int i = 1; i <= Words; ++i) {
-        Wortauswahl[i] = Auswahl->AddItem(QStringLiteral("Wortauswahl"), Spelled(i));
-        Wortauswahl[i]->Click = [this, i] { Wortauswahl_Click(i); };
-    }
+    AddItemMenu(Wortauswahl.data(), Words, [](int i) { return Spelled(i); });
 }
 
 // Captions and pictures of the keys follow the options; the picture set decides the key and

@@ -68,10 +68,7 @@ Form1::Form1() : frame::ReadingForm(Config())
     neuesBildSize_ = Neues->iconSize();
     SetDefaultButton(Neues);
 
-    for (int i = 1; i <= Words; ++i) {
-        Wortauswahl[i] = Auswahl->AddItem(QStringLiteral("Wortauswahl"), WordText(i));
-        Wortauswahl[i]->Click = [this, i] { Wortauswahl_Click(i); };
-    }
+    AddItemMenu(Wortauswahl.data(), Words, [](int i) { return WordText(i); });
 }
 
 vb::PictureBox* Form1::Laut(int position) const

@@ -78,10 +78,7 @@ Form1::Form1() : frame::ReadingForm(Config())
     neuesBildSize_ = Neues->iconSize();
     SetDefaultButton(Neues);
 
-    for (int i = 1; i <= Letters; ++i) {
-        Wortauswahl[i] = Auswahl->AddItem(QStringLiteral("Wortauswahl"), Letter(i));
-        Wortauswahl[i]->Click = [this, i] { Wortauswahl_Click(i); };
-    }
+    AddItemMenu(Wortauswahl.data(), Letters, [](int i) { return Letter(i); });
 }
 
 vb::CommandButton* Form1::Knopf(int position) const

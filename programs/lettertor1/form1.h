@@ -40,7 +40,7 @@ public:
     void Bild3_Click() { Antwort(2); }
     void Bild4_Click() { Antwort(3); }
     void Sprache_Click();
-    void Wortauswahl_Click(int index);
+    void Wortauswahl_Click(int index) override;
     void Drucken_Click() override;
 
     void NewTask() override;

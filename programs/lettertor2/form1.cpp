@@ -74,10 +74,7 @@ Form1::Form1() : frame::ReadingForm(Config())
     vb::PlaceTwips(Neues, 7560, 5025, 1815, 930);
     SetDefaultButton(Neues);
 
-    for (int i = 1; i <= Words; ++i) {
-        Wortauswahl[i] = Auswahl->AddItem(QStringLiteral("Wortauswahl"), Word(i));
-        Wortauswahl[i]->Click = [this, i] { Wortauswahl_Click(i); };
-    }
+    AddItemMenu(Wortauswahl.data(), Words, [](int i) { return Word(i); });
 }
 
 vb::CommandButton* Form1::Karte(int number) const

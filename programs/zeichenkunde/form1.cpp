@@ -85,10 +85,7 @@ Form1::Form1() : frame::ReadingForm(Config())
     Neues2->hide();
     SetDefaultButton(Neues1);
 
-    for (int i = 1; i <= Letters; ++i) {
-        Wortauswahl[i] = Auswahl->AddItem(QStringLiteral("Wortauswahl"), Letter(i, Mode::Gross));
-        Wortauswahl[i]->Click = [this, i] { Wortauswahl_Click(i); };
-    }
+    AddItemMenu(Wortauswahl.data(), Letters, [](int i) { return Letter(i, Mode::Gross); });
 }
 
 vb::CommandButton* Form1::Bezeichnung(int number) const

@@ -105,10 +105,7 @@ Form1::Form1() : frame::ReadingForm(Config())
     Exitknopf = EndeKnopf;
     vb::PlaceTwips(Exitknopf, 6720, 3600, 1455, 855);
 
-    for (int i = 1; i <= frame::TableWordCount; ++i) {
-        Wortauswahl[i] = Auswahl->AddItem(QStringLiteral("Wortauswahl"), frame::TableWordAt(i).text);
-        Wortauswahl[i]->Click = [this, i] { Wortauswahl_Click(i); };
-    }
+    AddItemMenu(Wortauswahl.data(), frame::TableWordCount, [](int i) { return frame::TableWordAt(i).text; });
 }
 
 // ---- task ---------------------------------------------------------------------------------
