@@ -34,6 +34,15 @@ public:
     }
 };
 
+// The keyboard focus on a button, drawn so that a child sees which button Return and space
+// press: a bold frame inside the face, over a picture too.
+void paintFocusFrame(QPainter& p, QAbstractButton* b)
+{
+    QPen pen(b->palette().color(QPalette::Highlight).darker(130), 2, Qt::DashLine);
+    p.setPen(pen);
+    p.drawRect(QRectF(b->rect()).adjusted(4, 4, -4, -4));
+}
+
 // Graphical style of option buttons and check boxes: a button face with the picture (and
 // the caption, if any), pressed while selected.
 void paintGraphicalFace(QAbstractButton* b, const QPixmap& picture)
@@ -49,6 +58,8 @@ void paintGraphicalFace(QAbstractButton* b, const QPixmap& picture)
         p.setFont(b->font());
         p.drawText(b->rect().adjusted(3, 2, -3, -2), Qt::AlignLeft | Qt::AlignTop, b->text());
     }
+    if (HasVisibleFocus(b))
+        paintFocusFrame(p, b);
 }
 
 // Runs a MouseDown handler with the old toolkit's button and shift codes.
@@ -230,12 +241,19 @@ void Label::mouseReleaseEvent(QMouseEvent* e)
         Guard(Click);
 }
 
+bool HasVisibleFocus(const QWidget* w)
+{
+    return w->hasFocus() && w->window()->testAttribute(Qt::WA_KeyboardFocusChange);
+}
+
 // ---- CommandButton --------------------------------------------------------------------
 
 CommandButton::CommandButton(QWidget* parent, const QString& caption) : QPushButton(caption, parent)
 {
     setAutoDefault(false);
-    setFocusPolicy(Qt::StrongFocus);
+    // Only Tab gives a button the keyboard focus: a click must not leave behind a button that
+    // the next Return or space presses unseen.
+    setFocusPolicy(Qt::TabFocus);
     connect(this, &QPushButton::clicked, this, [this] { DoClick(); });
     show();
 }
@@ -247,6 +265,15 @@ void CommandButton::SetPicture(const QPixmap& picture)
 }
 
 void CommandButton::paintEvent(QPaintEvent* e)
+{
+    paintFace(e);
+    if (HasVisibleFocus(this)) {
+        QPainter p(this);
+        paintFocusFrame(p, this);
+    }
+}
+
+void CommandButton::paintFace(QPaintEvent* e)
 {
     if (icon().isNull() || text().isEmpty()) {
         QPushButton::paintEvent(e);
@@ -279,6 +306,7 @@ void CommandButton::DoClick()
 OptionButton::OptionButton(QWidget* parent, const QString& caption) : QRadioButton(caption, parent)
 {
     setStyle(wholeFaceClickStyle());
+    setFocusPolicy(Qt::TabFocus);   // as a command button: space selects only what Tab chose
     // Exclusive within the container, as option buttons are; the Click runs on selection.
     connect(this, &QRadioButton::clicked, this, [this](bool checked) {
         if (checked && Click)
@@ -334,6 +362,7 @@ void OptionButton::paintEvent(QPaintEvent* e)
 CheckBox::CheckBox(QWidget* parent, const QString& caption) : QCheckBox(caption, parent)
 {
     setStyle(wholeFaceClickStyle());
+    setFocusPolicy(Qt::TabFocus);
     connect(this, &QCheckBox::clicked, this, [this] {
         if (Click)
             Guard(Click);

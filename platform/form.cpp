@@ -339,6 +339,19 @@ void Form::showEvent(QShowEvent* e)
 {
     QWidget::showEvent(e);
     layoutMenu();
+    // The form itself takes the keys first: left alone, the window system gives the focus to
+    // the first button made, often the exit button, and Return would end the child's work.
+    if (!focusWidget())
+        setFocus(Qt::OtherFocusReason);
+}
+
+void Form::SetDefaultButton(CommandButton* b)
+{
+    if (default_)
+        default_->setDefault(false);
+    default_ = b;
+    if (b)
+        b->setDefault(true);
 }
 
 void Form::resizeEvent(QResizeEvent* e)
@@ -523,6 +536,14 @@ bool Form::eventFilter(QObject* watched, QEvent* e)
         lastPress = nullptr;
         return false;
     }
+    if (e->type() == QEvent::MouseButtonPress && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->window() == this) {
+        // Back to the mouse: a button that Tab chose lets go of the keyboard focus.
+        auto* w = static_cast<QWidget*>(watched);
+        if (qobject_cast<QAbstractButton*>(focusWidget()) && !(w->focusPolicy() & Qt::ClickFocus))
+            setFocus(Qt::MouseFocusReason);
+        return false;
+    }
     if (e->type() == QEvent::MouseButtonRelease && watched == client_) {
         // A release on a control that ignores it comes up to the client too: only the free
         // area is the form's.
@@ -562,9 +583,17 @@ bool Form::handleKey(QKeyEvent* e)
         if (!self || !self->loaded_)
             return true;
     }
+    // A button holds the keys only while the child can see its focus.
+    auto* focusedButton = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
+    const bool unseenFocus = focusedButton && focusedButton->window() == this &&
+                             !HasVisibleFocus(focusedButton);
+    if (unseenFocus && e->key() == Qt::Key_Space)
+        return true;
     if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
-        auto* focused = qobject_cast<CommandButton*>(QApplication::focusWidget());
-        CommandButton* target = (focused && focused->window() == this) ? focused : default_.data();
+        auto* focused = unseenFocus ? nullptr : qobject_cast<CommandButton*>(focusedButton);
+        if (focused && focused->window() != this)
+            focused = nullptr;
+        CommandButton* target = focused ? focused : default_.data();
         if (target && !target->isHidden() && target->isEnabled()) {
             target->DoClick();
             return true;

@@ -141,6 +141,16 @@ void GuiTest::PressKey(QWidget* target, Qt::Key key, Qt::KeyboardModifiers mods)
     QTest::keyClick(target, key, mods);
 }
 
+void GuiTest::TypeKey(Qt::Key key)
+{
+    QWidget* target = QApplication::focusWidget();
+    if (!target)
+        target = QApplication::activeWindow();
+    ASSERT_NE(target, nullptr) << "no window takes the key";
+    QTest::keyClick(target, key);
+    ProcessEvents();
+}
+
 void GuiTest::ClickOn(QWidget* target)
 {
     QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, target->rect().center());

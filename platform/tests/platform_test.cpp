@@ -348,6 +348,75 @@ TEST_F(PlatformTest, EnterAndEscapePressTheDefaultAndCancelButtons)
     EXPECT_EQ(clicks, (QStringList{"ok", "cancel"}));
 }
 
+// The keyboard as a child uses it: at start the form holds the keys, not the first button
+// made; Return presses only the default button, space nothing, until Tab chooses a button and
+// its frame shows it; a click gives no button the keys, and takes them back from one.
+TEST_F(PlatformTest, ReturnAndSpacePressOnlyAButtonTheChildSeesChosen)
+{
+    for (bool withDefault : {true, false}) {
+        SCOPED_TRACE(withDefault ? "with a default button" : "without");
+        auto* f = new Recorder;
+        QStringList clicks;
+        std::vector<vb::CommandButton*> buttons;
+        for (const char* name : {"ende", "antwort", "weiter"}) {
+            auto* b = new vb::CommandButton(f->Client(), name);
+            vb::PlaceTwips(b, 100 + 900 * int(buttons.size()), 100, 800, 400);
+            b->Click = [&clicks, name] { clicks << name; };
+            buttons.push_back(b);
+        }
+        auto* option = new vb::OptionButton(f->Client(), "lang");
+        vb::PlaceTwips(option, 100, 800, 800, 400);
+        option->Click = [&clicks] { clicks << "lang"; };
+        if (withDefault)
+            f->SetDefaultButton(buttons[2]);
+        f->Show();
+        f->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+        EXPECT_EQ(QApplication::focusWidget(), f);
+        EXPECT_EQ(buttons[2]->isDefault(), withDefault) << "the default button shows it is";
+
+        const QStringList byReturn = withDefault ? QStringList{"weiter"} : QStringList{};
+        TypeKey(Qt::Key_Return);
+        TypeKey(Qt::Key_Space);
+        EXPECT_EQ(clicks, byReturn) << "at start";
+        clicks.clear();
+        ClickOn(buttons[1]);
+        ClickOn(option);
+        EXPECT_EQ(QApplication::focusWidget(), f) << "a click gives no button the keys";
+        TypeKey(Qt::Key_Return);
+        TypeKey(Qt::Key_Space);
+        EXPECT_EQ(clicks, QStringList({"antwort", "lang"}) + byReturn) << "after clicks";
+        clicks.clear();
+
+        // A focus the child can't see (given from code) takes neither key, and shows nothing.
+        const QImage plain = buttons[0]->grab().toImage();
+        buttons[0]->setFocus();
+        EXPECT_FALSE(vb::HasVisibleFocus(buttons[0]));
+        EXPECT_EQ(buttons[0]->grab().toImage(), plain);
+        TypeKey(Qt::Key_Return);
+        TypeKey(Qt::Key_Space);
+        EXPECT_EQ(clicks, byReturn) << "unseen focus";
+        clicks.clear();
+
+        // Tab chooses the first button, which shows it; then both keys press that one.
+        f->setFocus();
+        TypeKey(Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), buttons[0]);
+        EXPECT_TRUE(vb::HasVisibleFocus(buttons[0]));
+        EXPECT_NE(buttons[0]->grab().toImage(), plain) << "the focus frame is drawn";
+        TypeKey(Qt::Key_Return);
+        TypeKey(Qt::Key_Space);
+        EXPECT_EQ(clicks, QStringList({"ende", "ende"}));
+        clicks.clear();
+        // Back to the mouse: a press on the free area takes the keys from the button.
+        QTest::mouseClick(f->Client(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 150));
+        EXPECT_EQ(QApplication::focusWidget(), f);
+        TypeKey(Qt::Key_Space);
+        EXPECT_TRUE(clicks.isEmpty());
+        delete f;
+    }
+}
+
 TEST_F(PlatformTest, MenuBarShowsOnlyWithAVisibleMenuAndKeepsTheControlsInPlace)
 {
     auto* f = new Recorder;

@@ -6,6 +6,8 @@
 #  - SIGTERM and SIGHUP end the program within a second inside a start-up box and inside a
 #    modal dialog; the pupil's protocol gets its summary, and the launcher is started at most
 #    once, where the unload's rule says so (started by a launcher, no supervised block).
+#  - Return and space, pressed by a child at start and after a typed answer, end nothing and
+#    count nothing, here and in a reading program (Lettertor1).
 # Usage: desktop_test.sh STAGE LOCKHOLDER
 set -u
 stage="$1"; lockholder="$2"
@@ -46,7 +48,7 @@ wait_until 10 wm_ready || die "openbox did not start: $(cat "$tmp/openbox.log")"
 
 # ---- a copy of the stage with a recording launcher --------------------------------------------
 mkdir -p "$tmp/stage" "$tmp/pupils" "$tmp/tmp"
-cp -r "$stage/Ruvor" "$tmp/stage/"
+cp -r "$stage/Ruvor" "$stage/Lese" "$tmp/stage/"
 printf '#!/bin/sh\nprintf "%%s\\n" "$*" >>"%s"\n' "$tmp/starts" >"$tmp/stage/leitstand_g"
 chmod +x "$tmp/stage/leitstand_g"
 exe="$tmp/stage/Ruvor/Rechenzug20"
@@ -262,4 +264,46 @@ wait_until 10 box || die "$what: no box"
 end_by TERM ''
 release_protocol
 
-echo "the background stays behind, and signals end the program in every box and dialog"
+# ---- keys a child presses ----------------------------------------------------------------------
+# press_keys TITLE KEY...: in the active program window, each key about a second apart; the
+# program still runs afterwards and the protocol holds no task line more than before.
+press_keys() {
+  local title="$1" w lines
+  shift
+  wait_until 10 has_window "$title" || die "$what: no main form"
+  w=$(window "$title")
+  wait_until 5 active "$w" || die "$what: the window is not active"
+  sleep 1
+  lines=$(task_lines)
+  for key in "$@"; do
+    xdotool key "$key"
+    sleep 1
+    running "$pid" || die "$what: the key $key ended the program"
+    [ "$(task_lines)" -eq "$lines" ] || die "$what: the key $key counted a task"
+    lines=$(task_lines)
+  done
+  echo "ok: $what"
+}
+
+what="Return and space in Rechenzug20"
+fresh 2 0 0 0 0 0 0 -1
+start Q "${pupil[@]}"
+press_keys 'Rechenzug 20 - Addition' Return space Return
+# A typed digit is judged by the program itself: only the keys after it must count nothing.
+xdotool key 7
+sleep 1
+press_keys 'Rechenzug 20 - Addition' Return space
+end_by TERM '3 /n="Anna"'
+
+what="Return and space in Lettertor1"
+rm -rf "$tmp/data" "$tmp/pupils/Protokoll_2" "$tmp/starts"
+# The reading options with the pupil's protocol on.
+mkdir -p "$tmp/data/KQ Software/Komplettbox/Wortgarten"
+printf '%s\r\n' 2 -1 0 0 0 0 0 -1 0 -1 >"$tmp/data/KQ Software/Komplettbox/Wortgarten/options.ini"
+exe="$tmp/stage/Lese/Lettertor1"
+start Q "${pupil[@]}"
+press_keys 'KQ Lettertor 1' Return space Return a Return
+end_by TERM '1 /n="Anna"'
+exe="$tmp/stage/Ruvor/Rechenzug20"
+
+echo "the background stays behind, signals end the program in every box and dialog, and Return and space end nothing"
