@@ -141,6 +141,14 @@ void GuiTest::PressKey(QWidget* target, Qt::Key key, Qt::KeyboardModifiers mods)
     QTest::keyClick(target, key, mods);
 }
 
+void GuiTest::TypeKey(QWidget* window, Qt::Key key)
+{
+    QWidget* target = QApplication::focusWidget();
+    if (!target || target->window() != window->window())
+        target = window->focusWidget();
+    QTest::keyClick(target ? target : window, key);
+}
+
 void GuiTest::ClickOn(QWidget* target)
 {
     QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, target->rect().center());
