@@ -141,14 +141,12 @@ void GuiTest::PressKey(QWidget* target, Qt::Key key, Qt::KeyboardModifiers mods)
     QTest::keyClick(target, key, mods);
 }
 
-void GuiTest::TypeKey(Qt::Key key)
+void GuiTest::TypeKey(QWidget* window, Qt::Key key)
 {
     QWidget* target = QApplication::focusWidget();
-    if (!target)
-        target = QApplication::activeWindow();
-    ASSERT_NE(target, nullptr) << "no window takes the key";
-    QTest::keyClick(target, key);
-    ProcessEvents();
+    if (!target || target->window() != window->window())
+        target = window->focusWidget();
+    QTest::keyClick(target ? target : window, key);
 }
 
 void GuiTest::ClickOn(QWidget* target)

@@ -66,9 +66,9 @@ protected:
     static void ProcessEvents();
     // A key pressed on a form, as the user would.
     static void PressKey(QWidget* target, Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier);
-    // A key typed on the keyboard, delivered where the window system sends it: to the widget
-    // with the keyboard focus, else to the active window.
-    static void TypeKey(Qt::Key key);
+    // A key typed while `window` is in front, where the desktop delivers it: to the control
+    // that holds the keyboard focus, else to the window itself.
+    static void TypeKey(QWidget* window, Qt::Key key);
     // A left click on a widget, as the user would.
     static void ClickOn(QWidget* target);
     // An entry chosen from a drop-down list, as the user does; the list must be enabled.

@@ -374,17 +374,21 @@ TEST_F(PlatformTest, ReturnAndSpacePressOnlyAButtonTheChildSeesChosen)
         ASSERT_TRUE(QTest::qWaitForWindowActive(f));
         EXPECT_EQ(QApplication::focusWidget(), f);
         EXPECT_EQ(buttons[2]->isDefault(), withDefault) << "the default button shows it is";
+        const auto type = [f](Qt::Key key) {
+            TypeKey(f, key);
+            ProcessEvents();
+        };
 
         const QStringList byReturn = withDefault ? QStringList{"weiter"} : QStringList{};
-        TypeKey(Qt::Key_Return);
-        TypeKey(Qt::Key_Space);
+        type(Qt::Key_Return);
+        type(Qt::Key_Space);
         EXPECT_EQ(clicks, byReturn) << "at start";
         clicks.clear();
         ClickOn(buttons[1]);
         ClickOn(option);
         EXPECT_EQ(QApplication::focusWidget(), f) << "a click gives no button the keys";
-        TypeKey(Qt::Key_Return);
-        TypeKey(Qt::Key_Space);
+        type(Qt::Key_Return);
+        type(Qt::Key_Space);
         EXPECT_EQ(clicks, QStringList({"antwort", "lang"}) + byReturn) << "after clicks";
         clicks.clear();
 
@@ -393,25 +397,25 @@ TEST_F(PlatformTest, ReturnAndSpacePressOnlyAButtonTheChildSeesChosen)
         buttons[0]->setFocus();
         EXPECT_FALSE(vb::HasVisibleFocus(buttons[0]));
         EXPECT_EQ(buttons[0]->grab().toImage(), plain);
-        TypeKey(Qt::Key_Return);
-        TypeKey(Qt::Key_Space);
+        type(Qt::Key_Return);
+        type(Qt::Key_Space);
         EXPECT_EQ(clicks, byReturn) << "unseen focus";
         clicks.clear();
 
         // Tab chooses the first button, which shows it; then both keys press that one.
         f->setFocus();
-        TypeKey(Qt::Key_Tab);
+        type(Qt::Key_Tab);
         ASSERT_EQ(QApplication::focusWidget(), buttons[0]);
         EXPECT_TRUE(vb::HasVisibleFocus(buttons[0]));
         EXPECT_NE(buttons[0]->grab().toImage(), plain) << "the focus frame is drawn";
-        TypeKey(Qt::Key_Return);
-        TypeKey(Qt::Key_Space);
+        type(Qt::Key_Return);
+        type(Qt::Key_Space);
         EXPECT_EQ(clicks, QStringList({"ende", "ende"}));
         clicks.clear();
         // Back to the mouse: a press on the free area takes the keys from the button.
         QTest::mouseClick(f->Client(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 150));
         EXPECT_EQ(QApplication::focusWidget(), f);
-        TypeKey(Qt::Key_Space);
+        type(Qt::Key_Space);
         EXPECT_TRUE(clicks.isEmpty());
         delete f;
     }
