@@ -138,11 +138,10 @@ void MathForm::Neues_Click()
     const bool solved = !Richtig->isHidden();
     if (!solved && (g.FixedMode || g.OptFehlerWeiter != -1))
         return;
-    if (g.OptFehlerWeiter == -1 && !solved) {
-        g.AufgabeFalsch = -1;
-        Proto().Richtig = 0;
-        Proto().Count();
-    }
+    // Skipped unsolved: judged as a wrong answer, so a task answered right first stays right
+    // at the first try, as "Weiter trotz Fehler" judges it.
+    if (!solved)
+        CountAnswer(false);
     if (g.AufgabeFalsch)
         ++g.FehlerZahl;
     ++g.AufgabenZahl;

@@ -331,8 +331,8 @@ TEST_F(lettertor1_form, ClicksShowTickOrCrossBesideTheButtonAndTheFirstResultIsP
         // The task and its pictures stay until the next one is asked for.
         EXPECT_EQ(readScene(f).words, s.words);
         expected << line(RightWord(s.item), c.firstRight);
-        // An unsolved task left with the next-task button is wrong, whatever came first.
-        if (!c.firstRight || !c.tick)
+        // Left with the next-task button, solved or not: the block counts the first try.
+        if (!c.firstRight)
             ++expectedErrors;
         ClickOn(f->Neues);
         EXPECT_TRUE(f->Bild5->isHidden());
