@@ -269,6 +269,7 @@ TEST_F(PlatformTest, AGraphicalButtonWithACaptionShowsThePictureAboveIt)
             if (face.pixel(x, y) == QColor(Qt::magenta).rgb())
                 shown |= QRect(x, y, 1, 1);
     ASSERT_EQ(shown.size(), QSize(30, 30));
+    EXPECT_EQ(button->PictureRect(), shown);
     EXPECT_NEAR(shown.center().x(), 52, 2);
     EXPECT_LT(shown.bottom(), 81 - button->fontMetrics().height() - 2) << "above the caption";
 }

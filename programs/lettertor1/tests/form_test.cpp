@@ -5,6 +5,7 @@
 // and the recorded sounds, pauses and program starts tell what happened.
 #include "form1.h"
 #include "printbackends.h"
+#include "printcheck.h"
 #include "printer.h"
 #include "protokoll.h"
 #include "readingdialogs.h"
@@ -662,6 +663,7 @@ TEST_F(lettertor1_print, TheCurrentTaskPrintsItsCardAndOnlyTheRightPicture)
 
     EXPECT_EQ(printer->orientation, vb::OrientLandscape) << "the printer's orientation comes back";
     EXPECT_EQ(f->Neues->Caption(), ">>>>>>>>");
+    testkit::ExpectPictureOverCaption(*f->Neues);
     EXPECT_EQ(readScene(f).item, before.item);
     EXPECT_EQ(f->RichtigePosition, 3);
 }
