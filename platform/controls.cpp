@@ -286,13 +286,23 @@ void CommandButton::paintFace(QPaintEvent* e)
     opt.icon = QIcon();
     style()->drawControl(QStyle::CE_PushButtonBevel, &opt, &p, this);
     const QPoint shift = isDown() ? QPoint(1, 1) : QPoint();
-    const int textHeight = fontMetrics().height();
-    const QRect textRect(0, height() - textHeight - 3, width(), textHeight);
     const QPixmap picture = icon().pixmap(iconSize(), isEnabled() ? QIcon::Normal : QIcon::Disabled);
-    const QPoint at((width() - picture.width()) / 2, std::max(2, (textRect.top() - picture.height()) / 2));
-    p.drawPixmap(at + shift, picture);
+    p.drawPixmap(PictureRect().topLeft() + shift, picture);
     p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
-    p.drawText(textRect.translated(shift), Qt::AlignHCenter | Qt::AlignVCenter, text());
+    p.drawText(CaptionRect().translated(shift), Qt::AlignHCenter | Qt::AlignVCenter, text());
+}
+
+QRect CommandButton::CaptionRect() const
+{
+    const int textHeight = fontMetrics().height();
+    return {0, height() - textHeight - 3, width(), textHeight};
+}
+
+QRect CommandButton::PictureRect() const
+{
+    const QSize size = icon().actualSize(iconSize());
+    const int top = std::max(2, (CaptionRect().top() - size.height()) / 2);
+    return {QPoint((width() - size.width()) / 2, top), size};
 }
 
 void CommandButton::DoClick()

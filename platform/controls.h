@@ -137,6 +137,10 @@ public:
     // Clicks the button from code: runs the same handler as the user's click.
     void DoClick();
     std::function<void()> Click;
+    // With both a picture and a caption: the caption's place along the bottom of the face, and
+    // the picture's at its icon size, centred above the caption.
+    QRect CaptionRect() const;
+    QRect PictureRect() const;
 
 protected:
     // The face, and the keyboard focus as a frame that can be seen.

@@ -180,10 +180,12 @@ void Form::applyFlags()
     if (border_ == Border::None) {
         f |= Qt::FramelessWindowHint;
     } else {
+        // A title with no button asks X11 window managers for none (_MOTIF_WM_HINTS: move
+        // and resize only); without the control box there is no minimise box either.
         f |= Qt::WindowTitleHint;
         if (controlBox_)
             f |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-        if (minButton_)
+        if (controlBox_ && minButton_)
             f |= Qt::WindowMinimizeButtonHint;
     }
     if (topmost_)
@@ -197,6 +199,24 @@ void Form::applyFlags()
         reshowing_ = false;
     }
     attachOwnerWindow();
+}
+
+// Some window managers draw the boxes anyway (openbox always does, and minimises a modal list
+// with the forms behind it, out of reach): a form comes straight back from a state it has no
+// box for.
+void Form::changeEvent(QEvent* e)
+{
+    QWidget::changeEvent(e);
+    if (e->type() != QEvent::WindowStateChange)
+        return;
+    const Qt::WindowStates state = windowState();
+    const bool minimiseBox = border_ != Border::None && controlBox_ && minButton_;
+    if ((state & Qt::WindowMaximized) || ((state & Qt::WindowMinimized) && !minimiseBox)) {
+        QTimer::singleShot(0, this, [this] {
+            if (isVisible() && !unloading_)
+                setWindowState(Qt::WindowNoState);
+        });
+    }
 }
 
 void Form::attachOwnerWindow()

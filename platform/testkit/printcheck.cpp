@@ -2,6 +2,8 @@
 
 #include <QProcess>
 
+#include <gtest/gtest.h>
+
 namespace testkit {
 
 QString At(double x, double y)
@@ -64,6 +66,21 @@ QString RunTool(const QString& program, const QStringList& args)
     if (!p.waitForFinished(20000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
         return QStringLiteral("<%1 failed>").arg(program);
     return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+void ExpectPictureOverCaption(const vb::CommandButton& button)
+{
+    SCOPED_TRACE(button.Caption().toStdString());
+    EXPECT_FALSE(button.Caption().isEmpty());
+    ASSERT_FALSE(button.icon().isNull()) << "the caption took the picture's place";
+    const QRect picture = button.PictureRect();
+    const QRect caption = button.CaptionRect();
+    EXPECT_GE(2 * picture.height(), button.height())
+        << "a picture " << picture.height() << " px high on a face of " << button.height();
+    EXPECT_LT(picture.bottom(), caption.top()) << "the picture runs into the caption";
+    EXPECT_TRUE(button.rect().contains(picture) && button.rect().contains(caption));
+    EXPECT_LE(button.fontMetrics().horizontalAdvance(button.Caption()), button.width() - 6)
+        << "the caption is cut at the sides";
 }
 
 }  // namespace testkit

@@ -1,6 +1,8 @@
 #pragma once
 // Helpers of the worksheet tests: a recording printer of a given kind, a page's drawings as
-// short lines in centimetres with the pictures named by their pixels, and poppler's tools.
+// short lines in centimetres with the pictures named by their pixels, poppler's tools, and
+// the next-task button a worksheet leaves captioned.
+#include "controls.h"
 #include "printer.h"
 
 #include <QImage>
@@ -37,5 +39,9 @@ private:
 // Runs a command-line tool (pdfinfo, pdftotext, pdftoppm) and returns what it printed;
 // "<tool failed>" when it could not run or failed.
 QString RunTool(const QString& program, const QStringList& args);
+
+// A picture button that a worksheet left with a caption (the next-task arrow): the caption
+// fits across the face, and the picture, at least half the face high, stands above it.
+void ExpectPictureOverCaption(const vb::CommandButton& button);
 
 }  // namespace testkit

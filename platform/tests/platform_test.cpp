@@ -269,6 +269,7 @@ TEST_F(PlatformTest, AGraphicalButtonWithACaptionShowsThePictureAboveIt)
             if (face.pixel(x, y) == QColor(Qt::magenta).rgb())
                 shown |= QRect(x, y, 1, 1);
     ASSERT_EQ(shown.size(), QSize(30, 30));
+    EXPECT_EQ(button->PictureRect(), shown);
     EXPECT_NEAR(shown.center().x(), 52, 2);
     EXPECT_LT(shown.bottom(), 81 - button->fontMetrics().height() - 2) << "above the caption";
 }
@@ -771,6 +772,7 @@ TEST_F(PlatformTest, ASecondInstanceNeverShowsAHiddenMainFormButTheWindowThatSho
     first.SetWindow(main);
     vb::SingleInstance second(vb::InstanceKey());
     ASSERT_TRUE(second.OtherRunning());
+    menu->SetMinButton(true);   // else it would not stay minimised
     menu->showMinimized();
     second.ActivateOther();
     for (int i = 0; i < 50 && menu->isMinimized(); ++i) {
@@ -779,6 +781,42 @@ TEST_F(PlatformTest, ASecondInstanceNeverShowsAHiddenMainFormButTheWindowThatSho
     }
     EXPECT_FALSE(menu->isMinimized()) << "the menu comes forward";
     EXPECT_FALSE(main->isVisible());
+}
+
+// A form without a control box asks the window manager for a title without buttons (Qt turns
+// exactly these flags into _MOTIF_WM_HINTS "move and resize only"). A window manager that
+// draws the boxes anyway can't leave a form minimised or maximised that has no box for it.
+TEST_F(PlatformTest, AFormAsksOnlyForItsBoxesAndComesBackFromAStateItHasNoBoxFor)
+{
+    struct Case {
+        const char* name;
+        bool controlBox, minButton;
+        Qt::WindowFlags buttons;   // the form asks for
+        Qt::WindowState state;     // the window manager sets
+        bool back;
+    };
+    const Qt::WindowFlags box = Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    const Case cases[] = {
+        {"no control box", false, false, {}, Qt::WindowMinimized, true},
+        {"no control box, so no minimise box", false, true, {}, Qt::WindowMinimized, true},
+        {"no minimise box", true, false, box, Qt::WindowMinimized, true},
+        {"minimise box", true, true, box | Qt::WindowMinimizeButtonHint, Qt::WindowMinimized, false},
+        {"no maximise box", true, true, box | Qt::WindowMinimizeButtonHint, Qt::WindowMaximized, true},
+    };
+    const Qt::WindowFlags anyButton = box | Qt::WindowMinMaxButtonsHint | Qt::WindowContextHelpButtonHint;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* f = new Recorder;
+        f->SetControlBox(c.controlBox);
+        f->SetMinButton(c.minButton);
+        f->Show();
+        EXPECT_EQ(f->windowFlags() & anyButton, c.buttons);
+        EXPECT_TRUE(f->windowFlags().testFlags(Qt::CustomizeWindowHint | Qt::WindowTitleHint));
+        f->setWindowState(c.state);
+        ProcessEvents();
+        EXPECT_EQ(f->windowState(), c.back ? Qt::WindowNoState : c.state);
+        f->Unload();
+    }
 }
 
 TEST_F(PlatformTest, TheProgramsPointerCoversEveryControlUntilItIsGivenBack)

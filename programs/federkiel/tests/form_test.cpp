@@ -449,6 +449,7 @@ TEST_F(federkiel_print, TheCurrentWordBesideItsPictureLeavesTheWritingAsItWas)
     EXPECT_EQ(line(f), QStringList{"A"});
     EXPECT_EQ(f->AktNummer, 2);
     EXPECT_EQ(f->Neues->Caption(), ">>> Nächstes Wort >>>");
+    testkit::ExpectPictureOverCaption(*f->Neues);
 }
 
 TEST_F(federkiel_print, AllWordsFillFourPagesOfFiveFiveFiveAndFour)

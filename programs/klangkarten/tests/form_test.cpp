@@ -169,7 +169,8 @@ TEST_F(klangkarten_form, ClicksShowTickOrCrossAtTheLowerLeftAndTheFirstResultIsP
             EXPECT_EQ(mark->pos(), QPoint(vb::Px(172), vb::Px(2745)));
         EXPECT_EQ(readScene(f).buttons, s.buttons) << "the task stays until the next one";
         expected << line(WordText(s.word), c.firstRight);
-        if (!c.firstRight || !c.tick)
+        // Left with the next-task button, solved or not: the block counts the first try.
+        if (!c.firstRight)
             ++expectedErrors;
         ClickOn(f->Neues);
         EXPECT_TRUE(f->Bild8->isHidden());

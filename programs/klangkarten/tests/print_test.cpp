@@ -93,6 +93,7 @@ TEST_F(klangkarten_print, TheCurrentWordPrintsItsPictureBesideItsSoundsInLandsca
 
     EXPECT_EQ(printer->orientation, vb::OrientPortrait) << "the printer's orientation comes back";
     EXPECT_EQ(f->Neues->Caption(), kDone);
+    testkit::ExpectPictureOverCaption(*f->Neues);
     EXPECT_EQ(f->WortNummer, 18) << "the task stays";
     EXPECT_FALSE(f->Bild9->isHidden());
     EXPECT_TRUE(f->isEnabled());

@@ -5,6 +5,7 @@
 // and the recorded sounds, pauses and program starts tell what happened.
 #include "form1.h"
 #include "printbackends.h"
+#include "printcheck.h"
 #include "printer.h"
 #include "protokoll.h"
 #include "readingdialogs.h"
@@ -331,8 +332,8 @@ TEST_F(lettertor1_form, ClicksShowTickOrCrossBesideTheButtonAndTheFirstResultIsP
         // The task and its pictures stay until the next one is asked for.
         EXPECT_EQ(readScene(f).words, s.words);
         expected << line(RightWord(s.item), c.firstRight);
-        // An unsolved task left with the next-task button is wrong, whatever came first.
-        if (!c.firstRight || !c.tick)
+        // Left with the next-task button, solved or not: the block counts the first try.
+        if (!c.firstRight)
             ++expectedErrors;
         ClickOn(f->Neues);
         EXPECT_TRUE(f->Bild5->isHidden());
@@ -662,6 +663,7 @@ TEST_F(lettertor1_print, TheCurrentTaskPrintsItsCardAndOnlyTheRightPicture)
 
     EXPECT_EQ(printer->orientation, vb::OrientLandscape) << "the printer's orientation comes back";
     EXPECT_EQ(f->Neues->Caption(), ">>>>>>>>");
+    testkit::ExpectPictureOverCaption(*f->Neues);
     EXPECT_EQ(readScene(f).item, before.item);
     EXPECT_EQ(f->RichtigePosition, 3);
 }

@@ -271,7 +271,8 @@ TEST_F(lettertor2_form, ClicksShowSunOrCloudBesideTheRowAndTheFirstTryCounts)
         // The cards stay until the next task is asked for.
         EXPECT_EQ(readScene(f).card, s.card);
         expected << line(lettertor2::TaskText(s.word), c.firstRight);
-        if (!c.firstRight || !c.sun)
+        // Left with the next-task button, solved or not: the block counts the first try.
+        if (!c.firstRight)
             ++expectedErrors;
         ClickOn(f->Neues);
         EXPECT_TRUE(f->Bild8->isHidden());

@@ -99,6 +99,7 @@ TEST_F(lettertor2_print, TheCurrentWordPrintsItsPictureAndTheRightRowsCards)
 
     EXPECT_EQ(captionsWhileDrawing, QSet<QString>{"Drucke"});
     EXPECT_EQ(f->Neues->Caption(), ">>>>");
+    testkit::ExpectPictureOverCaption(*f->Neues);
     EXPECT_EQ(rec->orientation, vb::OrientLandscape) << "the printer's orientation comes back";
     // The task, its cloud and the draw are as they were.
     EXPECT_EQ(readScene(f).card, before.card);

@@ -135,6 +135,21 @@ protected:
         EXPECT_EQ(G().AufgabeFalsch, 0);
     }
 
+    // What the next results form shows; then its "Wiederholen" is clicked.
+    struct Results {
+        int right = -1, wrong = -1;
+        bool repeatOnly = false;   // "Wiederholen" is its only button
+    };
+    void answerResults(Results& r)
+    {
+        AnswerModal([&r](vb::Form* form) {
+            auto* p = dynamic_cast<frame::Protokoll*>(form);
+            ASSERT_NE(p, nullptr);
+            r = {p->RichtigeA, p->FalscheA, p->Weiter->isHidden() && !p->Wiederholen->isHidden()};
+            ClickOn(p->Wiederholen);
+        });
+    }
+
     QString familyFolder;
     QString pupilRoot;
 };
@@ -363,16 +378,8 @@ TEST_F(nuss2_form, EachPressIsJudgedAtOnceAndOnlyTheFirstResultIsWritten)
 TEST_F(nuss2_form, ResultsFormAfterTenTasksCountsTheTasksWrongAtTheFirstTry)
 {
     Form1* f = start(pupilCommand(), options(1, -1));
-    int right = -1, wrong = -1;
-    bool repeatOnly = false;
-    AnswerModal([&](vb::Form* form) {
-        auto* p = dynamic_cast<frame::Protokoll*>(form);
-        ASSERT_NE(p, nullptr);
-        right = p->RichtigeA;
-        wrong = p->FalscheA;
-        repeatOnly = p->Weiter->isHidden() && !p->Wiederholen->isHidden();
-        ClickOn(p->Wiederholen);
-    });
+    Results results;
+    answerResults(results);
     for (int t = 1; t <= 10; ++t) {
         if (t == 3)
             press(f, QStringLiteral("L%1").arg(f->SollLinks % 6 + 1));
@@ -382,15 +389,66 @@ TEST_F(nuss2_form, ResultsFormAfterTenTasksCountsTheTasksWrongAtTheFirstTry)
             press(f, "S" + wrongSign(f) + " S" + f->SollZeichen);
         ClickOn(f->Neues);
     }
-    EXPECT_EQ(right, 9);
-    EXPECT_EQ(wrong, 1);
-    EXPECT_TRUE(repeatOnly) << "more wrong than the none allowed outside a supervised block";
+    EXPECT_EQ(results.right, 9);
+    EXPECT_EQ(results.wrong, 1);
+    EXPECT_TRUE(results.repeatOnly) << "more wrong than the none allowed outside a supervised block";
     EXPECT_EQ(G().AufgabenZahl, 0);
     expectStartState(f);
     const QStringList lines = pupilTaskLines();
     ASSERT_EQ(lines.size(), 10);
     EXPECT_TRUE(lines[2].endsWith("falsch gelöst."));
     EXPECT_EQ(lines.filter("richtig gelöst.").size(), 9);
+}
+
+// With "Weiter" allowed after errors the arrow leaves an unsolved task: it is wrong at the
+// first try only when it was not answered right first, and the results form agrees with the
+// pupil protocol's summary.
+TEST_F(nuss2_form, SkippingAnUnsolvedTaskKeepsARightFirstTry)
+{
+    struct Case {
+        const char* name;
+        const char* presses;   // %1 left count, %2 right count, %3 the sign, %4 a wrong sign
+        bool wrong;            // the task's one protocol line and the block count it wrong
+    };
+    const Case cases[] = {
+        {"right first, then a wrong sign", "L%1 R%2 S%3 S%4", false},
+        {"wrong first", "L%1 R%2 S%4", true},
+        {"wrong first, right, wrong again", "L%1 R%2 S%4 S%3 S%4", true},
+        {"half answered", "L%1", true},
+        {"unanswered", "", true},
+    };
+    frame::MathOptions o = options(1, -1);
+    o.OptFehlerWeiter = -1;
+    Form1* f = start(pupilCommand(), o);
+    Results results;
+    answerResults(results);
+    int wrongCases = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString task = TaskText(TaskAt(f->Bag.TaskNumber));
+        const int linesBefore = pupilTaskLines().size();
+        const int wrongBefore = G().FehlerZahl;
+        press(f, QString::fromUtf8(c.presses)
+                     .replace("%1", QString::number(f->SollLinks))
+                     .replace("%2", QString::number(f->SollRechts))
+                     .replace("%3", f->SollZeichen)
+                     .replace("%4", wrongSign(f)));
+        ASSERT_TRUE(f->Richtig->isHidden()) << "the arrow must leave an unsolved task";
+        ClickOn(f->Neues);
+        EXPECT_EQ(pupilTaskLines().mid(linesBefore), QStringList{line(task, !c.wrong)});
+        EXPECT_EQ(G().FehlerZahl, wrongBefore + (c.wrong ? 1 : 0));
+        wrongCases += c.wrong ? 1 : 0;
+    }
+    for (int t = std::size(cases) + 1; t <= 10; ++t) {
+        answerRight(f);
+        ClickOn(f->Neues);
+    }
+    EXPECT_EQ(results.wrong, wrongCases);
+    EXPECT_EQ(results.right, 10 - wrongCases);
+    ClickOn(f->Bild1);
+    const QString protocol = vb::FromAnsi(ReadFile(pupilFile()));
+    const QString summary = QStringLiteral("Von 10 Aufgaben wurden %1 richtig gelöst.").arg(results.right);
+    EXPECT_TRUE(protocol.contains(summary)) << protocol.toStdString();
 }
 
 struct FixedCase {

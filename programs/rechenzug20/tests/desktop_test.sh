@@ -3,6 +3,7 @@
 # display of its own, driven by mouse and keys (xdotool) as a child and a teacher would.
 #  - With the black background on, a click on the background, also while the print dialog is
 #    open and after it closed, leaves the exercise (and the dialog) in front of it.
+#  - The print list, which has no control box, asks the window manager for no window buttons.
 #  - SIGTERM and SIGHUP end the program within a second inside a start-up box and inside a
 #    modal dialog; the pupil's protocol gets its summary, and the launcher is started at most
 #    once, where the unload's rule says so (started by a launcher, no supervised block).
@@ -202,6 +203,53 @@ open_print_dialog "$main"
 end_by HUP '3 /n="Anna"'
 grep -q 'Von 2 Aufgaben wurden 0 richtig gelöst.' <(iconv -f WINDOWS-1252 -t UTF-8 "$protocol") ||
   die "$what: no summary in the protocol"
+
+# ---- the print list ---------------------------------------------------------------------------
+# motif WINDOW: the window's _MOTIF_WM_HINTS as "flags functions decorations".
+motif() {
+  xprop -id "$1" _MOTIF_WM_HINTS | sed -n 's/.*= //p' | tr -d ',' |
+    { read -r f fn d _ && echo "$((f)) $((fn)) $((d))"; }
+}
+# asks_for_buttons WINDOW: the minimise, maximise and close functions the window leaves to the
+# window manager ("min max close"); no functions named leaves it them all.
+asks_for_buttons() {
+  local flags functions decorations names=()
+  read -r flags functions decorations <<<"$(motif "$1")"
+  [ -n "$flags" ] || { echo "min max close"; return; }
+  (( flags & 1 )) || functions=1
+  (( functions & 1 || functions & 8 )) && names+=(min)
+  (( functions & 1 || functions & 16 )) && names+=(max)
+  (( functions & 1 || functions & 32 )) && names+=(close)
+  # Decorations named: a system menu or a box drawn counts as asked for too.
+  if (( flags & 2 )); then
+    (( decorations & 1 || decorations & 16 )) && names+=(menu)
+    (( decorations & 1 || decorations & 32 )) && names+=(min-box)
+    (( decorations & 1 || decorations & 64 )) && names+=(max-box)
+  fi
+  echo "${names[*]}"
+}
+
+what="print list"
+fresh 2 0 0 0 0 0 0 0
+start Q
+wait_until 10 has_window 'Rechenzug 20 - Addition' || die "no main form"
+main=$(window 'Rechenzug 20 - Addition')
+h=$(height)
+xdotool key --window "$main" F6
+wait_until 3 eval '[ "$(height)" -gt "$h" ]' || die "$what: F6 did not show the teacher menu"
+open_print_dialog "$main"
+dialog=$(window '^Drucken$')
+# "Ausgewählte Aufgaben" (its place on the dialog) opens the list of tasks to print.
+xdotool mousemove --window "$dialog" 196 192 click 1
+wait_until 5 has_window '^Druckliste$' || die "$what: \"Ausgewählte Aufgaben\" opened no print list"
+list=$(window '^Druckliste$')
+got=$(asks_for_buttons "$list")
+[ -z "$got" ] || die "$what: the print list asks for window buttons: $got ($(motif "$list"))"
+got=$(asks_for_buttons "$dialog")
+[ "$got" = "close menu" ] ||
+  die "$what: the print dialog asks for [$got], expected its control box alone (close menu)"
+echo "ok: the print list asks for no window buttons, the print dialog for its control box"
+end_by TERM '3'
 
 # ---- the results form -------------------------------------------------------------------------
 what="SIGTERM in the results form"

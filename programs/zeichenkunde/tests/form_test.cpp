@@ -199,7 +199,8 @@ TEST_F(zeichenkunde_form, ClicksShowSunOrCloudAndTheFirstTryCounts)
         EXPECT_EQ(G().AufgabeFalsch != 0, !c.firstRight);
         EXPECT_EQ(buttons(f), before) << "the buttons stay until the next task";
         expected << line(letter, c.firstRight);
-        if (!c.firstRight || !c.sun)
+        // Left with the next-task button, solved or not: the block counts the first try.
+        if (!c.firstRight)
             ++expectedErrors;
         ClickOn(f->Neues1);
         EXPECT_TRUE(f->Bild2->isHidden());

@@ -104,6 +104,7 @@ TEST_F(zeichenkunde_print, TheCurrentTaskPrintsItsPictureAndItsLetter)
     expectLetterFont(job.pages[0]);
     EXPECT_EQ(captionsWhileDrawing, QSet<QString>{"Drucke"});
     EXPECT_EQ(f->Neues1->Caption(), ">>>");
+    testkit::ExpectPictureOverCaption(*f->Neues1);
     EXPECT_EQ(rec->orientation, vb::OrientLandscape) << "the printer's orientation comes back";
     EXPECT_EQ(buttons(f), before);
     EXPECT_FALSE(f->Bild3->isHidden());

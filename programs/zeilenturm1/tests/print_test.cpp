@@ -142,6 +142,7 @@ TEST_F(zeilenturm1_print, SevenWordsPrintPagesOfThreeThreeAndOne)
     // Every printed word was a press of the next-word button; the screen shows the last one.
     EXPECT_EQ(Z().WeiterZaehler, 7);
     EXPECT_EQ(f->Befehl1->Caption(), ">>>>>>>>>>>");
+    testkit::ExpectPictureOverCaption(*f->Befehl1);
     EXPECT_TRUE(f->isEnabled());
     QStringList lastStems;
     for (const frame::Sound& s : Typed(printed.last()))

@@ -79,6 +79,7 @@ TEST_F(zeilenturm2_print, TheCurrentWordPrintsLandscapeWithItsSoundsInWordOrder)
     EXPECT_EQ(pictures.Lines(rec->jobs[0].pages[0]), rowOf(frame::TableWordAt(8), 4.0, 3.3));
     EXPECT_EQ(captions, QSet<QString>{"Bin beim Drucken ..."});
     EXPECT_EQ(f->Neues->Caption(), ">>>>>>>>>>>>>>>>>");
+    testkit::ExpectPictureOverCaption(*f->Neues);
     EXPECT_EQ(rec->orientation, vb::OrientPortrait) << "the printer's orientation comes back";
     EXPECT_EQ(slotStems(f), QStringList({"a", "blank", "blank", "blank"})) << "the task is untouched";
 }

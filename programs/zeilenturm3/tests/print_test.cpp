@@ -74,6 +74,7 @@ TEST_F(zeilenturm3_print, TheCurrentWordPrintsAsTheFormShowsItAndStays)
     EXPECT_TRUE(word.fontBold);
     EXPECT_EQ(captions, QSet<QString>{"Drucken ..."});
     EXPECT_EQ(f->Neues->Caption(), kDone);
+    testkit::ExpectPictureOverCaption(*f->Neues);
     EXPECT_EQ(built(f), "SCH") << "the task is untouched";
     EXPECT_EQ(f->AktStelle, 2);
 }
