@@ -26,26 +26,6 @@ const QString kCaption = QStringLiteral("KQ Ankunft - Mengen herstellen ;  <F6> 
 
 class ankunft_form : public AnkunftTest {
 protected:
-    void SetUp() override
-    {
-        AnkunftTest::SetUp();
-        familyFolder = dataHome + QStringLiteral("/KQ Software/Komplettbox/Zahlgarten");
-        pupilRoot = root() + QStringLiteral("/schule");
-        QDir().mkpath(pupilRoot);
-    }
-
-    QString pupilCommand(const QString& tail = {}) const
-    {
-        return QStringLiteral("Q /p=\"%1\" /n=\"Anna\"%2").arg(pupilRoot, tail);
-    }
-
-    QString pupilFile() const { return pupilRoot + QStringLiteral("/Protokoll_2/Anna.txt"); }
-    QString blockFile() const { return familyFolder + QStringLiteral("/Protokoll.txt"); }
-    QStringList pupilTaskLines() const { return PupilTaskLines(pupilFile()); }
-
-    // A package launcher beside the program folder: a start of it would be recorded.
-    void placeLauncher() { WriteFile(root() + QStringLiteral("/leitstand_g"), "#!/bin/sh\n"); }
-
     // The child seats n figures, taken from the platform's right end onto the seats in order.
     static void seat(Form1* f, int n)
     {
@@ -73,9 +53,6 @@ protected:
         seat(f, target(f) == 10 ? 9 - seated(f) : target(f) + 1 - seated(f));
         ClickOn(f->Bild12);
     }
-
-    QString familyFolder;
-    QString pupilRoot;
 };
 
 // ---- start-up ---------------------------------------------------------------------------

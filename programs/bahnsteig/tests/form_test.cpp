@@ -4,10 +4,10 @@
 // pupil protocol and the recorded program starts tell what happened.
 #include "brushgeometry.h"
 #include "form1.h"
+#include "mathprogramtest.h"
 #include "options.h"
 #include "protokoll.h"
 #include "ruvorglobal.h"
-#include "testkit.h"
 
 #include <QDir>
 #include <QFile>
@@ -24,49 +24,22 @@ namespace {
 using frame::G;
 using namespace bahnsteig;
 
-class bahnsteig_form : public testkit::GuiTest {
+class bahnsteig_form : public frametest::MathProgramTest {
 protected:
-    void SetUp() override
-    {
-        GuiTest::SetUp();
-        frame::ResetGlobals();
-        InstallProgramFolder(QStringLiteral(STAGE_RUVOR));
-        pupilRoot = root() + QStringLiteral("/schule");
-        QDir().mkpath(pupilRoot);
-    }
-
-    void TearDown() override
-    {
-        GuiTest::TearDown();
-        frame::ResetGlobals();
-    }
+    // The application title comes with the build at the start.
+    void SetUp() override { SetUpProgram(QString(), QStringLiteral(STAGE_RUVOR)); }
 
     static frame::MathOptions options(int protSave = 0, int proto = 0)
     {
-        frame::MathOptions o;
-        o.OptFarbtiefe = 2;
-        o.OptProtSave = protSave;
-        o.OptProto = proto;
-        return o;
+        return {.OptFarbtiefe = 2, .OptProto = proto, .OptProtSave = protSave};
     }
 
     // nullptr when the start ended the program.
     Form1* start(const Build& build, const QString& command = {}, const frame::MathOptions& o = options())
     {
         vb::SetAppTitle(QLatin1String(build.title));
-        WriteFile(programDir + QStringLiteral("/options.ini"), frame::MathOptionBytes(o));
-        vb::SetCommand(command);
-        QPointer<Form1> f = new Form1(build);
-        f->Show();
-        ProcessEvents();
-        return f;
+        return StartWithOptionFile<Form1>(frame::MathOptionBytes(o), command, build);
     }
-
-    QString pupilCommand(const QString& tail = {}) const
-    {
-        return QStringLiteral("Q /p=\"%1\" /n=\"Anna\"%2").arg(pupilRoot, tail);
-    }
-    QStringList pupilTaskLines() const { return PupilTaskLines(pupilRoot + QStringLiteral("/Protokoll_2/Anna.txt")); }
 
     static bool shows(Form1* f, int k, const char* stem)
     {
@@ -119,8 +92,6 @@ protected:
                vb::ScreenMouseIcon().toImage() == icon.toImage() &&
                QGuiApplication::overrideCursor()->hotSpot() == QPoint(kq::BrushTipX, kq::BrushTipY);
     }
-
-    QString pupilRoot;
 };
 
 class bahnsteig_builds : public bahnsteig_form, public ::testing::WithParamInterface<int> {

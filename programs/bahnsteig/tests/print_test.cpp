@@ -3,6 +3,7 @@
 // in centimetres, the figures on the screen afterwards, and real PDFs read back with poppler.
 #include "druckauswahl.h"
 #include "form1.h"
+#include "mathprogramtest.h"
 #include "options.h"
 #include "picture.h"
 #include "printbackends.h"
@@ -11,7 +12,6 @@
 #include "printrun.h"
 #include "qualitaet.h"
 #include "ruvorglobal.h"
-#include "testkit.h"
 
 #include <QDir>
 #include <QFile>
@@ -62,36 +62,21 @@ struct Row {
     QString second;
 };
 
-class bahnsteig_print : public testkit::GuiTest {
+class bahnsteig_print : public frametest::MathProgramTest {
 protected:
     void SetUp() override
     {
-        GuiTest::SetUp();
-        frame::ResetGlobals();
-        InstallProgramFolder(QStringLiteral(STAGE_RUVOR));
+        SetUpProgram(QString(), QStringLiteral(STAGE_RUVOR));
         names.Add("figure", vb::LoadPictureFrom(programDir, "Mgrau.drk"));
         names.Add("sign", vb::LoadPictureFrom(programDir, "Haltestelle.png"));
         rec = vb::Printer().Recording();
         ASSERT_NE(rec, nullptr);
     }
 
-    void TearDown() override
-    {
-        GuiTest::TearDown();
-        frame::ResetGlobals();
-    }
-
     Form1* start(const Build& build = Bahnsteig10())
     {
         vb::SetAppTitle(QLatin1String(build.title));
-        frame::MathOptions o;
-        o.OptFarbtiefe = 2;
-        WriteFile(programDir + "/options.ini", frame::MathOptionBytes(o));
-        vb::SetCommand(QString());
-        QPointer<Form1> f = new Form1(build);
-        f->Show();
-        ProcessEvents();
-        return f;
+        return StartWithOptionFile<Form1>(frame::MathOptionBytes({.OptFarbtiefe = 2}), QString(), build);
     }
 
     // A page as lines; every text in the sheets' font.

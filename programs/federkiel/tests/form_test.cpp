@@ -9,10 +9,10 @@
 #include "protokoll.h"
 #include "readingdialogs.h"
 #include "readingglobal.h"
+#include "readingprogramtest.h"
 #include "ruvorglobal.h"
 #include "sound.h"
 #include "tasks.h"
-#include "testkit.h"
 #include "picture.h"
 
 #include <QDir>
@@ -50,47 +50,33 @@ QImage pixels(const QPixmap& p) { return p.toImage().convertToFormat(QImage::For
 // A picture of the program folder as the program finds it, whatever the case of its name.
 QString staged(const QString& dir, const QString& name) { return vb::FindFileNoCase(dir, name); }
 
-class federkiel_form : public testkit::GuiTest {
+class federkiel_form : public frametest::ReadingProgramTest {
 protected:
     void SetUp() override
     {
-        GuiTest::SetUp();
-        frame::ResetGlobals();
-        frame::ResetReadingGlobals();
-        vb::SetAppTitle(QStringLiteral("KQ Federkiel"));
-        InstallProgramFolder(QStringLiteral(STAGE_LESE), programFiles());
+        SetUpProgram(QStringLiteral("KQ Federkiel"), QStringLiteral(STAGE_LESE), programFiles());
         for (int w = 1; w <= Words; ++w) {
             const QString path = programDir + '/' + Spelled(w) + ".wav";
             if (!QFileInfo::exists(path))
                 WriteFile(path, "RIFF\x24\0\0\0WAVE");
         }
-        pupilRoot = root() + "/schule";
-        QDir().mkpath(pupilRoot);
         vb::SetSoundHook([this](const QString& path, bool) { sounds << QFileInfo(path).fileName(); });
     }
 
     void TearDown() override
     {
-        GuiTest::TearDown();
+        ReadingProgramTest::TearDown();
         vb::SetSoundHook(nullptr);
-        frame::ResetGlobals();
-        frame::ResetReadingGlobals();
     }
 
     static frame::ReadingOptions options(int nurGross = 0, int sprache = -1, int farbtiefe = 2)
     {
-        frame::ReadingOptions o;
-        o.OptFarbtiefe = farbtiefe;
-        o.OptSprache = sprache;
-        o.OptNurGross = nurGross;
-        return o;
+        return {.OptFarbtiefe = farbtiefe, .OptSprache = sprache, .OptNurGross = nurGross};
     }
 
     Form1* start(const frame::ReadingOptions& o = options(), const QString& command = {})
     {
-        WriteFile(programDir + "/options.ini", frame::ReadingOptionBytes(o));
-        vb::SetCommand(command);
-        return StartForm<Form1>();
+        return StartWithOptionFile<Form1>(frame::ReadingOptionBytes(o), command);
     }
 
     // The teacher picks a word from the word menu.
@@ -153,18 +139,12 @@ protected:
         }
     }
 
-    QString pupilCommand(const QString& tail = {}) const
-    {
-        return QStringLiteral("Q /p=\"%1\" /n=\"Anna\"%2").arg(pupilRoot, tail);
-    }
-    QStringList pupilTaskLines() const { return PupilTaskLines(pupilRoot + "/Protokoll_2/Anna.txt"); }
     static QString protocolLine(const QString& word, bool right)
     {
         return QStringLiteral("Die Aufgabe \"%1\" wurde beim ersten Versuch %2 gelöst.")
             .arg(word, right ? "richtig" : "falsch");
     }
 
-    QString pupilRoot;
     QStringList sounds;
 };
 

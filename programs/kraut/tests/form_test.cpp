@@ -34,23 +34,6 @@ QString line(int target, bool right)
 
 class kraut_form : public KrautTest {
 protected:
-    void SetUp() override
-    {
-        KrautTest::SetUp();
-        familyFolder = dataHome + QStringLiteral("/KQ Software/Komplettbox/Zahlgarten");
-        pupilRoot = root() + QStringLiteral("/schule");
-        QDir().mkpath(pupilRoot);
-    }
-
-    QString pupilCommand(const QString& tail = {}) const
-    {
-        return QStringLiteral("Q /p=\"%1\" /n=\"Anna\"%2").arg(pupilRoot, tail);
-    }
-
-    QString pupilFile() const { return pupilRoot + QStringLiteral("/Protokoll_2/Anna.txt"); }
-    QString blockFile() const { return familyFolder + QStringLiteral("/Protokoll.txt"); }
-    QStringList pupilTaskLines() const { return PupilTaskLines(pupilFile()); }
-
     static int target(Form1* f) { return f->Bezeichnung1->Caption().toInt(); }
 
     // The child puts n more dandelions into the vase, the first ones still on the meadow.
@@ -84,9 +67,6 @@ protected:
             ClickOn(f->Neues);
         }
     }
-
-    QString familyFolder;
-    QString pupilRoot;
 };
 
 // ---- start-up ---------------------------------------------------------------------------

@@ -9,10 +9,10 @@
 #include "protokoll.h"
 #include "readingdialogs.h"
 #include "readingglobal.h"
+#include "readingprogramtest.h"
 #include "ruvorglobal.h"
 #include "sound.h"
 #include "tasks.h"
-#include "testkit.h"
 #include "vbfiles.h"
 
 #include <QCoreApplication>
@@ -66,18 +66,12 @@ std::vector<std::pair<QString, QSize>> programFiles()
 // A picture as it is compared: the same pixels whatever format it was loaded in.
 QImage pixels(const QPixmap& p) { return p.toImage().convertToFormat(QImage::Format_ARGB32); }
 
-class lettertor1_form : public testkit::GuiTest {
+class lettertor1_form : public frametest::ReadingProgramTest {
 protected:
     void SetUp() override
     {
-        GuiTest::SetUp();
-        frame::ResetGlobals();
-        frame::ResetReadingGlobals();
-        vb::SetAppTitle(QStringLiteral("KQ Lettertor 1"));
-        installProgramFolder();
-        familyFolder = dataHome + QStringLiteral("/KQ Software/Komplettbox/Wortgarten");
-        pupilRoot = root() + QStringLiteral("/schule");
-        QDir().mkpath(pupilRoot);
+        SetUpProgram(QStringLiteral("KQ Lettertor 1"), QStringLiteral(STAGE_LESE), programFiles());
+        installSounds();
         vb::SetSoundHook([this](const QString& path, bool wait) {
             sounds << QFileInfo(path).fileName();
             EXPECT_TRUE(wait) << "the words are spoken one after the other";
@@ -88,16 +82,13 @@ protected:
 
     void TearDown() override
     {
-        GuiTest::TearDown();
+        ReadingProgramTest::TearDown();
         vb::SetSoundHook(nullptr);
-        frame::ResetGlobals();
-        frame::ResetReadingGlobals();
     }
 
-    // The staged pictures and sounds; what the stage lacks yet gets a plain stand-in.
-    void installProgramFolder()
+    // The staged sounds; what the stage lacks yet gets a plain stand-in.
+    void installSounds()
     {
-        InstallProgramFolder(QStringLiteral(STAGE_LESE), programFiles());
         for (const QString& w : allWords()) {
             const QString path = programDir + QLatin1Char('/') + w + QStringLiteral(".wav");
             if (!QFileInfo::exists(path))
@@ -107,37 +98,19 @@ protected:
 
     static frame::ReadingOptions options(int sprache = -1, int protSave = 0, int proto = 0)
     {
-        frame::ReadingOptions o;
-        o.OptFarbtiefe = 2;
-        o.OptSprache = sprache;
-        o.OptProtSave = protSave;
-        o.OptProto = proto;
-        return o;
+        return {.OptFarbtiefe = 2, .OptSprache = sprache, .OptProto = proto, .OptProtSave = protSave};
     }
 
     Form1* start(const QString& command, const frame::ReadingOptions& o = options())
     {
-        WriteFile(programDir + QStringLiteral("/options.ini"), frame::ReadingOptionBytes(o));
-        vb::SetCommand(command);
-        return StartForm<Form1>();
+        return StartWithOptionFile<Form1>(frame::ReadingOptionBytes(o), command);
     }
-
-    QString pupilCommand(const QString& tail = {}) const
-    {
-        return QStringLiteral("Q /p=\"%1\" /n=\"Anna\"%2").arg(pupilRoot, tail);
-    }
-    QString pupilFile() const { return pupilRoot + QStringLiteral("/Protokoll_2/Anna.txt"); }
-    QString blockFile() const { return familyFolder + QStringLiteral("/Protokoll.txt"); }
-
-    QStringList pupilTaskLines() const { return PupilTaskLines(pupilFile()); }
 
     static QString line(const QString& word, bool right)
     {
         return QStringLiteral("Die Aufgabe \"%1\" wurde beim ersten Versuch %2 gelöst.")
             .arg(word, right ? "richtig" : "falsch");
     }
-
-    void placeLauncher() { WriteFile(root() + QStringLiteral("/leitstand_g"), "#!/bin/sh\n"); }
 
     // ---- the task as a child sees it ----------------------------------------------------
 
@@ -190,8 +163,6 @@ protected:
 
     static int markTop(int position) { return vb::Px(std::array{0, 90, 1770, 3450}[position]); }
 
-    QString familyFolder;
-    QString pupilRoot;
     QStringList sounds;
     std::function<void(const QString&)> onSound;
 };

@@ -4,9 +4,9 @@
 // child sees it: the word picture, the six cards and the row that spells the word's beginning.
 #include "form1.h"
 #include "readingglobal.h"
+#include "readingprogramtest.h"
 #include "ruvorglobal.h"
 #include "tasks.h"
-#include "testkit.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -29,49 +29,20 @@ inline QImage pixels(const QPixmap& p) { return p.toImage().convertToFormat(QIma
 // The card a button holds, at the card's own size.
 inline QPixmap cardOn(const vb::CommandButton* b) { return b->icon().pixmap(QSize(500, 500)); }
 
-class Lettertor2Test : public testkit::GuiTest {
+class Lettertor2Test : public frametest::ReadingProgramTest {
 protected:
-    void SetUp() override
-    {
-        GuiTest::SetUp();
-        frame::ResetGlobals();
-        frame::ResetReadingGlobals();
-        vb::SetAppTitle(QStringLiteral("KQ Lettertor 2"));
-        InstallProgramFolder(QStringLiteral(STAGE_LESE));
-        familyFolder = dataHome + QStringLiteral("/KQ Software/Komplettbox/Wortgarten");
-        pupilRoot = root() + QStringLiteral("/schule");
-        QDir().mkpath(pupilRoot);
-    }
-
-    void TearDown() override
-    {
-        GuiTest::TearDown();
-        frame::ResetGlobals();
-        frame::ResetReadingGlobals();
-    }
+    void SetUp() override { SetUpProgram(QStringLiteral("KQ Lettertor 2"), QStringLiteral(STAGE_LESE)); }
 
     static frame::ReadingOptions options(int protSave = 0, int proto = 0, int farbtiefe = 2)
     {
-        frame::ReadingOptions o;
-        o.OptFarbtiefe = farbtiefe;
-        o.OptProtSave = protSave;
-        o.OptProto = proto;
-        return o;
+        return {.OptFarbtiefe = farbtiefe, .OptProto = proto, .OptProtSave = protSave};
     }
 
     Form1* start(const QString& command, const frame::ReadingOptions& o = options())
     {
-        WriteFile(programDir + QStringLiteral("/options.ini"), frame::ReadingOptionBytes(o));
-        vb::SetCommand(command);
-        return StartForm<Form1>();
+        return StartWithOptionFile<Form1>(frame::ReadingOptionBytes(o), command);
     }
 
-    QString pupilCommand(const QString& tail = {}) const
-    {
-        return QStringLiteral("Q /p=\"%1\" /n=\"Anna\"%2").arg(pupilRoot, tail);
-    }
-    QString pupilFile() const { return pupilRoot + QStringLiteral("/Protokoll_2/Anna.txt"); }
-    QStringList pupilTaskLines() const { return PupilTaskLines(pupilFile()); }
     static QString line(const QString& task, bool right)
     {
         return QStringLiteral("Die Aufgabe \"%1\" wurde beim ersten Versuch %2 gelöst.")
@@ -151,9 +122,6 @@ protected:
         }
         ADD_FAILURE() << "row " << row << " never came";
     }
-
-    QString familyFolder;
-    QString pupilRoot;
 };
 
 }  // namespace lettertor2test

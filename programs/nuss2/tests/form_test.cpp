@@ -3,11 +3,11 @@
 // script; then the screen, the pupil protocol, "Protokoll.txt" and the recorded starts tell
 // what happened.
 #include "form1.h"
+#include "mathprogramtest.h"
 #include "options.h"
 #include "protokoll.h"
 #include "ruvorglobal.h"
 #include "tasks.h"
-#include "testkit.h"
 #include "vbfiles.h"
 
 #include <QDir>
@@ -38,32 +38,13 @@ std::vector<std::pair<QString, QSize>> fruitPictures()
     return files;
 }
 
-class nuss2_form : public testkit::GuiTest {
+class nuss2_form : public frametest::MathProgramTest {
 protected:
-    void SetUp() override
-    {
-        GuiTest::SetUp();
-        frame::ResetGlobals();
-        vb::SetAppTitle(QStringLiteral("KQ Nüsse 2"));
-        InstallProgramFolder(QStringLiteral(STAGE_RUVOR), fruitPictures());
-        familyFolder = dataHome + QStringLiteral("/KQ Software/Komplettbox/Zahlgarten");
-        pupilRoot = root() + QStringLiteral("/schule");
-        QDir().mkpath(pupilRoot);
-    }
-
-    void TearDown() override
-    {
-        GuiTest::TearDown();
-        frame::ResetGlobals();
-    }
+    void SetUp() override { SetUpProgram(QStringLiteral("KQ Nüsse 2"), QStringLiteral(STAGE_RUVOR), fruitPictures()); }
 
     static frame::MathOptions options(int protSave = 1, int proto = 0)
     {
-        frame::MathOptions o;
-        o.OptFarbtiefe = 2;
-        o.OptProtSave = protSave;
-        o.OptProto = proto;
-        return o;
+        return {.OptFarbtiefe = 2, .OptProto = proto, .OptProtSave = protSave};
     }
 
     Form1* start(const QString& command, const frame::MathOptions& o = options())
@@ -77,15 +58,6 @@ protected:
         vb::SetCommand(command);
         return StartForm<Form1>();
     }
-
-    QString pupilCommand(const QString& tail = {}) const
-    {
-        return QStringLiteral("Q /p=\"%1\" /n=\"Anna\"%2").arg(pupilRoot, tail);
-    }
-    QString pupilFile() const { return pupilRoot + QStringLiteral("/Protokoll_2/Anna.txt"); }
-    QString blockFile() const { return familyFolder + QStringLiteral("/Protokoll.txt"); }
-    QStringList pupilTaskLines() const { return PupilTaskLines(pupilFile()); }
-    void placeLauncher() { WriteFile(root() + QStringLiteral("/leitstand_g"), "#!/bin/sh\n"); }
 
     // Presses as the child makes them: "L4" a left count, "R6" a right count, "S<" a sign.
     static void press(Form1* f, const QString& presses)
@@ -134,9 +106,6 @@ protected:
         EXPECT_TRUE(f->Falsch->isHidden());
         EXPECT_EQ(G().AufgabeFalsch, 0);
     }
-
-    QString familyFolder;
-    QString pupilRoot;
 };
 
 // ---- start-up ---------------------------------------------------------------------------

@@ -4,6 +4,7 @@
 // as a picture.
 #include "druckauswahl.h"
 #include "form1.h"
+#include "mathprogramtest.h"
 #include "options.h"
 #include "picture.h"
 #include "printbackends.h"
@@ -12,7 +13,6 @@
 #include "qualitaet.h"
 #include "ruvorglobal.h"
 #include "tasks.h"
-#include "testkit.h"
 
 #include <QDir>
 #include <QImage>
@@ -40,34 +40,18 @@ QStringList block(const QString& left, const QString& right, double y)
             "circle3 " + At(7.5, y + 3.7) + " r0.70", "box3 " + At(9.2, y + 3) + "-" + At(10.8, y + 4.4)};
 }
 
-class nuss2_print : public testkit::GuiTest {
+class nuss2_print : public frametest::MathProgramTest {
 protected:
     void SetUp() override
     {
-        GuiTest::SetUp();
-        frame::ResetGlobals();
-        vb::SetAppTitle(QStringLiteral("KQ Nüsse 2"));
-        InstallProgramFolder(QStringLiteral(STAGE_RUVOR));
+        SetUpProgram(QStringLiteral("KQ Nüsse 2"), QStringLiteral(STAGE_RUVOR));
         for (const QString& stem : AllStems())
             pictures.Add(stem, vb::LoadPictureFrom(programDir, stem + ".nzh"));
         rec = vb::Printer().Recording();
         ASSERT_NE(rec, nullptr);
     }
 
-    void TearDown() override
-    {
-        GuiTest::TearDown();
-        frame::ResetGlobals();
-    }
-
-    Form1* start()
-    {
-        frame::MathOptions o;
-        o.OptFarbtiefe = 2;
-        WriteFile(programDir + "/options.ini", frame::MathOptionBytes(o));
-        vb::SetCommand(QString());
-        return StartForm<Form1>();
-    }
+    Form1* start() { return StartWithOptionFile<Form1>(frame::MathOptionBytes({.OptFarbtiefe = 2}), QString()); }
 
     void usePrinter(int paper, int orientation) { rec = testkit::UseRecordingPrinter(paper, orientation); }
 

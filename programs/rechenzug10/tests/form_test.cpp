@@ -29,33 +29,10 @@ const QString kLockedMessage = QStringLiteral(
 
 class rechenzug10_form : public Rechenzug10Test {
 protected:
-    void SetUp() override
-    {
-        Rechenzug10Test::SetUp();
-        familyFolder = dataHome + QStringLiteral("/KQ Software/Komplettbox/Zahlgarten");
-        pupilRoot = root() + QStringLiteral("/schule");
-        QDir().mkpath(pupilRoot);
-    }
-
-    QString pupilCommand(const QString& tail = {}) const
-    {
-        return QStringLiteral("Q /p=\"%1\" /n=\"Anna\"%2").arg(pupilRoot, tail);
-    }
-
-    QString pupilFile() const { return pupilRoot + QStringLiteral("/Protokoll_2/Anna.txt"); }
-    QString blockFile() const { return familyFolder + QStringLiteral("/Protokoll.txt"); }
-    QStringList pupilTaskLines() const { return PupilTaskLines(pupilFile()); }
-
-    // A package launcher beside the program folder: a start of it would be recorded.
-    void placeLauncher() { WriteFile(root() + QStringLiteral("/leitstand_g"), "#!/bin/sh\n"); }
-
     static QString line(const QString& task, bool right)
     {
         return QStringLiteral("Die Aufgabe \"%1\" wurde beim ersten Versuch %2 gelöst.").arg(task, right ? "richtig" : "falsch");
     }
-
-    QString familyFolder;
-    QString pupilRoot;
 };
 
 // Both builds, for the tests that hold for each.

@@ -4,12 +4,12 @@
 // pupil protocol, "Protokoll.txt" and the recorded program starts tell what happened.
 #include "drag.h"
 #include "form1.h"
+#include "mathprogramtest.h"
 #include "options.h"
 #include "protokoll.h"
 #include "ruvorglobal.h"
 #include "singleinstance.h"
 #include "tasks.h"
-#include "testkit.h"
 #include "vbfiles.h"
 
 #include <QApplication>
@@ -62,59 +62,21 @@ std::vector<std::pair<QString, QSize>> programPictures()
     return files;
 }
 
-class rechenzug20_form : public testkit::GuiTest {
+class rechenzug20_form : public frametest::MathProgramTest {
 protected:
     void SetUp() override
     {
-        GuiTest::SetUp();
-        frame::ResetGlobals();
-        vb::SetAppTitle(QStringLiteral("Der KQ Rechenzug 20"));
-        InstallProgramFolder(QStringLiteral(STAGE_RUVOR), programPictures());
-        familyFolder = dataHome + QStringLiteral("/KQ Software/Komplettbox/Zahlgarten");
-        pupilRoot = root() + QStringLiteral("/schule");
-        QDir().mkpath(pupilRoot);
+        SetUpProgram(QStringLiteral("Der KQ Rechenzug 20"), QStringLiteral(STAGE_RUVOR), programPictures());
     }
-
-    void TearDown() override
-    {
-        vb::EndDrag();
-        GuiTest::TearDown();
-        frame::ResetGlobals();
-    }
-
 
     static frame::MathOptions options(int protSave = 0, int proto = 0)
     {
-        frame::MathOptions o;
-        o.OptFarbtiefe = 2;
-        o.OptProtSave = protSave;
-        o.OptProto = proto;
-        return o;
+        return {.OptFarbtiefe = 2, .OptProto = proto, .OptProtSave = protSave};
     }
 
     Form1* start(const QString& command, const frame::MathOptions& o = options())
     {
-        WriteFile(programDir + QStringLiteral("/options.ini"), frame::MathOptionBytes(o));
-        vb::SetCommand(command);
-        return StartForm<Form1>();
-    }
-
-    QString pupilCommand(const QString& tail = {}) const
-    {
-        return QStringLiteral("Q /p=\"%1\" /n=\"Anna\"%2").arg(pupilRoot, tail);
-    }
-
-    QString pupilFile() const { return pupilRoot + QStringLiteral("/Protokoll_2/Anna.txt"); }
-    QString blockFile() const { return familyFolder + QStringLiteral("/Protokoll.txt"); }
-
-    QStringList pupilTaskLines() const { return PupilTaskLines(pupilFile()); }
-
-    // A package launcher beside the program folder: a start of it would be recorded.
-    void placeLauncher() { WriteFile(root() + QStringLiteral("/leitstand_g"), "#!/bin/sh\n"); }
-
-    static bool shows(Form1* f, vb::PictureBox* b, const QString& stem)
-    {
-        return b->Picture().cacheKey() == f->Pic(stem).cacheKey();
+        return StartWithOptionFile<Form1>(frame::MathOptionBytes(o), command);
     }
 
     // Every seat and place shows the picture, Tag, pointer and frame of its state.
@@ -166,9 +128,6 @@ protected:
         const int e = expected(f);
         ClickOn(f->Befehl[f->Rechenart == Addition ? (e == 20 ? 0 : e - 9) : (e + 1) % 11]);
     }
-
-    QString familyFolder;
-    QString pupilRoot;
 };
 
 // ---- start-up ---------------------------------------------------------------------------

@@ -2,6 +2,7 @@
 // and the print list answered by scripts; then the pages the recording printer got, item by
 // item in centimetres, the screen scene afterwards, and a real PDF read back with poppler.
 #include "form1.h"
+#include "mathprogramtest.h"
 #include "options.h"
 #include "picture.h"
 #include "printbackends.h"
@@ -11,7 +12,6 @@
 #include "qualitaet.h"
 #include "ruvorglobal.h"
 #include "tasks.h"
-#include "testkit.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -66,14 +66,11 @@ QStringList expectedScene(int a, const QString& sign, int b, double y0, const QS
     return items;
 }
 
-class rechenzug20_print : public testkit::GuiTest {
+class rechenzug20_print : public frametest::MathProgramTest {
 protected:
     void SetUp() override
     {
-        GuiTest::SetUp();
-        frame::ResetGlobals();
-        vb::SetAppTitle(QStringLiteral("Der KQ Rechenzug 20"));
-        InstallProgramFolder(QStringLiteral(STAGE_RUVOR));
+        SetUpProgram(QStringLiteral("Der KQ Rechenzug 20"), QStringLiteral(STAGE_RUVOR));
         // Every picture a sheet can draw, to name what the printer got.
         QStringList names{"bus.b2h", "Mrot2.drk", "Mminus2.drk", "Mleer2.drk"};
         for (int k = 1; k <= 10; ++k)
@@ -84,24 +81,8 @@ protected:
         ASSERT_NE(rec, nullptr);
     }
 
-    void TearDown() override
-    {
-        GuiTest::TearDown();
-        frame::ResetGlobals();
-    }
-
-    Form1* start()
-    {
-        frame::MathOptions o;
-        o.OptFarbtiefe = 2;
-        WriteFile(programDir + "/options.ini", frame::MathOptionBytes(o));
-        vb::SetCommand(QString());
-        // nullptr when the start ended the program (its form is deleted by then).
-        QPointer<Form1> f = new Form1;
-        f->Show();
-        ProcessEvents();
-        return f;
-    }
+    // nullptr when the start ended the program (its form is deleted by then).
+    Form1* start() { return StartWithOptionFile<Form1>(frame::MathOptionBytes({.OptFarbtiefe = 2}), QString()); }
 
     // A printer of another kind than the default recorder.
     void usePrinter(int paper, int orientation, int fixedOrientation = 0)

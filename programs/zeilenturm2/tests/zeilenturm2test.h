@@ -4,8 +4,8 @@
 // child sees it: which sound picture each button and slot shows.
 #include "form1.h"
 #include "readingglobal.h"
+#include "readingprogramtest.h"
 #include "ruvorglobal.h"
-#include "testkit.h"
 #include "wordtable.h"
 
 #include <QDir>
@@ -21,48 +21,20 @@ inline const QStringList kSoundStems = {"a", "e", "f", "i", "l", "m", "o", "p", 
 
 inline QImage pixels(const QPixmap& p) { return p.toImage().convertToFormat(QImage::Format_ARGB32); }
 
-class Zeilenturm2Test : public testkit::GuiTest {
+class Zeilenturm2Test : public frametest::ReadingProgramTest {
 protected:
-    void SetUp() override
-    {
-        GuiTest::SetUp();
-        frame::ResetGlobals();
-        frame::ResetReadingGlobals();
-        vb::SetAppTitle(QStringLiteral("KQ Zeilenturm 2"));
-        InstallProgramFolder(QStringLiteral(STAGE_LESE));
-        pupilRoot = root() + QStringLiteral("/schule");
-        QDir().mkpath(pupilRoot);
-    }
-
-    void TearDown() override
-    {
-        GuiTest::TearDown();
-        frame::ResetGlobals();
-        frame::ResetReadingGlobals();
-    }
+    void SetUp() override { SetUpProgram(QStringLiteral("KQ Zeilenturm 2"), QStringLiteral(STAGE_LESE)); }
 
     static frame::ReadingOptions options(int protSave = 0, int sprache = -1, int farbtiefe = 2)
     {
-        frame::ReadingOptions o;
-        o.OptFarbtiefe = farbtiefe;
-        o.OptProtSave = protSave;
-        o.OptSprache = sprache;
-        return o;
+        return {.OptFarbtiefe = farbtiefe, .OptSprache = sprache, .OptProtSave = protSave};
     }
 
     Form1* start(const QString& command, const frame::ReadingOptions& o = options())
     {
-        WriteFile(programDir + QStringLiteral("/options.ini"), frame::ReadingOptionBytes(o));
-        vb::SetCommand(command);
-        return StartForm<Form1>();
+        return StartWithOptionFile<Form1>(frame::ReadingOptionBytes(o), command);
     }
 
-    QString pupilCommand(const QString& tail = {}) const
-    {
-        return QStringLiteral("Q /p=\"%1\" /n=\"Anna\"%2").arg(pupilRoot, tail);
-    }
-    QString pupilFile() const { return pupilRoot + QStringLiteral("/Protokoll_2/Anna.txt"); }
-    QStringList pupilTaskLines() const { return PupilTaskLines(pupilFile()); }
     static QString line(const QString& task, bool right)
     {
         return QStringLiteral("Die Aufgabe \"%1\" wurde beim ersten Versuch %2 gelöst.")
@@ -111,8 +83,6 @@ protected:
     }
     bool sun(Form1* f) const { return !f->Richtig->isHidden(); }
     bool cloud(Form1* f) const { return !f->Falsch->isHidden(); }
-
-    QString pupilRoot;
 };
 
 }  // namespace zeilenturm2test

@@ -4,8 +4,8 @@
 // child sees it: the letter on each button and the built word, a glyph written "<a>" or "<l>".
 #include "form1.h"
 #include "readingglobal.h"
+#include "readingprogramtest.h"
 #include "ruvorglobal.h"
-#include "testkit.h"
 #include "wordtable.h"
 
 #include <QDir>
@@ -16,49 +16,20 @@ using frame::G;
 using frame::RG;
 using zeilenturm3::Form1;
 
-class Zeilenturm3Test : public testkit::GuiTest {
+class Zeilenturm3Test : public frametest::ReadingProgramTest {
 protected:
-    void SetUp() override
-    {
-        GuiTest::SetUp();
-        frame::ResetGlobals();
-        frame::ResetReadingGlobals();
-        vb::SetAppTitle(QStringLiteral("KQ Zeilenturm 3"));
-        InstallProgramFolder(QStringLiteral(STAGE_LESE));
-        pupilRoot = root() + QStringLiteral("/schule");
-        QDir().mkpath(pupilRoot);
-    }
-
-    void TearDown() override
-    {
-        GuiTest::TearDown();
-        frame::ResetGlobals();
-        frame::ResetReadingGlobals();
-    }
+    void SetUp() override { SetUpProgram(QStringLiteral("KQ Zeilenturm 3"), QStringLiteral(STAGE_LESE)); }
 
     static frame::ReadingOptions options(int protSave = 0, int nurGross = 0, int sprache = -1)
     {
-        frame::ReadingOptions o;
-        o.OptFarbtiefe = 2;
-        o.OptProtSave = protSave;
-        o.OptNurGross = nurGross;
-        o.OptSprache = sprache;
-        return o;
+        return {.OptFarbtiefe = 2, .OptSprache = sprache, .OptNurGross = nurGross, .OptProtSave = protSave};
     }
 
     Form1* start(const QString& command, const frame::ReadingOptions& o = options())
     {
-        WriteFile(programDir + QStringLiteral("/options.ini"), frame::ReadingOptionBytes(o));
-        vb::SetCommand(command);
-        return StartForm<Form1>();
+        return StartWithOptionFile<Form1>(frame::ReadingOptionBytes(o), command);
     }
 
-    QString pupilCommand(const QString& tail = {}) const
-    {
-        return QStringLiteral("Q /p=\"%1\" /n=\"Anna\"%2").arg(pupilRoot, tail);
-    }
-    QString pupilFile() const { return pupilRoot + QStringLiteral("/Protokoll_2/Anna.txt"); }
-    QStringList pupilTaskLines() const { return PupilTaskLines(pupilFile()); }
     static QString line(const QString& task, bool right)
     {
         return QStringLiteral("Die Aufgabe \"%1\" wurde beim ersten Versuch %2 gelöst.")
@@ -112,8 +83,6 @@ protected:
     }
     bool sun(Form1* f) const { return !f->Richtig->isHidden(); }
     bool cloud(Form1* f) const { return !f->Falsch->isHidden(); }
-
-    QString pupilRoot;
 };
 
 }  // namespace zeilenturm3test

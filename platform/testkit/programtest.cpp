@@ -1,0 +1,54 @@
+#include "programtest.h"
+
+#include "drag.h"
+
+#include <QDir>
+
+namespace testkit {
+
+QString FirstTryLine(const QString& task, bool right)
+{
+    return QStringLiteral("Die Aufgabe \"%1\" wurde beim ersten Versuch %2 gelöst.")
+        .arg(task, right ? QStringLiteral("richtig") : QStringLiteral("falsch"));
+}
+
+void ProgramTest::SetUpProgram(const QString& appTitle, const QString& stageFolder,
+                               const std::vector<std::pair<QString, QSize>>& standIns)
+{
+    GuiTest::SetUp();
+    ResetProgramGlobals();
+    if (!appTitle.isEmpty())
+        vb::SetAppTitle(appTitle);
+    InstallProgramFolder(stageFolder, standIns);
+    pupilRoot = root() + QStringLiteral("/schule");
+    QDir().mkpath(pupilRoot);
+}
+
+void ProgramTest::TearDown()
+{
+    vb::EndDrag();
+    GuiTest::TearDown();
+    ResetProgramGlobals();
+}
+
+QString ProgramTest::pupilCommand(const QString& tail) const
+{
+    return QStringLiteral("Q /p=\"%1\" /n=\"Anna\"%2").arg(pupilRoot, tail);
+}
+
+QString ProgramTest::pupilFile() const
+{
+    return pupilRoot + QStringLiteral("/Protokoll_2/Anna.txt");
+}
+
+QStringList ProgramTest::pupilTaskLines() const
+{
+    return PupilTaskLines(pupilFile());
+}
+
+void ProgramTest::placeLauncher() const
+{
+    WriteFile(root() + QStringLiteral("/leitstand_g"), "#!/bin/sh\n");
+}
+
+}  // namespace testkit
