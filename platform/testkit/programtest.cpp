@@ -6,12 +6,6 @@
 
 namespace testkit {
 
-QString FirstTryLine(const QString& task, bool right)
-{
-    return QStringLiteral("Die Aufgabe \"%1\" wurde beim ersten Versuch %2 gelöst.")
-        .arg(task, right ? QStringLiteral("richtig") : QStringLiteral("falsch"));
-}
-
 void ProgramTest::SetUpProgram(const QString& appTitle, const QString& stageFolder,
                                const std::vector<std::pair<QString, QSize>>& standIns)
 {
@@ -44,6 +38,12 @@ QString ProgramTest::pupilFile() const
 QStringList ProgramTest::pupilTaskLines() const
 {
     return PupilTaskLines(pupilFile());
+}
+
+QString ProgramTest::taskLine(const QString& task, bool right)
+{
+    return QStringLiteral("Die Aufgabe \"%1\" wurde beim ersten Versuch %2 gelöst.")
+        .arg(task, right ? QStringLiteral("richtig") : QStringLiteral("falsch"));
 }
 
 void ProgramTest::placeLauncher() const

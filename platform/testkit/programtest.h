@@ -14,9 +14,6 @@
 
 namespace testkit {
 
-// The line a pupil protocol writes for a task judged at its first try.
-QString FirstTryLine(const QString& task, bool right);
-
 class ProgramTest : public GuiTest {
 protected:
     // Call from SetUp: a fresh test folder, the program's globals reset, the application title
@@ -44,6 +41,8 @@ protected:
     // Anna's protocol file and its task lines.
     QString pupilFile() const;
     QStringList pupilTaskLines() const;
+    // The task line a pupil protocol writes for a task judged at its first try.
+    static QString taskLine(const QString& task, bool right);
     // A package launcher beside the program folder: a start of it would be recorded.
     void placeLauncher() const;
 

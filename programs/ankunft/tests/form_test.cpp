@@ -310,10 +310,6 @@ TEST_F(ankunft_form, UnloadDuringADragFreesTheMouse)
 TEST_F(ankunft_form, ChecksShowTheirMarksAndTheFirstResultIsProtocolled)
 {
     Form1* f = start(pupilCommand(), options(1));
-    const auto line = [](int n, bool right) {
-        return QStringLiteral("Die Aufgabe \"%1\" wurde beim ersten Versuch %2 gelöst.")
-            .arg(n).arg(right ? "richtig" : "falsch");
-    };
     // Plays tasks until the target is 7.
     while (target(f) != 7) {
         answerRight(f);
@@ -327,7 +323,7 @@ TEST_F(ankunft_form, ChecksShowTheirMarksAndTheFirstResultIsProtocolled)
     EXPECT_TRUE(f->Richtig->isHidden());
     EXPECT_EQ(f->Falsch->Picture().cacheKey(), f->PicFile("FalschMarke.png").cacheKey());
     EXPECT_EQ(G().AufgabeFalsch, -1);
-    EXPECT_EQ(pupilTaskLines().mid(before), QStringList{line(7, false)});
+    EXPECT_EQ(pupilTaskLines().mid(before), QStringList{taskLine("7", false)});
 
     // Eight seated: wrong again; all ten go back to the platform, the target stays.
     seat(f, 8);
@@ -353,7 +349,7 @@ TEST_F(ankunft_form, ChecksShowTheirMarksAndTheFirstResultIsProtocolled)
     EXPECT_FALSE(f->Richtig->isHidden());
     EXPECT_EQ(G().AufgabeFalsch, 0);
     ClickOn(f->Bild12);
-    EXPECT_EQ(pupilTaskLines().mid(before), (QStringList{line(7, false), line(n, true)}));
+    EXPECT_EQ(pupilTaskLines().mid(before), (QStringList{taskLine("7", false), taskLine(QString::number(n), true)}));
 
     // A figure more after the right answer: wrong mark, the task unsolved on the screen,
     // but its first try stays right.
@@ -397,8 +393,7 @@ TEST_F(ankunft_form, ResultsFormAfterTenTasksCountsTheTasksWrongAtTheFirstTry)
     const QStringList lines = pupilTaskLines();
     ASSERT_EQ(lines.size(), 10);
     for (int t = 0; t < 10; ++t)
-        EXPECT_EQ(lines[t], QStringLiteral("Die Aufgabe \"%1\" wurde beim ersten Versuch %2 gelöst.")
-                                .arg(tasks[t], t == 2 || t == 7 ? "falsch" : "richtig"));
+        EXPECT_EQ(lines[t], taskLine(tasks[t], t != 2 && t != 7));
 }
 
 // ---- supervised blocks ------------------------------------------------------------------

@@ -139,11 +139,6 @@ protected:
         }
     }
 
-    static QString protocolLine(const QString& word, bool right)
-    {
-        return QStringLiteral("Die Aufgabe \"%1\" wurde beim ersten Versuch %2 gelöst.")
-            .arg(word, right ? "richtig" : "falsch");
-    }
 
     QStringList sounds;
 };
@@ -267,7 +262,7 @@ TEST_F(federkiel_form, AWrongLetterBlocksEveryKeyUntilItIsRubbedOut)
     ClickOn(f->Neues);
     EXPECT_EQ(G().FehlerZahl, 1);
     f->Ende->DoClick();
-    EXPECT_EQ(pupilTaskLines(), (QStringList{protocolLine("Oma", false), protocolLine(second, true)}));
+    EXPECT_EQ(pupilTaskLines(), (QStringList{taskLine("Oma", false), taskLine(second, true)}));
 }
 
 TEST_F(federkiel_form, TheSpeakerSaysTheWordOnlyWithSpeechOn)

@@ -168,7 +168,7 @@ TEST_F(klangkarten_form, ClicksShowTickOrCrossAtTheLowerLeftAndTheFirstResultIsP
         for (vb::PictureBox* mark : {f->Bild8, f->Bild9})
             EXPECT_EQ(mark->pos(), QPoint(vb::Px(172), vb::Px(2745)));
         EXPECT_EQ(readScene(f).buttons, s.buttons) << "the task stays until the next one";
-        expected << line(WordText(s.word), c.firstRight);
+        expected << taskLine(WordText(s.word), c.firstRight);
         if (!c.firstRight || !c.tick)
             ++expectedErrors;
         ClickOn(f->Neues);
@@ -225,7 +225,7 @@ TEST_F(klangkarten_form, AWordFromTheMenuComesAtOnceOutsideTheDrawAndUncounted)
     EXPECT_EQ(ReadFile(RG().ZufallDatei).count('\n'), 2);
     EXPECT_NE(f->WortNummer, first);
     f->Bild10->DoClick();
-    EXPECT_EQ(PupilTaskLines(pupilFile()), (QStringList{line("Uli", true), line("Uli", false)}));
+    EXPECT_EQ(PupilTaskLines(pupilFile()), (QStringList{taskLine("Uli", true), taskLine("Uli", false)}));
 }
 
 // ---- blocks of ten -------------------------------------------------------------------------

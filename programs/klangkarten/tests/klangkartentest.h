@@ -34,12 +34,6 @@ protected:
         return StartWithOptionFile<Form1>(frame::ReadingOptionBytes(o), command);
     }
 
-    static QString line(const QString& word, bool right)
-    {
-        return QStringLiteral("Die Aufgabe \"%1\" wurde beim ersten Versuch %2 gelöst.")
-            .arg(word, right ? "richtig" : "falsch");
-    }
-
     // ---- the task as a child sees it ----------------------------------------------------
 
     static QImage pixels(const QPixmap& p) { return p.toImage().convertToFormat(QImage::Format_ARGB32); }

@@ -25,13 +25,6 @@ using namespace kraut;
 
 const QString kCaption = QStringLiteral("KQ Löwenzahn - Mengen herstellen ;   <F6> für Lehrermenü");
 
-QString line(int target, bool right)
-{
-    return QStringLiteral("Die Aufgabe \"%1\" wurde beim ersten Versuch %2 gelöst.")
-        .arg(target)
-        .arg(right ? "richtig" : "falsch");
-}
-
 class kraut_form : public KrautTest {
 protected:
     static int target(Form1* f) { return f->Bezeichnung1->Caption().toInt(); }
@@ -402,7 +395,7 @@ TEST_F(kraut_form, ChecksShowTheirMarksAndOnlyTheFirstResultIsProtocolled)
     expectSceneShown(f);
     EXPECT_EQ(target(f), 3);
     EXPECT_EQ(G().AufgabeFalsch, -1);
-    EXPECT_EQ(pupilTaskLines().mid(before), QStringList{line(3, false)});
+    EXPECT_EQ(pupilTaskLines().mid(before), QStringList{taskLine("3", false)});
 
     // A dandelion that only visits the meadow leaves the wrong mark; the vase taking one
     // hides it.
@@ -438,7 +431,7 @@ TEST_F(kraut_form, ChecksShowTheirMarksAndOnlyTheFirstResultIsProtocolled)
     answerRight(f);
     EXPECT_FALSE(f->Richtig->isHidden());
     EXPECT_EQ(G().AufgabeFalsch, 0);
-    EXPECT_EQ(pupilTaskLines().mid(before), (QStringList{line(3, false), line(n, true)}));
+    EXPECT_EQ(pupilTaskLines().mid(before), (QStringList{taskLine("3", false), taskLine(QString::number(n), true)}));
 }
 
 TEST_F(kraut_form, ARightCheckOfThreeIsProtocolledAsRightAtTheFirstTry)
@@ -479,7 +472,7 @@ TEST_F(kraut_form, ResultsFormAfterTenTasksCountsTheTasksWrongAtTheFirstTry)
     const QStringList lines = pupilTaskLines();
     ASSERT_EQ(lines.size(), 10);
     for (int t = 0; t < 10; ++t)
-        EXPECT_EQ(lines[t], line(tasks[t].toInt(), t != 1 && t != 8));
+        EXPECT_EQ(lines[t], taskLine(tasks[t], t != 1 && t != 8));
 }
 
 // ---- supervised blocks and the end ------------------------------------------------------

@@ -106,12 +106,6 @@ protected:
         return StartWithOptionFile<Form1>(frame::ReadingOptionBytes(o), command);
     }
 
-    static QString line(const QString& word, bool right)
-    {
-        return QStringLiteral("Die Aufgabe \"%1\" wurde beim ersten Versuch %2 gelöst.")
-            .arg(word, right ? "richtig" : "falsch");
-    }
-
     // ---- the task as a child sees it ----------------------------------------------------
 
     struct Scene {
@@ -201,7 +195,7 @@ TEST_F(lettertor1_form, StartShowsTheFirstTaskWithTheFormAsDesigned)
 
     answerRight(f);
     f->Bild7->DoClick();
-    EXPECT_EQ(pupilTaskLines(), QStringList{line(RightWord(s.item), true)});
+    EXPECT_EQ(pupilTaskLines(), QStringList{taskLine(RightWord(s.item), true)});
     EXPECT_TRUE(vb::FromAnsi(ReadFile(pupilFile())).contains("Programm Lettertor 1:\r\n"));
 }
 
@@ -301,7 +295,7 @@ TEST_F(lettertor1_form, ClicksShowTickOrCrossBesideTheButtonAndTheFirstResultIsP
         EXPECT_EQ(G().AufgabeFalsch != 0, !c.firstRight);
         // The task and its pictures stay until the next one is asked for.
         EXPECT_EQ(readScene(f).words, s.words);
-        expected << line(RightWord(s.item), c.firstRight);
+        expected << taskLine(RightWord(s.item), c.firstRight);
         // An unsolved task left with the next-task button is wrong, whatever came first.
         if (!c.firstRight || !c.tick)
             ++expectedErrors;
@@ -452,7 +446,7 @@ TEST_F(lettertor1_form, TheTeacherChoosesALetterForTheNextTaskOutsideTheDraw)
     EXPECT_EQ(G().AufgabenZahl, 1);
     EXPECT_EQ(ReadFile(RG().ZufallDatei).count('\n'), used.count('\n') + 1);
     f->Bild7->DoClick();
-    EXPECT_EQ(pupilTaskLines(), QStringList{line(word, false)});
+    EXPECT_EQ(pupilTaskLines(), QStringList{taskLine(word, false)});
 }
 
 // ---- blocks of ten -------------------------------------------------------------------------

@@ -70,7 +70,7 @@ TEST_F(lettertor2_form, StartShowsTheFirstTaskWithTheFormAsDesigned)
     answerRight(f);
     ClickOn(f->Exitknopf);
     EXPECT_TRUE(vb::Ending());
-    EXPECT_EQ(pupilTaskLines(), QStringList{line(lettertor2::TaskText(s.word), true)});
+    EXPECT_EQ(pupilTaskLines(), QStringList{taskLine(lettertor2::TaskText(s.word), true)});
     EXPECT_TRUE(vb::FromAnsi(ReadFile(pupilFile())).contains("Programm Lettertor 2:\r\n"));
 }
 
@@ -270,7 +270,7 @@ TEST_F(lettertor2_form, ClicksShowSunOrCloudBesideTheRowAndTheFirstTryCounts)
         EXPECT_EQ(G().AufgabeFalsch != 0, !c.firstRight);
         // The cards stay until the next task is asked for.
         EXPECT_EQ(readScene(f).card, s.card);
-        expected << line(lettertor2::TaskText(s.word), c.firstRight);
+        expected << taskLine(lettertor2::TaskText(s.word), c.firstRight);
         if (!c.firstRight || !c.sun)
             ++expectedErrors;
         ClickOn(f->Neues);
@@ -333,7 +333,7 @@ TEST_F(lettertor2_form, TheTeacherChoosesAWordOutsideTheDraw)
     }
     EXPECT_EQ(ReadFile(RG().ZufallDatei).count('\n'), used.count('\n') + 2) << "each next word is drawn";
     ClickOn(f->Exitknopf);
-    EXPECT_EQ(pupilTaskLines(), (QStringList{line("SCHE", true), line("SCHU", true)}));
+    EXPECT_EQ(pupilTaskLines(), (QStringList{taskLine("SCHE", true), taskLine("SCHU", true)}));
 }
 
 // ---- blocks of ten -------------------------------------------------------------------------

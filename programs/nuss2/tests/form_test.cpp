@@ -23,11 +23,6 @@ using State = Form1::State;
 
 const QString kCaption = QStringLiteral("KQ Nüsse 2 - Zahlen vergleichen ;   <F6> für Lehrermenü");
 
-QString line(const QString& task, bool right)
-{
-    return QStringLiteral("Die Aufgabe \"%1\" wurde beim ersten Versuch %2 gelöst.").arg(task, right ? "richtig" : "falsch");
-}
-
 // The fruit pictures, with the size a stand-in gets while the stage lacks them.
 std::vector<std::pair<QString, QSize>> fruitPictures()
 {
@@ -253,7 +248,7 @@ TEST_F(nuss2_form, AllFortyFourComparisonsComeOnceAndEachGetsItsProtocolLine)
 
     QStringList expected;
     for (const QString& t : texts)
-        expected << line(t, true);
+        expected << taskLine(t, true);
     EXPECT_EQ(pupilTaskLines(), expected);
     EXPECT_EQ(texts.count("5 > 4"), 2);
     EXPECT_EQ(texts.count("5 < 6"), 2);
@@ -263,7 +258,7 @@ TEST_F(nuss2_form, AllFortyFourComparisonsComeOnceAndEachGetsItsProtocolLine)
     answerRight(f);
     f->ShowTask(41);
     press(f, "L4");
-    EXPECT_EQ(pupilTaskLines().mid(TaskCount), (QStringList{line("5 > 4", true), line("5 > 4", false)}));
+    EXPECT_EQ(pupilTaskLines().mid(TaskCount), (QStringList{taskLine("5 > 4", true), taskLine("5 > 4", false)}));
 }
 
 // ---- answers ----------------------------------------------------------------------------
@@ -319,7 +314,7 @@ TEST_F(nuss2_form, EachPressIsJudgedAtOnceAndOnlyTheFirstResultIsWritten)
         if (c.line == '-')
             EXPECT_TRUE(lines.isEmpty());
         else
-            EXPECT_EQ(lines, QStringList{line(TaskText(TaskAt(c.task)), c.line == 'R')});
+            EXPECT_EQ(lines, QStringList{taskLine(TaskText(TaskAt(c.task)), c.line == 'R')});
 
         const int tasks = G().AufgabenZahl;
         const int wrong = G().FehlerZahl;

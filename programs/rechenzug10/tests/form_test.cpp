@@ -29,10 +29,6 @@ const QString kLockedMessage = QStringLiteral(
 
 class rechenzug10_form : public Rechenzug10Test {
 protected:
-    static QString line(const QString& task, bool right)
-    {
-        return QStringLiteral("Die Aufgabe \"%1\" wurde beim ersten Versuch %2 gelöst.").arg(task, right ? "richtig" : "falsch");
-    }
 };
 
 // Both builds, for the tests that hold for each.
@@ -375,7 +371,7 @@ TEST_F(rechenzug10_form, AnswersByButtonsAndKeysAreJudgedAndTheFirstResultProtoc
             EXPECT_EQ(lines.size(), linesBefore);
         } else {
             ASSERT_EQ(lines.size(), linesBefore + 1);
-            EXPECT_EQ(lines.last(), line(QStringLiteral("%1 %2 %3").arg(c.a).arg(c.sign).arg(c.b), c.line == 'R'));
+            EXPECT_EQ(lines.last(), taskLine(QStringLiteral("%1 %2 %3").arg(c.a).arg(c.sign).arg(c.b), c.line == 'R'));
         }
         EXPECT_EQ(f->OneFromButton, 0);
     }
@@ -414,7 +410,7 @@ TEST_F(rechenzug10_form, OneProtocolLineATaskAndAModeSwitchCountsNothing)
     ClickOn(f->Zahlknopf[5]);
     ClickOn(f->Zahlknopf[7]);
     ClickOn(f->Neues);
-    EXPECT_EQ(pupilTaskLines(), QStringList{line("10 - 3", false)});
+    EXPECT_EQ(pupilTaskLines(), QStringList{taskLine("10 - 3", false)});
     EXPECT_EQ(G().AufgabenZahl, 1);
     EXPECT_EQ(G().FehlerZahl, 1);
 
@@ -461,7 +457,7 @@ TEST_P(rechenzug10_builds, ResultsFormAfterTenTasksCountsTheTasksWrongAtTheFirst
     const QStringList lines = pupilTaskLines();
     ASSERT_EQ(lines.size(), 10);
     for (int t = 0; t < 10; ++t)
-        EXPECT_EQ(lines[t], line(tasks[t], t != 3 && t != 8));
+        EXPECT_EQ(lines[t], taskLine(tasks[t], t != 3 && t != 8));
 }
 
 // ---- dragging persons -------------------------------------------------------------------

@@ -397,8 +397,7 @@ TEST_F(rechenzug20_form, AnswersByButtonsAndKeysAreJudgedAndTheFirstResultProtoc
         } else {
             ASSERT_EQ(lines.size(), linesBefore + 1);
             const QString task = QStringLiteral("%1 %2 %3").arg(f->Zahl1).arg(c.addition ? "+" : "-").arg(f->Zahl2);
-            EXPECT_EQ(lines.last(), QStringLiteral("Die Aufgabe \"%1\" wurde beim ersten Versuch %2 gelöst.")
-                                        .arg(task, c.line == 'R' ? "richtig" : "falsch"));
+            EXPECT_EQ(lines.last(), taskLine(task, c.line == 'R'));
         }
     }
 }
@@ -437,8 +436,7 @@ TEST_F(rechenzug20_form, ResultsFormAfterTenTasksCountsTheTasksWrongAtTheFirstTr
     const QStringList lines = pupilTaskLines();
     ASSERT_EQ(lines.size(), 10);
     for (int t = 0; t < 10; ++t)
-        EXPECT_EQ(lines[t], QStringLiteral("Die Aufgabe \"%1\" wurde beim ersten Versuch %2 gelöst.")
-                                .arg(tasks[t], t == 3 ? "falsch" : "richtig"));
+        EXPECT_EQ(lines[t], taskLine(tasks[t], t != 3));
 }
 
 // ---- supervised blocks ------------------------------------------------------------------

@@ -74,7 +74,7 @@ TEST_F(zeichenkunde_form, StartShowsACapitalTaskWithTheFormAsDesigned)
     answerRight(f);
     ClickOn(f->Bild4);
     EXPECT_TRUE(vb::Ending());
-    EXPECT_EQ(pupilTaskLines(), (QStringList{line(first, true), line(second, true)}));
+    EXPECT_EQ(pupilTaskLines(), (QStringList{taskLine(first, true), taskLine(second, true)}));
     const QString protocol = vb::FromAnsi(ReadFile(pupilFile()));
     EXPECT_TRUE(protocol.contains("Programm Klangkarten und Zeichenkunde:\r\n")) << protocol.toStdString();
     EXPECT_TRUE(protocol.contains("Von 2 Aufgaben wurden 2 richtig gelöst.")) << "the exit keeps the summary";
@@ -163,7 +163,7 @@ TEST_F(zeichenkunde_form, LowerCaseShowsAAndLInSchoolPrintAndKeepsTheLetterForTh
     EXPECT_FALSE(f->Neues1->isHidden());
 
     ClickOn(f->Bild4);
-    EXPECT_EQ(pupilTaskLines(), (QStringList{line("a", true), line("sch", true)}));
+    EXPECT_EQ(pupilTaskLines(), (QStringList{taskLine("a", true), taskLine("sch", true)}));
 }
 
 // ---- answers -----------------------------------------------------------------------------
@@ -198,7 +198,7 @@ TEST_F(zeichenkunde_form, ClicksShowSunOrCloudAndTheFirstTryCounts)
         EXPECT_EQ(!f->Bild3->isHidden(), c.cloud);
         EXPECT_EQ(G().AufgabeFalsch != 0, !c.firstRight);
         EXPECT_EQ(buttons(f), before) << "the buttons stay until the next task";
-        expected << line(letter, c.firstRight);
+        expected << taskLine(letter, c.firstRight);
         if (!c.firstRight || !c.sun)
             ++expectedErrors;
         ClickOn(f->Neues1);
@@ -259,7 +259,7 @@ TEST_F(zeichenkunde_form, TheLetterMenuAndTheModeMenusSetUpATaskThatIsNotCounted
     EXPECT_EQ(G().AufgabenZahl, 0);
     EXPECT_EQ(G().FehlerZahl, 0);
     ClickOn(f->Bild4);
-    EXPECT_EQ(pupilTaskLines(), QStringList{line("s", false)}) << "only the answered task has a line";
+    EXPECT_EQ(pupilTaskLines(), QStringList{taskLine("s", false)}) << "only the answered task has a line";
 }
 
 TEST_F(zeichenkunde_form, WeiterTrotzFehlerGoesOnInTheCurrentMode)
@@ -283,7 +283,7 @@ TEST_F(zeichenkunde_form, WeiterTrotzFehlerGoesOnInTheCurrentMode)
     ClickOn(f->Neues2);
     EXPECT_EQ(G().AufgabenZahl, 2) << "the new task is not solved";
     ClickOn(f->Bild4);
-    EXPECT_EQ(pupilTaskLines(), (QStringList{line(first, true), line(second, false)}));
+    EXPECT_EQ(pupilTaskLines(), (QStringList{taskLine(first, true), taskLine(second, false)}));
 }
 
 TEST_F(zeichenkunde_form, F6ShowsAndHidesTheTeacherMenusWithoutChangingTheSize)
@@ -380,7 +380,7 @@ TEST_P(zeichenkunde_fixed, ASupervisedBlockKeepsItsModeAndEndsWithTheSummary)
     EXPECT_TRUE(block.startsWith("Programm KQ Klangkarten und Zeichenkunde; Protokoll erstellt am "))
         << block.toStdString();
     EXPECT_TRUE(block.endsWith("termination by supervisor\r\n")) << block.toStdString();
-    EXPECT_EQ(pupilTaskLines(), (QStringList{line(first, false), line(second, true)}));
+    EXPECT_EQ(pupilTaskLines(), (QStringList{taskLine(first, false), taskLine(second, true)}));
     const QString protocol = vb::FromAnsi(ReadFile(pupilFile()));
     EXPECT_TRUE(protocol.contains("Von 2 Aufgaben wurden 1 richtig gelöst.")) << protocol.toStdString();
 }

@@ -44,12 +44,6 @@ protected:
         return StartWithOptionFile<Form1>(frame::ReadingOptionBytes(o), command);
     }
 
-    static QString line(const QString& task, bool right)
-    {
-        return QStringLiteral("Die Aufgabe \"%1\" wurde beim ersten Versuch %2 gelöst.")
-            .arg(task, right ? "richtig" : "falsch");
-    }
-
     // ---- the task as a child sees it ----------------------------------------------------
 
     // The stem of the sound picture shown ("a" .. "u"); "" when none matches.

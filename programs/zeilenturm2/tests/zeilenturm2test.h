@@ -35,12 +35,6 @@ protected:
         return StartWithOptionFile<Form1>(frame::ReadingOptionBytes(o), command);
     }
 
-    static QString line(const QString& task, bool right)
-    {
-        return QStringLiteral("Die Aufgabe \"%1\" wurde beim ersten Versuch %2 gelöst.")
-            .arg(task, right ? "richtig" : "falsch");
-    }
-
     // The sound stem whose picture (suffix "" on a button, "1" in a slot) these pixels are.
     QString stemShowing(const QPixmap& shown, const QString& suffix) const
     {

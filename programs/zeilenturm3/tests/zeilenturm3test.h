@@ -30,12 +30,6 @@ protected:
         return StartWithOptionFile<Form1>(frame::ReadingOptionBytes(o), command);
     }
 
-    static QString line(const QString& task, bool right)
-    {
-        return QStringLiteral("Die Aufgabe \"%1\" wurde beim ersten Versuch %2 gelöst.")
-            .arg(task, right ? "richtig" : "falsch");
-    }
-
     // A button's face: its caption, "<a>" or "<l>" for a glyph (told by its size), "" empty.
     static QString onButton(Form1* f, int b)
     {
