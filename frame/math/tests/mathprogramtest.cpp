@@ -2,6 +2,8 @@
 
 #include "ruvorglobal.h"
 
+#include <QAction>
+
 namespace frametest {
 
 void MathProgramTest::SetUpProgram(const QString& appTitle, const QString& stageFolder,
@@ -24,6 +26,44 @@ QString MathProgramTest::blockFile() const
 bool MathProgramTest::shows(frame::MathForm* f, vb::PictureBox* b, const QString& stem)
 {
     return b->Picture().cacheKey() == f->Pic(stem).cacheKey();
+}
+
+void MathProgramTest::chooseTeacherMenu(frame::MathForm* f, vb::Menu* item)
+{
+    if (!f->dasmenu->Visible())
+        PressKey(f, Qt::Key_F6);
+    ASSERT_TRUE(item->Visible()) << item->Name().toStdString();
+    item->Action()->trigger();
+    ProcessEvents();
+}
+
+void MathProgramTest::answerPrintDialog(const std::function<void(frame::Qualitaet*)>& answer)
+{
+    AnswerModal([answer](vb::Form* d) {
+        auto* q = dynamic_cast<frame::Qualitaet*>(d);
+        ASSERT_NE(q, nullptr) << d->Name().toStdString();
+        answer(q);
+    });
+}
+
+void MathProgramTest::teacherPrints(frame::MathForm* f, const std::function<void(frame::Qualitaet*)>& answer)
+{
+    if (answer)
+        answerPrintDialog(answer);
+    chooseTeacherMenu(f, f->Drucken);
+}
+
+void MathProgramTest::teacherPrintsChosen(frame::MathForm* f, const std::function<void(vb::Form*)>& fillList)
+{
+    answerPrintDialog([](frame::Qualitaet* d) {
+        EXPECT_EQ(d->alle->text(), "Ausgewählte Aufgaben");
+        EXPECT_TRUE(d->aktuelle->Value());
+        EXPECT_FALSE(d->Auswahl->isHidden());
+        ClickOn(d->alle);
+        ClickOn(d->Command1);
+    });
+    AnswerModal(fillList);
+    chooseTeacherMenu(f, f->Drucken);
 }
 
 }  // namespace frametest

@@ -4,8 +4,11 @@
 // form shows.
 #include "mathform.h"
 #include "programtest.h"
+#include "qualitaet.h"
 
 #include <QString>
+
+#include <functional>
 
 namespace frametest {
 
@@ -23,6 +26,17 @@ protected:
     QString blockFile() const;
     // The picture box shows the form's picture of this stem.
     static bool shows(frame::MathForm* f, vb::PictureBox* b, const QString& stem);
+
+    // F6 shows the teacher menu when it is hidden; then the teacher chooses `item` in it.
+    static void chooseTeacherMenu(frame::MathForm* f, vb::Menu* item);
+    // Answers the next print-quality dialog with `answer`, inside its loop.
+    void answerPrintDialog(const std::function<void(frame::Qualitaet*)>& answer);
+    // The teacher asks for a worksheet: "Drucken" in the teacher menu; `answer`, when given,
+    // answers the print-quality dialog inside its loop.
+    void teacherPrints(frame::MathForm* f, const std::function<void(frame::Qualitaet*)>& answer = {});
+    // The teacher prints chosen tasks: "Ausgewählte Aufgaben" in the print-quality dialog,
+    // then `fillList` answers the program's print list.
+    void teacherPrintsChosen(frame::MathForm* f, const std::function<void(vb::Form*)>& fillList);
 
     QString familyFolder;
 };

@@ -72,17 +72,6 @@ protected:
 
     static frame::Qualitaet* dialog(vb::Form* f) { return static_cast<frame::Qualitaet*>(f); }
 
-    // F6 shows the teacher menu; "Drucken" opens the dialog, which `answer` closes.
-    void teacherPrints(Form1* f, std::function<void(frame::Qualitaet*)> answer)
-    {
-        AnswerModal([answer](vb::Form* d) { answer(dialog(d)); });
-        if (!f->dasmenu->Visible())
-            PressKey(f, Qt::Key_F6);
-        ASSERT_TRUE(f->Drucken->Visible());
-        f->Drucken->Action()->trigger();
-        ProcessEvents();
-    }
-
     void printAll(Form1* f)
     {
         teacherPrints(f, [](frame::Qualitaet* d) { ClickOn(d->Command1); });

@@ -381,15 +381,9 @@ class federkiel_print : public federkiel_form {
 protected:
     void print(Form1* f, bool all)
     {
-        AnswerModal([all](vb::Form* form) {
-            auto* q = dynamic_cast<frame::ReadingQualitaet*>(form);
-            ASSERT_NE(q, nullptr);
+        printWorksheet(f, all, true, [](frame::ReadingQualitaet* q) {
             EXPECT_EQ(q->alle->text(), "Alle Wörter ( 19 Wörter, 4 Seiten )");
-            (all ? q->alle : q->aktuelle)->SetValue(true);
-            q->Command1->DoClick();
         });
-        PressKey(f, Qt::Key_F6);
-        f->Drucken->DoClick();
         PressKey(f, Qt::Key_F6);
     }
 

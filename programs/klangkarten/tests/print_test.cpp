@@ -30,17 +30,10 @@ protected:
     // The teacher opens the teacher menu, asks for a worksheet and answers the dialog.
     void print(Form1* f, bool all, bool ok = true)
     {
-        AnswerModal([all, ok](vb::Form* form) {
-            auto* q = dynamic_cast<frame::ReadingQualitaet*>(form);
-            ASSERT_NE(q, nullptr);
+        printWorksheet(f, all, ok, [](frame::ReadingQualitaet* q) {
             EXPECT_EQ(q->alle->text(), "Alle Wörter ( 20 Wörter, 7 Seiten )");
             EXPECT_TRUE(q->aktuelle->Value());
-            (all ? q->alle : q->aktuelle)->SetValue(true);
-            (ok ? q->Command1 : q->Command2)->DoClick();
         });
-        if (!f->dasmenu->Visible())
-            PressKey(f, Qt::Key_F6);
-        f->Drucken->DoClick();
     }
 
     // The printed pictures named by their stems.

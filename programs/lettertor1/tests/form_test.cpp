@@ -563,16 +563,9 @@ protected:
     // The teacher opens the teacher menu, asks for a worksheet and answers the dialog.
     void print(Form1* f, bool all, bool ok = true)
     {
-        AnswerModal([all, ok](vb::Form* form) {
-            auto* q = dynamic_cast<frame::ReadingQualitaet*>(form);
-            ASSERT_NE(q, nullptr);
+        printWorksheet(f, all, ok, [](frame::ReadingQualitaet* q) {
             EXPECT_EQ(q->alle->text(), "Alle Wörter ( 22 Wörter, 3 Seiten )");
-            (all ? q->alle : q->aktuelle)->SetValue(true);
-            (ok ? q->Command1 : q->Command2)->DoClick();
         });
-        if (!f->dasmenu->Visible())
-            PressKey(f, Qt::Key_F6);
-        f->Drucken->DoClick();
     }
 
     // The word a printed picture shows, or "" when it is none of the word pictures.
@@ -681,8 +674,7 @@ TEST_F(lettertor1_print, CancelOrTheCloseBoxPrintsNothing)
 {
     Form1* f = start(QString());
     print(f, true, false);
-    AnswerModal([](vb::Form* form) { form->close(); });
-    f->Drucken->DoClick();
+    teacherPrints(f, [](frame::Qualitaet* d) { d->close(); });   // its close box
     EXPECT_TRUE(printer->jobs.empty());
     EXPECT_TRUE(f->Neues->Caption().isEmpty());
     EXPECT_TRUE(messages.isEmpty());

@@ -43,17 +43,10 @@ protected:
     // The teacher opens the teacher menu, asks for a worksheet and answers the dialog.
     void print(Form1* f, bool all, bool ok = true)
     {
-        AnswerModal([all, ok](vb::Form* form) {
-            auto* q = dynamic_cast<frame::ReadingQualitaet*>(form);
-            ASSERT_NE(q, nullptr);
+        printWorksheet(f, all, ok, [](frame::ReadingQualitaet* q) {
             EXPECT_EQ(q->aktuelle->text(), "Aktuelles Wort");
             EXPECT_EQ(q->alle->text(), "Alle Wörter ( 19 Wörter, 4 Seiten )");
-            ClickOn(all ? q->alle : q->aktuelle);
-            ClickOn(ok ? q->Command1 : q->Command2);
         });
-        if (!f->dasmenu->Visible())
-            PressKey(f, Qt::Key_F6);
-        f->Drucken->DoClick();
     }
 
     // The next-task button's caption whenever a picture is drawn.
@@ -162,8 +155,7 @@ TEST_F(lettertor2_print, CancelOrTheCloseBoxPrintsNothing)
 {
     Form1* f = start(QString());
     print(f, true, false);
-    AnswerModal([](vb::Form* form) { form->close(); });
-    f->Drucken->DoClick();
+    teacherPrints(f, [](frame::Qualitaet* d) { d->close(); });   // its close box
     EXPECT_TRUE(rec->jobs.empty());
     EXPECT_TRUE(f->Neues->Caption().isEmpty());
     EXPECT_TRUE(messages.isEmpty());

@@ -36,14 +36,6 @@ protected:
 
     static frame::Qualitaet* dialog(vb::Form* f) { return static_cast<frame::Qualitaet*>(f); }
 
-    static void teacherPrints(Form1* f)
-    {
-        if (!f->dasmenu->Visible())
-            PressKey(f, Qt::Key_F6);
-        f->Drucken->DoClick();
-        ProcessEvents();
-    }
-
     // The dialog answered with OK, for the task on the screen or all pictures of its kind.
     void print(Form1* f, bool all)
     {

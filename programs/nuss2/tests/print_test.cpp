@@ -78,39 +78,19 @@ protected:
         return items;
     }
 
-    static void teacherPrints(Form1* f)
-    {
-        if (!f->dasmenu->Visible())
-            PressKey(f, Qt::Key_F6);
-        f->Drucken->Action()->trigger();
-        ProcessEvents();
-    }
-
     // "Ausgewählte Aufgaben" with these items marked in this fruit kind.
     void printChosen(Form1* f, const QStringList& items, const QString& kind = "Apfel")
     {
-        AnswerModal([](vb::Form* d) {
-            EXPECT_EQ(dialog(d)->alle->text(), "Ausgewählte Aufgaben");
-            EXPECT_TRUE(dialog(d)->aktuelle->Value());
-            EXPECT_FALSE(dialog(d)->Auswahl->isHidden());
-            ClickOn(dialog(d)->alle);
-            ClickOn(dialog(d)->Command1);
-        });
-        AnswerModal([items, kind](vb::Form* d) {
+        teacherPrintsChosen(f, [items, kind](vb::Form* d) {
             DruckAuswahl* l = printList(d);
             for (const QString& item : items)
                 mark(l, item);
             ClickOn(kind == "Erdbeere" ? l->Erdbeere : kind == "Zitrusfrüchte" ? l->Zitrusfrüchte : l->Apfel);
             ClickOn(l->Command1);
         });
-        teacherPrints(f);
     }
 
-    void printCurrent(Form1* f)
-    {
-        AnswerModal([](vb::Form* d) { ClickOn(dialog(d)->Command1); });
-        teacherPrints(f);
-    }
+    void printCurrent(Form1* f) { teacherPrints(f, [](frame::Qualitaet* d) { ClickOn(d->Command1); }); }
 
     vb::RecordingBackend* rec = nullptr;
     testkit::PictureNames pictures;

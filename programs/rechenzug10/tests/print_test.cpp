@@ -103,36 +103,15 @@ protected:
         }
     }
 
-    // F6 shows the teacher menu; "Drucken" opens the dialogs, which the scripts answer.
-    static void teacherPrints(Form1* f)
-    {
-        if (!f->dasmenu->Visible())
-            PressKey(f, Qt::Key_F6);
-        ASSERT_TRUE(f->Drucken->Visible());
-        f->Drucken->Action()->trigger();
-        ProcessEvents();
-    }
-
     void printChosen(Form1* f, const std::vector<Row>& rows)
     {
-        AnswerModal([](vb::Form* d) {
-            EXPECT_EQ(dialog(d)->alle->text(), "Ausgewählte Aufgaben");
-            EXPECT_TRUE(dialog(d)->aktuelle->Value());
-            ClickOn(dialog(d)->alle);
-            ClickOn(dialog(d)->Command1);
-        });
-        AnswerModal([rows](vb::Form* d) {
+        teacherPrintsChosen(f, [rows](vb::Form* d) {
             fill(printList(d), rows);
             ClickOn(printList(d)->Command1);
         });
-        teacherPrints(f);
     }
 
-    void printCurrent(Form1* f)
-    {
-        AnswerModal([](vb::Form* d) { ClickOn(dialog(d)->Command1); });
-        teacherPrints(f);
-    }
+    void printCurrent(Form1* f) { teacherPrints(f, [](frame::Qualitaet* d) { ClickOn(d->Command1); }); }
 
     vb::RecordingBackend* rec = nullptr;
     testkit::PictureNames pictures;
