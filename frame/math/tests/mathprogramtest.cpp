@@ -1,8 +1,11 @@
 #include "mathprogramtest.h"
 
+#include "protokoll.h"
 #include "ruvorglobal.h"
 
 #include <QAction>
+
+#include <utility>
 
 namespace frametest {
 
@@ -64,6 +67,29 @@ void MathProgramTest::teacherPrintsChosen(frame::MathForm* f, const std::functio
     });
     AnswerModal(fillList);
     chooseTeacherMenu(f, f->Drucken);
+}
+
+void MathProgramTest::answerResults(ResultsSeen& seen, ResultsButton button)
+{
+    AnswerModal([&seen, button](vb::Form* form) {
+        auto* p = dynamic_cast<frame::Protokoll*>(form);
+        ASSERT_NE(p, nullptr) << form->Name().toStdString();
+        seen.came = true;
+        seen.total = p->GesamteA;
+        seen.right = p->RichtigeA;
+        seen.wrong = p->FalscheA;
+        const std::pair<const char*, vb::CommandButton*> offered[] = {
+            {"Weiter", p->Weiter}, {"Wiederholen", p->Wiederholen}, {"Ende", p->Ende}};
+        for (const auto& [name, b] : offered)
+            if (!b->isHidden())
+                seen.buttons << QString::fromLatin1(name);
+        vb::CommandButton* chosen = button == ResultsButton::Weiter        ? p->Weiter
+                                    : button == ResultsButton::Wiederholen ? p->Wiederholen
+                                    : button == ResultsButton::Ende        ? p->Ende
+                                    : p->Wiederholen->isHidden()           ? p->Weiter
+                                                                           : p->Wiederholen;
+        ClickOn(chosen);
+    });
 }
 
 }  // namespace frametest

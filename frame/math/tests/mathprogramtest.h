@@ -7,6 +7,7 @@
 #include "qualitaet.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -34,6 +35,18 @@ protected:
     // The teacher asks for a worksheet: "Drucken" in the teacher menu; `answer`, when given,
     // answers the print-quality dialog inside its loop.
     void teacherPrints(frame::MathForm* f, const std::function<void(frame::Qualitaet*)>& answer = {});
+    // What the results form showed when it came after a block of tasks.
+    struct ResultsSeen {
+        bool came = false;
+        int total = -1, right = -1, wrong = -1;   // its counts
+        QStringList buttons;                      // those shown of "Weiter", "Wiederholen", "Ende"
+    };
+    // The button of the results form a child or a teacher clicks; Offered: "Wiederholen"
+    // when it is shown, else "Weiter".
+    enum class ResultsButton { Weiter, Wiederholen, Ende, Offered };
+    // Answers the next results form with `button`, noting in `seen` what it showed.
+    void answerResults(ResultsSeen& seen, ResultsButton button);
+
     // The teacher prints chosen tasks: "Ausgewählte Aufgaben" in the print-quality dialog,
     // then `fillList` answers the program's print list.
     void teacherPrintsChosen(frame::MathForm* f, const std::function<void(vb::Form*)>& fillList);

@@ -370,14 +370,8 @@ TEST_F(ankunft_form, ChecksShowTheirMarksAndTheFirstResultIsProtocolled)
 TEST_F(ankunft_form, ResultsFormAfterTenTasksCountsTheTasksWrongAtTheFirstTry)
 {
     Form1* f = start(pupilCommand(), options(1, -1));
-    int right = -1, wrong = -1;
-    AnswerModal([&](vb::Form* form) {
-        auto* p = dynamic_cast<frame::Protokoll*>(form);
-        ASSERT_NE(p, nullptr);
-        right = p->RichtigeA;
-        wrong = p->FalscheA;
-        ClickOn(p->Wiederholen->isHidden() ? p->Weiter : p->Wiederholen);
-    });
+    ResultsSeen results;
+    answerResults(results, ResultsButton::Offered);
     QStringList tasks;
     for (int t = 1; t <= 10; ++t) {
         tasks << f->Ergebnis->Caption();
@@ -386,8 +380,8 @@ TEST_F(ankunft_form, ResultsFormAfterTenTasksCountsTheTasksWrongAtTheFirstTry)
         answerRight(f);
         ClickOn(f->Neues);
     }
-    EXPECT_EQ(right, 8);
-    EXPECT_EQ(wrong, 2);
+    EXPECT_EQ(results.right, 8);
+    EXPECT_EQ(results.wrong, 2);
     EXPECT_EQ(G().AufgabenZahl, 0);
     EXPECT_TRUE(f->IsLoaded());
     const QStringList lines = pupilTaskLines();
@@ -423,18 +417,13 @@ TEST_F(ankunft_form, ANegativeAllowedCountLetsAFaultlessBlockEnd)
 {
     Form1* f = start(QStringLiteral("Q -1A"));
     EXPECT_EQ(G().ErlaubteFehler, 0);
-    bool onlyEnd = false;
-    AnswerModal([&](vb::Form* form) {
-        auto* p = dynamic_cast<frame::Protokoll*>(form);
-        ASSERT_NE(p, nullptr);
-        onlyEnd = p->Weiter->isHidden() && p->Wiederholen->isHidden() && !p->Ende->isHidden();
-        ClickOn(p->Ende);
-    });
+    ResultsSeen results;
+    answerResults(results, ResultsButton::Ende);
     for (int t = 1; t <= 10 && !vb::Ending(); ++t) {
         answerRight(f);
         ClickOn(f->Neues);
     }
-    EXPECT_TRUE(onlyEnd);
+    EXPECT_EQ(results.buttons, QStringList{"Ende"});
     EXPECT_TRUE(vb::Ending());
     const QString block = vb::FromAnsi(ReadFile(blockFile()));
     EXPECT_TRUE(block.endsWith("Von 10 Aufgaben wurden\r\n"

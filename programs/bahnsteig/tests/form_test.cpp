@@ -229,22 +229,16 @@ TEST_F(bahnsteig_form, TheProtocolNamesTheFirstPartFirstWhicheverIsShown)
 TEST_F(bahnsteig_form, ResultsFormAfterTenTasks)
 {
     Form1* f = start(Bahnsteig10(), QString(), options(0, -1));
-    int right = -1, wrong = -1;
-    AnswerModal([&](vb::Form* form) {
-        auto* p = dynamic_cast<frame::Protokoll*>(form);
-        ASSERT_NE(p, nullptr);
-        right = p->RichtigeA;
-        wrong = p->FalscheA;
-        ClickOn(p->Weiter);
-    });
+    ResultsSeen results;
+    answerResults(results, ResultsButton::Weiter);
     for (int t = 1; t <= 10; ++t) {
         if (t == 2 || t == 9)
             answerWrong(f);
         answerRight(f);
         ClickOn(f->Neues);
     }
-    EXPECT_EQ(right, 8);
-    EXPECT_EQ(wrong, 2);
+    EXPECT_EQ(results.right, 8);
+    EXPECT_EQ(results.wrong, 2);
     EXPECT_EQ(G().AufgabenZahl, 0);
     EXPECT_TRUE(f->IsLoaded());
 }

@@ -328,13 +328,8 @@ TEST_F(federkiel_form, TenWordsBringTheResultsFormAndASupervisedBlockHidesTheExi
     EXPECT_EQ(f->Height(), 7095);
     PressKey(f, Qt::Key_F6);
     EXPECT_EQ(f->Height(), 6825);
-    int right = -1;
-    AnswerModal([&](vb::Form* form) {
-        auto* p = dynamic_cast<frame::Protokoll*>(form);
-        ASSERT_NE(p, nullptr);
-        right = p->RichtigeA;
-        ClickOn(p->Wiederholen);
-    });
+    ResultsSeen results;
+    answerResults(results, ResultsButton::Wiederholen);
     for (int t = 1; t <= 10; ++t) {
         if (t == 4) {
             const int wrong = (rightKey(f) + 1) % Keys;
@@ -346,7 +341,7 @@ TEST_F(federkiel_form, TenWordsBringTheResultsFormAndASupervisedBlockHidesTheExi
         writeWord(f);
         ClickOn(f->Neues);
     }
-    EXPECT_EQ(right, 9);
+    EXPECT_EQ(results.right, 9);
     EXPECT_EQ(G().AufgabenZahl, 0);
 }
 

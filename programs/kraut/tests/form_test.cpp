@@ -449,14 +449,8 @@ TEST_F(kraut_form, ARightCheckOfThreeIsProtocolledAsRightAtTheFirstTry)
 TEST_F(kraut_form, ResultsFormAfterTenTasksCountsTheTasksWrongAtTheFirstTry)
 {
     Form1* f = start(pupilCommand(), options(1, -1));
-    int right = -1, wrong = -1;
-    AnswerModal([&](vb::Form* form) {
-        auto* p = dynamic_cast<frame::Protokoll*>(form);
-        ASSERT_NE(p, nullptr);
-        right = p->RichtigeA;
-        wrong = p->FalscheA;
-        ClickOn(p->Wiederholen->isHidden() ? p->Weiter : p->Wiederholen);
-    });
+    ResultsSeen results;
+    answerResults(results, ResultsButton::Offered);
     QStringList tasks;
     for (int t = 1; t <= 10; ++t) {
         tasks << f->Bezeichnung1->Caption();
@@ -465,8 +459,8 @@ TEST_F(kraut_form, ResultsFormAfterTenTasksCountsTheTasksWrongAtTheFirstTry)
         answerRight(f);
         ClickOn(f->Neues);
     }
-    EXPECT_EQ(right, 8);
-    EXPECT_EQ(wrong, 2);
+    EXPECT_EQ(results.right, 8);
+    EXPECT_EQ(results.wrong, 2);
     EXPECT_EQ(G().AufgabenZahl, 0);
     EXPECT_TRUE(f->IsLoaded());
     const QStringList lines = pupilTaskLines();

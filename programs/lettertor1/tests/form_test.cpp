@@ -456,17 +456,8 @@ TEST_F(lettertor1_form, TheTeacherChoosesALetterForTheNextTaskOutsideTheDraw)
 TEST_F(lettertor1_form, TheResultsFormFollowsTenTasksWithTheirCounts)
 {
     Form1* f = start(QString(), options(-1, 0, -1));
-    int right = -1, wrong = -1;
-    bool nextShown = true, repeatShown = false;
-    AnswerModal([&](vb::Form* form) {
-        auto* p = dynamic_cast<frame::Protokoll*>(form);
-        ASSERT_NE(p, nullptr);
-        right = p->RichtigeA;
-        wrong = p->FalscheA;
-        nextShown = !p->Weiter->isHidden();
-        repeatShown = !p->Wiederholen->isHidden();
-        ClickOn(p->Wiederholen);
-    });
+    ResultsSeen results;
+    answerResults(results, ResultsButton::Wiederholen);
     for (int t = 1; t <= 10; ++t) {
         if (t == 2 || t == 9)
             answerWrong(f);
@@ -474,10 +465,9 @@ TEST_F(lettertor1_form, TheResultsFormFollowsTenTasksWithTheirCounts)
         EXPECT_EQ(G().AufgabenZahl, t - 1);
         ClickOn(f->Neues);
     }
-    EXPECT_EQ(right, 8);
-    EXPECT_EQ(wrong, 2);
-    EXPECT_FALSE(nextShown);
-    EXPECT_TRUE(repeatShown);
+    EXPECT_EQ(results.right, 8);
+    EXPECT_EQ(results.wrong, 2);
+    EXPECT_EQ(results.buttons, QStringList{"Wiederholen"});
     EXPECT_EQ(G().AufgabenZahl, 0);
     EXPECT_EQ(G().FehlerZahl, 0);
     EXPECT_TRUE(f->IsLoaded());
@@ -497,13 +487,8 @@ TEST_F(lettertor1_form, ASupervisedBlockCantBeLeftByTheChildAndEndsWithTheResult
     EXPECT_FALSE(f->Auswahl->Action()->isEnabled());
     EXPECT_TRUE(f->M_Ende->Visible());
 
-    bool repeatOnly = false;
-    AnswerModal([&](vb::Form* form) {
-        auto* p = dynamic_cast<frame::Protokoll*>(form);
-        ASSERT_NE(p, nullptr);
-        repeatOnly = p->Weiter->isHidden() && p->Ende->isHidden() && !p->Wiederholen->isHidden();
-        ClickOn(p->Wiederholen);
-    });
+    ResultsSeen results;
+    answerResults(results, ResultsButton::Wiederholen);
     for (int t = 1; t <= 10; ++t) {
         if (t == 3 || t == 5) {
             answerWrong(f);
@@ -513,7 +498,7 @@ TEST_F(lettertor1_form, ASupervisedBlockCantBeLeftByTheChildAndEndsWithTheResult
         answerRight(f);
         ClickOn(f->Neues);
     }
-    EXPECT_TRUE(repeatOnly) << "two wrong tasks with one allowed: the block is repeated";
+    EXPECT_EQ(results.buttons, QStringList{"Wiederholen"}) << "two wrong tasks with one allowed: the block is repeated";
     EXPECT_EQ(G().AufgabenZahl, 0);
 
     answerRight(f);

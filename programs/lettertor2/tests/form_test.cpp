@@ -341,14 +341,8 @@ TEST_F(lettertor2_form, TheTeacherChoosesAWordOutsideTheDraw)
 TEST_F(lettertor2_form, TheResultsFormFollowsTenTasksWithTheirCounts)
 {
     Form1* f = start(QString(), options(0, -1));
-    int right = -1, wrong = -1;
-    AnswerModal([&](vb::Form* form) {
-        auto* p = dynamic_cast<frame::Protokoll*>(form);
-        ASSERT_NE(p, nullptr);
-        right = p->RichtigeA;
-        wrong = p->FalscheA;
-        ClickOn(p->Wiederholen);
-    });
+    ResultsSeen results;
+    answerResults(results, ResultsButton::Wiederholen);
     for (int t = 1; t <= 10; ++t) {
         if (t == 2)
             answerWrong(f);          // wrong at the first try
@@ -357,8 +351,8 @@ TEST_F(lettertor2_form, TheResultsFormFollowsTenTasksWithTheirCounts)
             answerWrong(f), answerRight(f);   // right at the first try, then wrong and right
         ClickOn(f->Neues);
     }
-    EXPECT_EQ(right, 9);
-    EXPECT_EQ(wrong, 1);
+    EXPECT_EQ(results.right, 9);
+    EXPECT_EQ(results.wrong, 1);
     EXPECT_EQ(G().AufgabenZahl, 0);
     EXPECT_TRUE(f->IsLoaded());
 }
@@ -377,13 +371,8 @@ TEST_F(lettertor2_form, ASupervisedBlockCantBeLeftByTheChildAndEndsWithTheResult
     EXPECT_TRUE(f->M_Ende->Visible());
     EXPECT_TRUE(f->WFehler->Visible());
 
-    bool repeatOnly = false;
-    AnswerModal([&](vb::Form* form) {
-        auto* p = dynamic_cast<frame::Protokoll*>(form);
-        ASSERT_NE(p, nullptr);
-        repeatOnly = p->Weiter->isHidden() && p->Ende->isHidden() && !p->Wiederholen->isHidden();
-        ClickOn(p->Wiederholen);
-    });
+    ResultsSeen results;
+    answerResults(results, ResultsButton::Wiederholen);
     for (int t = 1; t <= 9; ++t) {
         if (t == 3) {
             answerWrong(f);
@@ -396,7 +385,7 @@ TEST_F(lettertor2_form, ASupervisedBlockCantBeLeftByTheChildAndEndsWithTheResult
     // The teacher lets the child go on with an unsolved task: it counts as wrong.
     answerWrong(f);
     f->WFehler->DoClick();
-    EXPECT_TRUE(repeatOnly) << "two wrong tasks with one allowed: the block is repeated";
+    EXPECT_EQ(results.buttons, QStringList{"Wiederholen"}) << "two wrong tasks with one allowed: the block is repeated";
     EXPECT_EQ(G().AufgabenZahl, 0);
 
     answerRight(f);

@@ -327,16 +327,8 @@ TEST_F(nuss2_form, EachPressIsJudgedAtOnceAndOnlyTheFirstResultIsWritten)
 TEST_F(nuss2_form, ResultsFormAfterTenTasksCountsTheTasksWrongAtTheFirstTry)
 {
     Form1* f = start(pupilCommand(), options(1, -1));
-    int right = -1, wrong = -1;
-    bool repeatOnly = false;
-    AnswerModal([&](vb::Form* form) {
-        auto* p = dynamic_cast<frame::Protokoll*>(form);
-        ASSERT_NE(p, nullptr);
-        right = p->RichtigeA;
-        wrong = p->FalscheA;
-        repeatOnly = p->Weiter->isHidden() && !p->Wiederholen->isHidden();
-        ClickOn(p->Wiederholen);
-    });
+    ResultsSeen results;
+    answerResults(results, ResultsButton::Wiederholen);
     for (int t = 1; t <= 10; ++t) {
         if (t == 3)
             press(f, QStringLiteral("L%1").arg(f->SollLinks % 6 + 1));
@@ -346,9 +338,9 @@ TEST_F(nuss2_form, ResultsFormAfterTenTasksCountsTheTasksWrongAtTheFirstTry)
             press(f, "S" + wrongSign(f) + " S" + f->SollZeichen);
         ClickOn(f->Neues);
     }
-    EXPECT_EQ(right, 9);
-    EXPECT_EQ(wrong, 1);
-    EXPECT_TRUE(repeatOnly) << "more wrong than the none allowed outside a supervised block";
+    EXPECT_EQ(results.right, 9);
+    EXPECT_EQ(results.wrong, 1);
+    EXPECT_EQ(results.buttons, QStringList{"Wiederholen"}) << "more wrong than the none allowed outside a supervised block";
     EXPECT_EQ(G().AufgabenZahl, 0);
     expectStartState(f);
     const QStringList lines = pupilTaskLines();
@@ -380,14 +372,8 @@ TEST_P(nuss2_fixed, SupervisedBlockOfTenWithThreeErrorsAllowed)
     EXPECT_TRUE(f->M_Ende->Visible());
     PressKey(f, Qt::Key_F6);
 
-    bool repeatOnly = false, endOnly = false;
-    AnswerModal([&](vb::Form* form) {
-        auto* p = dynamic_cast<frame::Protokoll*>(form);
-        ASSERT_NE(p, nullptr);
-        repeatOnly = p->Weiter->isHidden() && !p->Wiederholen->isHidden() && p->Ende->isHidden();
-        endOnly = p->Weiter->isHidden() && p->Wiederholen->isHidden() && !p->Ende->isHidden();
-        ClickOn(c.repeat ? static_cast<QWidget*>(p->Wiederholen) : p->Ende);
-    });
+    ResultsSeen results;
+    answerResults(results, c.repeat ? ResultsButton::Wiederholen : ResultsButton::Ende);
     for (int t = 1; t <= 10 && !vb::Ending(); ++t) {
         if (t <= c.wrongTasks)
             press(f, QStringLiteral("L%1 R%2 S%3 S%4").arg(f->SollLinks).arg(f->SollRechts).arg(wrongSign(f), f->SollZeichen));
@@ -395,8 +381,7 @@ TEST_P(nuss2_fixed, SupervisedBlockOfTenWithThreeErrorsAllowed)
             answerRight(f);
         ClickOn(f->Neues);
     }
-    EXPECT_EQ(repeatOnly, c.repeat);
-    EXPECT_EQ(endOnly, !c.repeat);
+    EXPECT_EQ(results.buttons, QStringList{c.repeat ? "Wiederholen" : "Ende"});
     EXPECT_EQ(vb::Ending(), !c.repeat);
     EXPECT_TRUE(starts.empty()) << "a supervised block returns to no launcher";
     const QString block = vb::FromAnsi(ReadFile(blockFile()));

@@ -433,14 +433,8 @@ TEST_F(rechenzug10_form, OneProtocolLineATaskAndAModeSwitchCountsNothing)
 TEST_P(rechenzug10_builds, ResultsFormAfterTenTasksCountsTheTasksWrongAtTheFirstTry)
 {
     Form1* f = start(build(), pupilCommand(), options(1, -1));
-    int right = -1, wrong = -1;
-    AnswerModal([&](vb::Form* form) {
-        auto* p = dynamic_cast<frame::Protokoll*>(form);
-        ASSERT_NE(p, nullptr);
-        right = p->RichtigeA;
-        wrong = p->FalscheA;
-        ClickOn(p->Weiter);
-    });
+    ResultsSeen results;
+    answerResults(results, ResultsButton::Weiter);
     QStringList tasks;
     for (int t = 1; t <= 10; ++t) {
         if (t == 6)
@@ -451,8 +445,8 @@ TEST_P(rechenzug10_builds, ResultsFormAfterTenTasksCountsTheTasksWrongAtTheFirst
         answerRight(f);
         ClickOn(f->Neues);
     }
-    EXPECT_EQ(right, 8);
-    EXPECT_EQ(wrong, 2);
+    EXPECT_EQ(results.right, 8);
+    EXPECT_EQ(results.wrong, 2);
     EXPECT_TRUE(f->IsLoaded());
     const QStringList lines = pupilTaskLines();
     ASSERT_EQ(lines.size(), 10);

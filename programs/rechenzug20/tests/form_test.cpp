@@ -405,17 +405,8 @@ TEST_F(rechenzug20_form, AnswersByButtonsAndKeysAreJudgedAndTheFirstResultProtoc
 TEST_F(rechenzug20_form, ResultsFormAfterTenTasksCountsTheTasksWrongAtTheFirstTry)
 {
     Form1* f = start(pupilCommand(), options(1, -1));
-    int right = -1, wrong = -1;
-    bool repeatShown = false, nextShown = true;
-    AnswerModal([&](vb::Form* form) {
-        auto* p = dynamic_cast<frame::Protokoll*>(form);
-        ASSERT_NE(p, nullptr);
-        right = p->RichtigeA;
-        wrong = p->FalscheA;
-        repeatShown = !p->Wiederholen->isHidden();
-        nextShown = !p->Weiter->isHidden();
-        ClickOn(p->Wiederholen);
-    });
+    ResultsSeen results;
+    answerResults(results, ResultsButton::Wiederholen);
     QStringList tasks;
     for (int t = 1; t <= 10; ++t) {
         tasks << QStringLiteral("%1 + %2").arg(f->Zahl1).arg(f->Zahl2);
@@ -424,10 +415,9 @@ TEST_F(rechenzug20_form, ResultsFormAfterTenTasksCountsTheTasksWrongAtTheFirstTr
         answerRight(f);
         ClickOn(f->Neues);
     }
-    EXPECT_EQ(right, 9);
-    EXPECT_EQ(wrong, 1);
-    EXPECT_TRUE(repeatShown);
-    EXPECT_FALSE(nextShown);
+    EXPECT_EQ(results.right, 9);
+    EXPECT_EQ(results.wrong, 1);
+    EXPECT_EQ(results.buttons, QStringList{"Wiederholen"});
     EXPECT_EQ(G().AufgabenZahl, 0);
     EXPECT_EQ(G().FehlerZahl, 0);
     EXPECT_TRUE(f->IsLoaded());
@@ -504,20 +494,15 @@ TEST_F(rechenzug20_form, SupervisedBlockWithinItsAllowedErrorsEndsFromTheResults
 {
     placeLauncher();
     Form1* f = start(QStringLiteral("Q 01B"));
-    bool onlyEnd = false;
-    AnswerModal([&](vb::Form* form) {
-        auto* p = dynamic_cast<frame::Protokoll*>(form);
-        ASSERT_NE(p, nullptr);
-        onlyEnd = p->Weiter->isHidden() && p->Wiederholen->isHidden() && !p->Ende->isHidden();
-        ClickOn(p->Ende);
-    });
+    ResultsSeen results;
+    answerResults(results, ResultsButton::Ende);
     for (int t = 1; t <= 10 && !vb::Ending(); ++t) {
         if (t == 7)
             answerWrong(f);
         answerRight(f);
         ClickOn(f->Neues);
     }
-    EXPECT_TRUE(onlyEnd);
+    EXPECT_EQ(results.buttons, QStringList{"Ende"});
     EXPECT_TRUE(vb::Ending());
     EXPECT_TRUE(starts.empty());
     const QString block = vb::FromAnsi(ReadFile(blockFile()));

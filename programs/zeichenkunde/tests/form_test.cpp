@@ -310,14 +310,8 @@ TEST_F(zeichenkunde_form, F6ShowsAndHidesTheTeacherMenusWithoutChangingTheSize)
 TEST_F(zeichenkunde_form, TheResultsFormFollowsTenTasksWithTheirCounts)
 {
     Form1* f = start(QString(), options(0, -1));
-    int right = -1, wrong = -1;
-    AnswerModal([&](vb::Form* form) {
-        auto* p = dynamic_cast<frame::Protokoll*>(form);
-        ASSERT_NE(p, nullptr);
-        right = p->RichtigeA;
-        wrong = p->FalscheA;
-        ClickOn(p->Weiter);
-    });
+    ResultsSeen results;
+    answerResults(results, ResultsButton::Weiter);
     for (int t = 1; t <= 10; ++t) {
         if (t == 2)
             answerWrong(f);
@@ -326,8 +320,8 @@ TEST_F(zeichenkunde_form, TheResultsFormFollowsTenTasksWithTheirCounts)
             answerWrong(f), answerRight(f);
         ClickOn(f->Neues1);
     }
-    EXPECT_EQ(right, 9);
-    EXPECT_EQ(wrong, 1);
+    EXPECT_EQ(results.right, 9);
+    EXPECT_EQ(results.wrong, 1);
     EXPECT_EQ(G().AufgabenZahl, 0);
     EXPECT_TRUE(f->IsLoaded());
 }

@@ -290,14 +290,8 @@ TEST_F(zeilenturm3_form, TheResultsFormFollowsTenTasks)
     frame::ReadingOptions o = options();
     o.OptProto = -1;
     Form1* f = start(QString(), o);
-    int right = -1, wrong = -1;
-    AnswerModal([&](vb::Form* form) {
-        auto* p = dynamic_cast<frame::Protokoll*>(form);
-        ASSERT_NE(p, nullptr);
-        right = p->RichtigeA;
-        wrong = p->FalscheA;
-        ClickOn(p->Wiederholen);
-    });
+    ResultsSeen results;
+    answerResults(results, ResultsButton::Wiederholen);
     for (int t = 1; t <= 10; ++t) {
         if (t == 4) {
             click(f, f->LautKnopf[2]);
@@ -307,8 +301,8 @@ TEST_F(zeilenturm3_form, TheResultsFormFollowsTenTasks)
         build(f);
         ClickOn(f->Neues);
     }
-    EXPECT_EQ(right, 9);
-    EXPECT_EQ(wrong, 1);
+    EXPECT_EQ(results.right, 9);
+    EXPECT_EQ(results.wrong, 1);
     EXPECT_EQ(G().AufgabenZahl, 0);
 }
 
