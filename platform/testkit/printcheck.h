@@ -3,10 +3,14 @@
 // short lines in centimetres with the pictures named by their pixels, and poppler's tools.
 #include "printer.h"
 
+#include <QColor>
 #include <QImage>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 
+#include <functional>
+#include <gtest/gtest.h>
 #include <utility>
 #include <vector>
 
@@ -37,5 +41,41 @@ private:
 // Runs a command-line tool (pdfinfo, pdftotext, pdftoppm) and returns what it printed;
 // "<tool failed>" when it could not run or failed.
 QString RunTool(const QString& program, const QStringList& args);
+
+// A PDF page drawn by pdftoppm at `dpi`, measured in centimetres from the printable area's
+// corner as the worksheets place their items.
+struct PdfPage {
+    QImage image;
+    int dpi = 0;
+    // The pixels in the rectangle from (x0, y0) to (x1, y1) cm that `counts` takes.
+    int Count(double x0, double y0, double x1, double y1, const std::function<bool(const QColor&)>& counts) const;
+    // Ink there: the pixels darker than a light grey.
+    int Ink(double x0, double y0, double x1, double y1) const;
+};
+
+// A real PDF in place of the recording printer: made, it takes the printer's next runs into
+// `name`, in the folder KQ_KEEP_PDF names (where it stays to be looked at), else in a
+// temporary folder. The poppler tools read it back.
+class PdfSheets {
+public:
+    explicit PdfSheets(const QString& name);
+    const QString& Path() const { return path_; }
+    // pdfinfo's page count; -1 when it can't read the file.
+    int Pages() const;
+    // pdfinfo's page size, "842 x 595 pts (A4)".
+    QString PageSize() const;
+    ::testing::AssertionResult IsA4() const;
+    // The text of page `page` (0: of all pages), its white space folded.
+    QString Text(int page = 0) const;
+    // Page `page` drawn at `dpi`, kept beside the PDF as <name>-<page>.png.
+    PdfPage Page(int page, int dpi) const;
+    // With KQ_KEEP_PDF set: every page drawn beside the PDF, to look at.
+    void KeepPictures(int dpi) const;
+
+private:
+    QString stem() const;
+    QTemporaryDir tmp_;
+    QString path_;
+};
 
 }  // namespace testkit

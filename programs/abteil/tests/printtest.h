@@ -68,11 +68,6 @@ protected:
     }
 
     // The text of page n of a PDF, as poppler reads it.
-    static QString pdfPageText(const QString& pdf, int n)
-    {
-        return testkit::RunTool("pdftotext", {"-f", QString::number(n), "-l", QString::number(n), pdf, "-"}).simplified();
-    }
-
     static frame::Qualitaet* dialog(vb::Form* f) { return static_cast<frame::Qualitaet*>(f); }
     static DruckAuswahl* printList(vb::Form* f) { return static_cast<DruckAuswahl*>(f); }
 

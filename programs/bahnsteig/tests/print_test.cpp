@@ -427,22 +427,14 @@ TEST_P(bahnsteig_pdf, ChosenTasksMakeAnA4PdfWithTheirNumbers)
 {
     const Build& build = GetParam() == 6 ? Bahnsteig6() : Bahnsteig10();
     Form1* f = start(build);
-    QTemporaryDir tmp;
-    const QString out = qEnvironmentVariableIsEmpty("KQ_KEEP_PDF") ? tmp.path() : qEnvironmentVariable("KQ_KEEP_PDF");
-    const QString pdf = QStringLiteral("%1/bahnsteig%2.pdf").arg(out).arg(build.range);
-    vb::Printer().SetBackend(std::make_unique<vb::PdfFileBackend>(pdf));
+    const testkit::PdfSheets pdf(QStringLiteral("bahnsteig%1.pdf").arg(build.range));
     printChosen(f, {{1, 3, "1", "leer"}, {2, 6, "leer", "4"}, {3, 5, "2", "leer"}});
     EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
-    const QString info = testkit::RunTool("pdfinfo", {pdf});
-    EXPECT_TRUE(info.contains(QRegularExpression("Pages:\\s+2\\n"))) << info.toStdString();
-    EXPECT_TRUE(info.contains("(A4)")) << info.toStdString();
-    const auto pageText = [&](int n) {
-        return testkit::RunTool("pdftotext", {"-f", QString::number(n), "-l", QString::number(n), pdf, "-"}).simplified();
-    };
-    EXPECT_EQ(pageText(1), "3 1 + 6 + 4");
-    EXPECT_EQ(pageText(2), "5 2 +");
-    if (!qEnvironmentVariableIsEmpty("KQ_KEEP_PDF"))
-        testkit::RunTool("pdftoppm", {"-png", "-r", "50", pdf, out + QStringLiteral("/bahnsteig%1").arg(build.range)});
+    EXPECT_EQ(pdf.Pages(), 2);
+    EXPECT_TRUE(pdf.IsA4());
+    EXPECT_EQ(pdf.Text(1), "3 1 + 6 + 4");
+    EXPECT_EQ(pdf.Text(2), "5 2 +");
+    pdf.KeepPictures(50);
 }
 
 INSTANTIATE_TEST_SUITE_P(Builds, bahnsteig_pdf, ::testing::Values(10, 6));

@@ -447,19 +447,14 @@ TEST_F(federkiel_print, AllWordsFillFourPagesOfFiveFiveFiveAndFour)
 
 TEST_F(federkiel_print, AllWordsMakeAFourPageA4Pdf)
 {
-    const QString pdf = root() + "/federkiel.pdf";
-    vb::Printer().SetBackend(std::make_unique<vb::PdfFileBackend>(pdf));
+    const testkit::PdfSheets pdf("federkiel.pdf");
     Form1* f = start();
     ASSERT_NE(f, nullptr);
     print(f, true);
     EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
-    const QString info = testkit::RunTool("pdfinfo", {pdf});
-    EXPECT_TRUE(info.contains(QRegularExpression("Pages:\\s+4\\n"))) << info.toStdString();
-    EXPECT_TRUE(info.contains("(A4)")) << info.toStdString();
-    const QString lastPage = testkit::RunTool("pdftotext", {"-f", "4", "-l", "4", pdf, "-"});
-    EXPECT_EQ(lastPage.simplified().split(' ').size(), 4);
-    if (const QByteArray keep = qgetenv("FEDERKIEL_PDF"); !keep.isEmpty())
-        QFile::copy(pdf, QString::fromLocal8Bit(keep));
+    EXPECT_EQ(pdf.Pages(), 4);
+    EXPECT_TRUE(pdf.IsA4());
+    EXPECT_EQ(pdf.Text(4).split(' ').size(), 4);
 }
 
 TEST_F(federkiel_print, AMissingPictureEndsTheSheetWithTheMessageAndTheWordPutBack)

@@ -222,21 +222,15 @@ INSTANTIATE_TEST_SUITE_P(
 // The same worksheet as an A4 PDF in landscape, its first page turned into a PNG to look at.
 TEST_F(klangkarten_print, AllWordsMakeASevenPageLandscapeA4Pdf)
 {
-    const QString pdf = root() + "/klangkarten.pdf";
-    vb::Printer().SetBackend(std::make_unique<vb::PdfFileBackend>(pdf));
+    const testkit::PdfSheets pdf("klangkarten.pdf");
     Form1* f = start(QString());
     print(f, true);
     EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
-    const QString info = testkit::RunTool("pdfinfo", {pdf});
-    EXPECT_TRUE(info.contains(QRegularExpression("Pages:\\s+7\\n"))) << info.toStdString();
-    EXPECT_TRUE(info.contains(QRegularExpression("Page size:\\s+842 x 595 pts \\(A4\\)"))) << info.toStdString();
-    const QString png = root() + "/page";
-    testkit::RunTool("pdftoppm", {"-png", "-r", "40", "-f", "1", "-l", "1", pdf, png});
-    const QImage page(png + "-1.png");
-    ASSERT_FALSE(page.isNull());
-    EXPECT_GT(page.width(), page.height()) << "landscape";
-    if (const QByteArray keep = qgetenv("KLANGKARTEN_PDF"); !keep.isEmpty())
-        QFile::copy(pdf, QString::fromLocal8Bit(keep));
+    EXPECT_EQ(pdf.Pages(), 7);
+    EXPECT_EQ(pdf.PageSize(), "842 x 595 pts (A4)");
+    const testkit::PdfPage page = pdf.Page(1, 40);
+    ASSERT_FALSE(page.image.isNull());
+    EXPECT_GT(page.image.width(), page.image.height()) << "landscape";
 }
 
 }  // namespace

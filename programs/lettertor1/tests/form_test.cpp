@@ -5,6 +5,7 @@
 // and the recorded sounds, pauses and program starts tell what happened.
 #include "form1.h"
 #include "printbackends.h"
+#include "printcheck.h"
 #include "printer.h"
 #include "protokoll.h"
 #include "readingdialogs.h"
@@ -730,19 +731,12 @@ INSTANTIATE_TEST_SUITE_P(
 // The same worksheet as an A4 PDF, as it goes out on a computer without a printer.
 TEST_F(lettertor1_print, AllItemsMakeAThreePageA4Pdf)
 {
-    const QString pdf = root() + "/lettertor1.pdf";
-    vb::Printer().SetBackend(std::make_unique<vb::PdfFileBackend>(pdf));
+    const testkit::PdfSheets pdf("lettertor1.pdf");
     Form1* f = start(QString());
     print(f, true);
     EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
-    QProcess info;
-    info.start("pdfinfo", {pdf});
-    ASSERT_TRUE(info.waitForFinished(10000));
-    const QString out = QString::fromUtf8(info.readAllStandardOutput());
-    EXPECT_TRUE(out.contains(QRegularExpression("Pages:\\s+3\\n"))) << out.toStdString();
-    EXPECT_TRUE(out.contains("(A4)")) << out.toStdString();
-    if (const QByteArray keep = qgetenv("LETTERTOR1_PDF"); !keep.isEmpty())
-        QFile::copy(pdf, QString::fromLocal8Bit(keep));
+    EXPECT_EQ(pdf.Pages(), 3);
+    EXPECT_TRUE(pdf.IsA4());
 }
 
 // ---- the end inside a loop ----------------------------------------------------------------

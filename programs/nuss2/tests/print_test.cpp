@@ -337,29 +337,17 @@ TEST_F(nuss2_print, AFailedRunIsDiscardedWholeAndTheOrientationComesBack)
 TEST_F(nuss2_print, EightComparisonsMakeATwoPageA4Pdf)
 {
     Form1* f = start();
-    QTemporaryDir tmp;
-    const QString out = qEnvironmentVariableIsEmpty("KQ_KEEP_PDF") ? tmp.path() : qEnvironmentVariable("KQ_KEEP_PDF");
-    const QString pdf = out + "/nuss2-vergleiche.pdf";
-    vb::Printer().SetBackend(std::make_unique<vb::PdfFileBackend>(pdf));
+    const testkit::PdfSheets pdf("nuss2-vergleiche.pdf");
     printChosen(f, {"1<6", "2=2", "3>1", "4<5", "5>3", "6=6", "1<3", "6>2"}, "Apfel");
     EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
-    const QString info = testkit::RunTool("pdfinfo", {pdf});
-    EXPECT_TRUE(info.contains(QRegularExpression("Pages:\\s+2\\n"))) << info.toStdString();
-    EXPECT_TRUE(info.contains("(A4)")) << info.toStdString();
+    EXPECT_EQ(pdf.Pages(), 2);
+    EXPECT_TRUE(pdf.IsA4());
 
     // 40 dpi: one centimetre is 15.75 pixels; the PDF's printable area starts 0.5 cm in.
-    testkit::RunTool("pdftoppm", {"-png", "-r", "40", pdf, out + "/nuss2-seite"});
-    const QImage page(out + "/nuss2-seite-1.png");
-    ASSERT_FALSE(page.isNull());
-    const auto px = [](double cm) { return static_cast<int>((cm + vb::PdfMarginCm) * 40 / 2.54); };
-    const auto redIn = [&](double x0, double y0, double x1, double y1) {
-        int red = 0;
-        for (int y = px(y0); y < px(y1); ++y)
-            for (int x = px(x0); x < px(x1); ++x) {
-                const QColor c = page.pixelColor(x, y);
-                red += c.red() > 150 && c.green() < 100 && c.blue() < 100;
-            }
-        return red;
+    const testkit::PdfPage page = pdf.Page(1, 40);
+    ASSERT_FALSE(page.image.isNull());
+    const auto redIn = [&page](double x0, double y0, double x1, double y1) {
+        return page.Count(x0, y0, x1, y1, [](const QColor& c) { return c.red() > 150 && c.green() < 100 && c.blue() < 100; });
     };
     for (double top : {2.0, 8.0, 14.0, 20.0}) {
         EXPECT_GT(redIn(3, top, 7.4, top + 2.9), 20) << "apples left at " << top;

@@ -413,37 +413,27 @@ TEST_P(rechenzug10_print, ChosenTasksAndTheCurrentSceneMakeA4PdfsWithTheirNumber
 {
     const Build& b = build();
     Form1* f = start(b);
-    QTemporaryDir tmp;
-    const QString out = qEnvironmentVariableIsEmpty("KQ_KEEP_PDF") ? tmp.path() : qEnvironmentVariable("KQ_KEEP_PDF");
     const QString name = QStringLiteral("rechenzug%1").arg(b.range);
-    const auto pageText = [](const QString& pdf, int n) {
-        return testkit::RunTool("pdftotext", {"-f", QString::number(n), "-l", QString::number(n), pdf, "-"}).simplified();
-    };
-
-    const QString chosen = out + "/" + name + "-aufgaben.pdf";
-    vb::Printer().SetBackend(std::make_unique<vb::PdfFileBackend>(chosen));
+    const testkit::PdfSheets chosen(name + "-aufgaben.pdf");
     const std::vector<Row> rows = six() ? std::vector<Row>{{1, 4, "+", 2}, {2, 6, "-", 5}, {3, 0, "+", 3}, {4, 3, "-", 1}}
                                         : std::vector<Row>{{1, 6, "+", 4}, {2, 10, "-", 3}, {3, 0, "+", 5}, {4, 8, "-", 2}};
     printChosen(f, rows);
     EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
-    QString info = testkit::RunTool("pdfinfo", {chosen});
-    EXPECT_TRUE(info.contains(QRegularExpression("Pages:\\s+2\\n"))) << info.toStdString();
-    EXPECT_TRUE(info.contains("(A4)")) << info.toStdString();
+    EXPECT_EQ(chosen.Pages(), 2);
+    EXPECT_TRUE(chosen.IsA4());
     const auto text = [&rows](int first) {
         return QStringLiteral("%1 %2 %3 = %4 %5 %6 =")
             .arg(rows[first].a).arg(rows[first].sign).arg(rows[first].b)
             .arg(rows[first + 1].a).arg(rows[first + 1].sign).arg(rows[first + 1].b);
     };
-    EXPECT_EQ(pageText(chosen, 1), text(0));
-    EXPECT_EQ(pageText(chosen, 2), text(2));
+    EXPECT_EQ(chosen.Text(1), text(0));
+    EXPECT_EQ(chosen.Text(2), text(2));
 
     showRow(f, Subtraction, rowOf(b, Subtraction, b.range == 6 ? 5 : 7, 3));
-    const QString current = out + "/" + name + "-aktuell.pdf";
-    vb::Printer().SetBackend(std::make_unique<vb::PdfFileBackend>(current));
+    const testkit::PdfSheets current(name + "-aktuell.pdf");
     printCurrent(f);
-    info = testkit::RunTool("pdfinfo", {current});
-    EXPECT_TRUE(info.contains(QRegularExpression("Pages:\\s+1\\n"))) << info.toStdString();
-    EXPECT_EQ(pageText(current, 1), b.range == 6 ? "5 - 3 =" : "7 - 3 =");
+    EXPECT_EQ(current.Pages(), 1);
+    EXPECT_EQ(current.Text(1), b.range == 6 ? "5 - 3 =" : "7 - 3 =");
 }
 
 INSTANTIATE_TEST_SUITE_P(Builds, rechenzug10_print, ::testing::Values(10, 6), buildName);

@@ -554,30 +554,20 @@ INSTANTIATE_TEST_SUITE_P(Messages, rechenzug20_print_logout, ::testing::Values("
 TEST_F(rechenzug20_print, BothSheetsMakeA4PdfsWithTheirNumbers)
 {
     Form1* f = start();
-    QTemporaryDir tmp;
-    const QString out = qEnvironmentVariableIsEmpty("KQ_KEEP_PDF") ? tmp.path() : qEnvironmentVariable("KQ_KEEP_PDF");
-    const auto pageText = [](const QString& pdf, int n) {
-        return testkit::RunTool("pdftotext", {"-f", QString::number(n), "-l", QString::number(n), pdf, "-"}).simplified();
-    };
-
-    const QString chosen = out + "/rechenzug20-aufgaben.pdf";
-    vb::Printer().SetBackend(std::make_unique<vb::PdfFileBackend>(chosen));
+    const testkit::PdfSheets chosen("rechenzug20-aufgaben.pdf");
     printChosen(f, {{1, 9, "+", 4}, {2, 14, "-", 6}, {3, 10, "+", 10}, {4, 17, "-", 8}});
     EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
-    QString info = testkit::RunTool("pdfinfo", {chosen});
-    EXPECT_TRUE(info.contains(QRegularExpression("Pages:\\s+2\\n"))) << info.toStdString();
-    EXPECT_TRUE(info.contains("(A4)")) << info.toStdString();
-    EXPECT_EQ(pageText(chosen, 1), "9 + 4 = 14 - 6 =");
-    EXPECT_EQ(pageText(chosen, 2), "10 + 10 = 17 - 8 =");
+    EXPECT_EQ(chosen.Pages(), 2);
+    EXPECT_TRUE(chosen.IsA4());
+    EXPECT_EQ(chosen.Text(1), "9 + 4 = 14 - 6 =");
+    EXPECT_EQ(chosen.Text(2), "10 + 10 = 17 - 8 =");
 
     ClickOn(f->Chgminus);
     f->ShowTask(rowOf("1111111111 1110000000 0000000000 13 05", SubtractionTask));
-    const QString current = out + "/rechenzug20-aktuell.pdf";
-    vb::Printer().SetBackend(std::make_unique<vb::PdfFileBackend>(current));
+    const testkit::PdfSheets current("rechenzug20-aktuell.pdf");
     printCurrent(f);
-    info = testkit::RunTool("pdfinfo", {current});
-    EXPECT_TRUE(info.contains(QRegularExpression("Pages:\\s+1\\n"))) << info.toStdString();
-    EXPECT_EQ(pageText(current, 1), "13 - 5 =");
+    EXPECT_EQ(current.Pages(), 1);
+    EXPECT_EQ(current.Text(1), "13 - 5 =");
 }
 
 // Run by hand with --gtest_also_run_disabled_tests: pictures of the two dialogs to look at.

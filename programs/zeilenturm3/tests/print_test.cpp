@@ -167,32 +167,19 @@ INSTANTIATE_TEST_SUITE_P(
 // All words into a real A4 PDF, turned into pictures; KQ_KEEP_PDF keeps them.
 TEST_F(zeilenturm3_print, AllWordsMakeAFourPageA4Pdf)
 {
-    QTemporaryDir tmp;
-    const QString out = qEnvironmentVariableIsEmpty("KQ_KEEP_PDF") ? tmp.path() : qEnvironmentVariable("KQ_KEEP_PDF");
-    const QString pdf = out + "/zeilenturm3-woerter.pdf";
-    vb::Printer().SetBackend(std::make_unique<vb::PdfFileBackend>(pdf));
+    const testkit::PdfSheets pdf("zeilenturm3-woerter.pdf");
     Form1* f = start(QString(), options(0, -1));
     print(f, true);
     EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
-    const QString info = testkit::RunTool("pdfinfo", {pdf});
-    EXPECT_TRUE(info.contains(QRegularExpression("Pages:\\s+4\\n"))) << info.toStdString();
-    EXPECT_TRUE(info.contains("595 x 842")) << info.toStdString();
-    const QString text = testkit::RunTool("pdftotext", {pdf, "-"});
+    EXPECT_EQ(pdf.Pages(), 4);
+    EXPECT_TRUE(pdf.PageSize().startsWith("595 x 842")) << pdf.PageSize().toStdString();
+    const QString text = pdf.Text();
     EXPECT_TRUE(text.contains("SCHIFF")) << text.toStdString();
-    testkit::RunTool("pdftoppm", {"-png", "-r", "40", "-f", "1", "-l", "1", pdf, out + "/zeilenturm3-seite"});
-    const QImage page(out + "/zeilenturm3-seite-1.png");
-    ASSERT_FALSE(page.isNull());
-    const auto px = [](double cm) { return static_cast<int>((cm + vb::PdfMarginCm) * 40 / 2.54); };
-    const auto inkIn = [&](double x0, double y0, double x1, double y1) {
-        int ink = 0;
-        for (int y = px(y0); y < px(y1); ++y)
-            for (int x = px(x0); x < px(x1); ++x)
-                ink += qGray(page.pixel(x, y)) < 200;
-        return ink;
-    };
+    const testkit::PdfPage page = pdf.Page(1, 40);
+    ASSERT_FALSE(page.image.isNull());
     for (double top : {2.2, 7.2, 12.2, 17.2, 22.2}) {
-        EXPECT_GT(inkIn(2.2, top, 4.8, top + 2.6), 20) << "picture at " << top;
-        EXPECT_GT(inkIn(6.6, top, 12.0, top + 1.8), 20) << "word at " << top;
+        EXPECT_GT(page.Ink(2.2, top, 4.8, top + 2.6), 20) << "picture at " << top;
+        EXPECT_GT(page.Ink(6.6, top, 12.0, top + 1.8), 20) << "word at " << top;
     }
 }
 
