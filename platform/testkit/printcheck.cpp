@@ -24,6 +24,35 @@ vb::RecordingBackend* UseRecordingPrinter(int paper, int orientation, int fixedO
     return vb::Printer().Recording();
 }
 
+void RefusePictureAt(int n)
+{
+    vb::Printer().SetRefuseHook([n](const char* call, int number) {
+        return QByteArray(call) == "PaintPicture" && number == n;
+    });
+}
+
+vb::RecordingBackend* MakePrinterFail(vb::RecordingBackend* rec, int paper, int fixedOrientation,
+                                      int refusePicture, bool noWorksheetFolder)
+{
+    rec->paperSize = paper;
+    rec->fixedOrientation = fixedOrientation;
+    if (refusePicture)
+        RefusePictureAt(refusePicture);
+    if (!noWorksheetFolder)
+        return rec;
+    vb::Printer().SetBackend(std::make_unique<vb::DocumentsPdfBackend>("/proc/kein/Ordner"));
+    return nullptr;
+}
+
+void OnEachDrawing(const char* call, std::function<void()> look)
+{
+    vb::Printer().SetRefuseHook([kind = QByteArray(call), look = std::move(look)](const char* c, int) {
+        if (kind == c)
+            look();
+        return false;
+    });
+}
+
 QString PictureNames::NameOf(const QPixmap& picture) const
 {
     const QImage image = picture.toImage();

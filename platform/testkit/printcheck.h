@@ -23,6 +23,18 @@ QString At(double x, double y);
 // fixedOrientation not 0: a driver that stays in that orientation.
 vb::RecordingBackend* UseRecordingPrinter(int paper, int orientation, int fixedOrientation = 0);
 
+// The printer refuses the job's drawing call number n when that call draws a picture.
+void RefusePictureAt(int n);
+// Sets the printer up to fail the next run as a test case says: the paper in the recorder
+// `rec`, an orientation its driver keeps (0: it turns), the picture call it refuses (0: none);
+// or, with noWorksheetFolder, no printer and no folder the worksheet PDF can go to. Returns
+// the recorder still in use, nullptr for the latter.
+vb::RecordingBackend* MakePrinterFail(vb::RecordingBackend* rec, int paper, int fixedOrientation,
+                                      int refusePicture, bool noWorksheetFolder = false);
+// Runs `look` at every drawing call of this kind ("PaintPicture", "Print", ...) of a print
+// run, to see the screen while the printer works; it refuses nothing.
+void OnEachDrawing(const char* call, std::function<void()> look);
+
 // The pictures a page may draw, each under a name.
 class PictureNames {
 public:

@@ -247,7 +247,7 @@ TEST_F(bahnsteig_print, AFailureWhileDrawingIsDiscardedWhole)
     Form1* f = start();
     ClickOn(f->Bild11);
     ClickOn(f->Bild[1]);
-    vb::Printer().SetRefuseHook([](const char* call, int n) { return QByteArray(call) == "PaintPicture" && n == 3; });
+    testkit::RefusePictureAt(3);
     printCurrent(f);
     EXPECT_EQ(messages, QStringList{frame::kPrintError});
     EXPECT_TRUE(rec->jobs.empty());

@@ -69,11 +69,7 @@ TEST_F(klangkarten_print, TheCurrentWordPrintsItsPictureBesideItsSoundsInLandsca
         f->Wortauswahl_Click(18);   // Schi: two blanks
     answerWrong(f);
     QStringList captions;
-    vb::Printer().SetRefuseHook([&](const char* call, int) {
-        if (QByteArray(call) == "PaintPicture")
-            captions << f->Neues->Caption();
-        return false;
-    });
+    testkit::OnEachDrawing("PaintPicture", [&] { captions << f->Neues->Caption(); });
     print(f, false);
     EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
     ASSERT_EQ(printer->jobs.size(), 1u);
@@ -139,11 +135,7 @@ TEST_F(klangkarten_print, TheFormIsDisabledWhileAllWordsPrint)
 {
     Form1* f = start(QString());
     std::vector<bool> enabled;
-    vb::Printer().SetRefuseHook([&](const char* call, int) {
-        if (QByteArray(call) == "PaintPicture")
-            enabled.push_back(f->isEnabled());
-        return false;
-    });
+    testkit::OnEachDrawing("PaintPicture", [&] { enabled.push_back(f->isEnabled()); });
     print(f, true);
     ASSERT_FALSE(enabled.empty());
     EXPECT_EQ(std::count(enabled.begin(), enabled.end(), true), 0);
@@ -178,12 +170,7 @@ class klangkarten_printFailure : public klangkarten_print, public ::testing::Wit
 TEST_P(klangkarten_printFailure, ShowsItsMessageAndLeavesEverythingAsItWas)
 {
     const PrintFailure& c = GetParam();
-    printer->paperSize = c.paper;
-    printer->fixedOrientation = c.fixedOrientation;
-    if (c.refusePicture)
-        vb::Printer().SetRefuseHook([&c](const char* call, int n) {
-            return QByteArray(call) == "PaintPicture" && n == c.refusePicture;
-        });
+    testkit::MakePrinterFail(printer, c.paper, c.fixedOrientation, c.refusePicture);
     Form1* f = start(QString());
     answerWrong(f);
     const Scene before = readScene(f);

@@ -685,13 +685,8 @@ class lettertor1_printFailure : public lettertor1_print, public ::testing::WithP
 TEST_P(lettertor1_printFailure, ShowsItsMessageAndLeavesEverythingAsItWas)
 {
     const PrintFailure& c = GetParam();
-    printer->paperSize = c.paper;
     printer->orientation = vb::OrientLandscape;
-    printer->fixedOrientation = c.fixedOrientation;
-    if (c.refusePicture)
-        vb::Printer().SetRefuseHook([&c](const char* call, int n) {
-            return QByteArray(call) == "PaintPicture" && n == c.refusePicture;
-        });
+    testkit::MakePrinterFail(printer, c.paper, c.fixedOrientation, c.refusePicture);
     Form1* f = start(QString());
     answerWrong(f);
     const Scene before = readScene(f);

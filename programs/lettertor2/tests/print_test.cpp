@@ -52,11 +52,7 @@ protected:
     // The next-task button's caption whenever a picture is drawn.
     void watchCaption(Form1* f)
     {
-        vb::Printer().SetRefuseHook([this, f](const char* call, int) {
-            if (QByteArray(call) == "PaintPicture")
-                captionsWhileDrawing.insert(f->Neues->Caption());
-            return false;
-        });
+        testkit::OnEachDrawing("PaintPicture", [this, f] { captionsWhileDrawing.insert(f->Neues->Caption()); });
     }
 
     QStringList sheet(const vb::PrintPage& page) const { return pictures.Lines(page); }
@@ -182,16 +178,7 @@ class lettertor2_printFailure : public lettertor2_print, public ::testing::WithP
 TEST_P(lettertor2_printFailure, ShowsItsMessageAndLeavesTheTaskAsItWas)
 {
     const PrintFailure& c = GetParam();
-    rec->paperSize = c.paper;
-    rec->fixedOrientation = c.fixedOrientation;
-    if (c.refusePicture)
-        vb::Printer().SetRefuseHook([&c](const char* call, int n) {
-            return QByteArray(call) == "PaintPicture" && n == c.refusePicture;
-        });
-    if (c.noWorksheetFolder) {
-        vb::Printer().SetBackend(std::make_unique<vb::DocumentsPdfBackend>("/proc/kein/Ordner"));
-        rec = nullptr;
-    }
+    rec = testkit::MakePrinterFail(rec, c.paper, c.fixedOrientation, c.refusePicture, c.noWorksheetFolder);
     Form1* f = start(QString());
     const int firstWord = f->WortNummer;
     f->Wortauswahl[13]->DoClick();   // Segel

@@ -50,11 +50,7 @@ protected:
 
     void watchCaption(Form1* f)
     {
-        vb::Printer().SetRefuseHook([this, f](const char* call, int) {
-            if (QByteArray(call) == "PaintPicture")
-                captionsWhileDrawing.insert(f->Neues1->Caption());
-            return false;
-        });
+        testkit::OnEachDrawing("PaintPicture", [this, f] { captionsWhileDrawing.insert(f->Neues1->Caption()); });
     }
 
     QStringList sheet(const vb::PrintPage& page) const { return pictures.Lines(page); }
@@ -191,16 +187,7 @@ class zeichenkunde_printFailure : public zeichenkunde_print, public ::testing::W
 TEST_P(zeichenkunde_printFailure, ShowsItsMessageAndLeavesTheTaskAsItWas)
 {
     const PrintFailure& c = GetParam();
-    rec->paperSize = c.paper;
-    rec->fixedOrientation = c.fixedOrientation;
-    if (c.refusePicture)
-        vb::Printer().SetRefuseHook([&c](const char* call, int n) {
-            return QByteArray(call) == "PaintPicture" && n == c.refusePicture;
-        });
-    if (c.noWorksheetFolder) {
-        vb::Printer().SetBackend(std::make_unique<vb::DocumentsPdfBackend>("/proc/kein/Ordner"));
-        rec = nullptr;
-    }
+    rec = testkit::MakePrinterFail(rec, c.paper, c.fixedOrientation, c.refusePicture, c.noWorksheetFolder);
     Form1* f = start(QString());
     f->klbchstb->DoClick();
     chooseWithPosition(f, 5, 2);   // l

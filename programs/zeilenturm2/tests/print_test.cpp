@@ -59,11 +59,7 @@ TEST_F(zeilenturm2_print, TheCurrentWordPrintsLandscapeWithItsSoundsInWordOrder)
     choose(f, 8, 2);   // Affe: "ff" prints the f, position 4 the empty picture
     click(f, f->LautKnopf[1]);
     QSet<QString> captions;
-    vb::Printer().SetRefuseHook([&](const char* call, int) {
-        if (QByteArray(call) == "PaintPicture")
-            captions.insert(f->Neues->Caption());
-        return false;
-    });
+    testkit::OnEachDrawing("PaintPicture", [&] { captions.insert(f->Neues->Caption()); });
     print(f, false);
     EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
     ASSERT_EQ(rec->jobs.size(), 1u);

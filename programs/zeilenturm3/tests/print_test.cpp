@@ -49,11 +49,7 @@ TEST_F(zeilenturm3_print, TheCurrentWordPrintsAsTheFormShowsItAndStays)
     choose(f, 1, 1);
     click(f, f->LautKnopf[1]);
     QSet<QString> captions;
-    vb::Printer().SetRefuseHook([&](const char* call, int) {
-        if (QByteArray(call) == "Print")
-            captions.insert(f->Neues->Caption());
-        return false;
-    });
+    testkit::OnEachDrawing("Print", [&] { captions.insert(f->Neues->Caption()); });
     print(f, false);
     EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
     ASSERT_EQ(rec->jobs.size(), 1u);
@@ -126,12 +122,7 @@ class zeilenturm3_printFailure : public zeilenturm3_print, public testing::WithP
 TEST_P(zeilenturm3_printFailure, ShowsItsMessageAndLeavesTheTaskAsItWas)
 {
     const PrintFailure& c = GetParam();
-    rec->paperSize = c.paper;
-    rec->fixedOrientation = c.fixedOrientation;
-    if (c.noWorksheetFolder) {
-        vb::Printer().SetBackend(std::make_unique<vb::DocumentsPdfBackend>("/proc/kein/Ordner"));
-        rec = nullptr;
-    }
+    rec = testkit::MakePrinterFail(rec, c.paper, c.fixedOrientation, 0, c.noWorksheetFolder);
     Form1* f = start(QString());
     choose(f, 4, 1);   // Maus
     click(f, 3);
