@@ -2,6 +2,8 @@
 
 #include "readingglobal.h"
 
+#include <QStringList>
+
 namespace frametest {
 
 void ReadingProgramTest::ResetProgramGlobals()
@@ -21,6 +23,24 @@ void ReadingProgramTest::printWorksheet(frame::MathForm* f, bool all, bool ok,
         ClickOn(all ? q->alle : q->aktuelle);
         ClickOn(ok ? q->Command1 : q->Command2);
     });
+}
+
+QString ReadingProgramTest::itemMenuCaptions(std::span<vb::Menu* const> entries)
+{
+    QStringList captions;
+    for (vb::Menu* entry : entries.subspan(1))
+        captions << entry->Caption();
+    return captions.join(QLatin1Char(' '));
+}
+
+void ReadingProgramTest::chooseItemUntil(vb::Menu* entry, const std::function<bool()>& drawn, const QString& what)
+{
+    for (int tries = 0; tries < 200; ++tries) {
+        entry->DoClick();
+        if (drawn())
+            return;
+    }
+    ADD_FAILURE() << what.toStdString() << " never came";
 }
 
 }  // namespace frametest

@@ -4,7 +4,10 @@
 #include "mathprogramtest.h"
 #include "readingdialogs.h"
 
+#include <QString>
+
 #include <functional>
+#include <span>
 
 namespace frametest {
 
@@ -17,6 +20,12 @@ protected:
     // the print-quality dialog with OK or "Abbrechen"; `look` sees the dialog first.
     void printWorksheet(frame::MathForm* f, bool all, bool ok,
                         const std::function<void(frame::ReadingQualitaet*)>& look = {});
+
+    // The captions of the item menu's entries 1.. (entry 0 is none), joined by blanks.
+    static QString itemMenuCaptions(std::span<vb::Menu* const> entries);
+    // The teacher chooses `entry` of the item menu again and again until the layout drawn
+    // with the item is the one `drawn` waits for; a failure naming `what` after 200 tries.
+    static void chooseItemUntil(vb::Menu* entry, const std::function<bool()>& drawn, const QString& what);
 };
 
 }  // namespace frametest

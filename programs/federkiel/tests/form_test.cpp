@@ -295,11 +295,8 @@ TEST_F(federkiel_form, TheMenuListsTheWordsAndTheDrawGivesAll19BeforeARepeat)
 {
     Form1* f = start();
     ASSERT_NE(f, nullptr);
-    QStringList captions;
-    for (int w = 1; w <= Words; ++w)
-        captions << f->Wortauswahl[w]->Caption();
-    EXPECT_EQ(captions.join(' '), "Schaf Mama Papa Sofa Mofa Schale Schal Esel Schi Oma Opa Maus "
-                                  "Lupe Schule Fisch Film Lampe Palme Ampel");
+    EXPECT_EQ(itemMenuCaptions(f->Wortauswahl), "Schaf Mama Papa Sofa Mofa Schale Schal Esel Schi Oma Opa Maus "
+                                                "Lupe Schule Fisch Film Lampe Palme Ampel");
     // A picked word is not counted and stays in the draw.
     ClickOn(f->Worttaste[rightKey(f)]);
     pick(f, Lampe);

@@ -55,11 +55,8 @@ TEST_F(klangkarten_form, StartShowsTheFirstTaskWithTheFormAsDesigned)
     EXPECT_EQ(f->Height(), 6345);
     EXPECT_TRUE(f->Auswahl->Visible());
     EXPECT_TRUE(f->WFehler->Visible());
-    QStringList captions;
-    for (int i = 1; i <= Words; ++i)
-        captions << f->Wortauswahl[i]->Caption();
-    EXPECT_EQ(captions.join(' '), "Schaf Oma Opa Maus Lupe Schule Fisch Affe Schiff Film Mama Papa "
-                                  "Sofa Mofa Schale Schal Esel Schi Ali Uli");
+    EXPECT_EQ(itemMenuCaptions(f->Wortauswahl), "Schaf Oma Opa Maus Lupe Schule Fisch Affe Schiff Film Mama Papa "
+                                                "Sofa Mofa Schale Schal Esel Schi Ali Uli");
     EXPECT_EQ(f->Auswahl->Caption(), "Auswahl einzelner Wörter");
 
     f->Wortauswahl[1]->DoClick();

@@ -307,11 +307,8 @@ TEST_F(lettertor2_form, TheTeacherChoosesAWordOutsideTheDraw)
     ASSERT_TRUE(f->Auswahl->Visible());
     EXPECT_EQ(f->Height(), 6930);
     EXPECT_EQ(f->Auswahl->Caption(), "Auswahl einzelner Wörter");
-    QStringList captions;
-    for (int i = 1; i <= Words; ++i)
-        captions << f->Wortauswahl[i]->Caption();
-    EXPECT_EQ(captions.join(' '), "Ampel Affe Esel Elefant Fuß Fahne Lampe Lupe Mama Mofa Ofen Oma Segel "
-                                  "Sofa Schere Schule Ufo Pilz Papa");
+    EXPECT_EQ(itemMenuCaptions(f->Wortauswahl), "Ampel Affe Esel Elefant Fuß Fahne Lampe Lupe Mama Mofa Ofen Oma Segel "
+                                                "Sofa Schere Schule Ufo Pilz Papa");
 
     const QByteArray used = ReadFile(RG().ZufallDatei);
     for (int i = 1; i <= Words; ++i) {

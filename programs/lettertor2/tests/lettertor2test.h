@@ -109,12 +109,7 @@ protected:
     // The teacher picks a word until the draw of the right row gives `row`.
     void chooseWithRightRow(Form1* f, int word, int row)
     {
-        for (int tries = 0; tries < 200; ++tries) {
-            f->Wortauswahl[word]->DoClick();
-            if (f->RichtigeReihe == row)
-                return;
-        }
-        ADD_FAILURE() << "row " << row << " never came";
+        chooseItemUntil(f->Wortauswahl[word], [f, row] { return f->RichtigeReihe == row; }, QStringLiteral("row %1").arg(row));
     }
 };
 

@@ -233,10 +233,7 @@ TEST_F(zeichenkunde_form, TheLetterMenuAndTheModeMenusSetUpATaskThatIsNotCounted
     Form1* f = start(pupilCommand(), options(1));
     PressKey(f, Qt::Key_F6);
     ASSERT_TRUE(f->Auswahl->Visible());
-    QStringList captions;
-    for (int i = 1; i <= Letters; ++i)
-        captions << f->Wortauswahl[i]->Caption();
-    EXPECT_EQ(captions.join(' '), "A E F I L M O P S Sch U");
+    EXPECT_EQ(itemMenuCaptions(f->Wortauswahl), "A E F I L M O P S Sch U");
 
     const QByteArray used = ReadFile(RG().ZufallDatei);
     for (int i = 1; i <= Letters; ++i) {

@@ -105,12 +105,8 @@ protected:
     {
         if (!f->dasmenu->Visible())
             PressKey(f, Qt::Key_F6);
-        for (int tries = 0; tries < 200; ++tries) {
-            f->Wortauswahl[number]->DoClick();
-            if (f->RichtigePosition == position)
-                return;
-        }
-        ADD_FAILURE() << "position " << position << " never came";
+        chooseItemUntil(f->Wortauswahl[number], [f, position] { return f->RichtigePosition == position; },
+                        QStringLiteral("position %1").arg(position));
     }
 };
 

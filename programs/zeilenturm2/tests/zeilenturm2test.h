@@ -58,12 +58,8 @@ protected:
     // The teacher picks a word until the draw of the shuffle gives `mischung`.
     void choose(Form1* f, int word, int mischung)
     {
-        for (int tries = 0; tries < 200; ++tries) {
-            f->Wortauswahl[word]->DoClick();
-            if (f->Mischung == mischung)
-                return;
-        }
-        ADD_FAILURE() << "shuffle " << mischung << " never came";
+        chooseItemUntil(f->Wortauswahl[word], [f, mischung] { return f->Mischung == mischung; },
+                        QStringLiteral("shuffle %1").arg(mischung));
     }
 
     // Clicks sound button 1..4 as a child would.
