@@ -40,6 +40,17 @@ QStringList ProgramTest::pupilTaskLines() const
     return PupilTaskLines(pupilFile());
 }
 
+::testing::AssertionResult ProgramTest::launcherStartedWith(const QStringList& args) const
+{
+    if (starts.size() != 1)
+        return ::testing::AssertionFailure() << starts.size() << " program starts";
+    const StartRecord& s = starts[0];
+    if (s.program != root() + QStringLiteral("/leitstand_g") || s.args != args)
+        return ::testing::AssertionFailure() << "started " << s.program.toStdString() << " with \""
+                                             << s.args.join(' ').toStdString() << "\"";
+    return ::testing::AssertionSuccess();
+}
+
 QString ProgramTest::taskLine(const QString& task, bool right)
 {
     return QStringLiteral("Die Aufgabe \"%1\" wurde beim ersten Versuch %2 gelöst.")

@@ -45,6 +45,8 @@ protected:
     static QString taskLine(const QString& task, bool right);
     // A package launcher beside the program folder: a start of it would be recorded.
     void placeLauncher() const;
+    // The one program start recorded is that launcher's, with these arguments.
+    ::testing::AssertionResult launcherStartedWith(const QStringList& args) const;
 
     QString pupilRoot;
 };

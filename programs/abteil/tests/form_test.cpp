@@ -408,9 +408,7 @@ TEST_F(abteil20_form, TheEndDeletesTheHistoryAndReturnsToThePackageLauncher)
     EXPECT_TRUE(vb::Ending());
     EXPECT_FALSE(QFileInfo::exists(history));
     EXPECT_TRUE(QDir(tempDir).entryList(QDir::Files).isEmpty());
-    ASSERT_EQ(starts.size(), 1u);
-    EXPECT_EQ(starts[0].program, root() + "/leitstand_g");
-    EXPECT_EQ(starts[0].args, (QStringList{"3", "/n=\"Anna\""}));
+    EXPECT_TRUE(launcherStartedWith(QStringList{"3", "/n=\"Anna\""}));
     EXPECT_EQ(starts[0].workdir, root());
     EXPECT_EQ(vb::CurDir(), programDir);
 }

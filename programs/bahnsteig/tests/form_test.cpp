@@ -348,9 +348,7 @@ TEST_P(bahnsteig_builds, TheEndStartsThePackageLauncherWithThePupil)
     ClickOn(f->Bild11);
     ClickOn(f->EndeKnopf);
     EXPECT_TRUE(vb::Ending());
-    ASSERT_EQ(starts.size(), 1u);
-    EXPECT_EQ(starts[0].program, root() + "/leitstand_g");
-    EXPECT_EQ(starts[0].args, (QStringList{"3", "/n=\"Anna\""}));
+    EXPECT_TRUE(launcherStartedWith(QStringList{"3", "/n=\"Anna\""}));
     EXPECT_EQ(starts[0].workdir, root());
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << "the pointer is given back";
     EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();

@@ -286,9 +286,7 @@ TEST_F(klangkarten_form, TheExitButtonReturnsToTheLauncherWithThePupil)
     Form1* f = start(pupilCommand(), options(1));
     ClickOn(f->Bild10);
     EXPECT_TRUE(vb::Ending());
-    ASSERT_EQ(starts.size(), 1u);
-    EXPECT_EQ(starts[0].program, root() + "/leitstand_g");
-    EXPECT_EQ(starts[0].args, (QStringList{"1", "/n=\"Anna\""}));
+    EXPECT_TRUE(launcherStartedWith(QStringList{"1", "/n=\"Anna\""}));
 }
 
 // Run by hand with --gtest_also_run_disabled_tests: pictures of the window to look at.

@@ -505,9 +505,7 @@ TEST_F(kraut_form, ExitReturnsToTheLauncherWithThePupilsName)
     Form1* f = start(pupilCommand(), options(1));
     ClickOn(f->EndeKnopf);
     EXPECT_TRUE(vb::Ending());
-    ASSERT_EQ(starts.size(), 1u);
-    EXPECT_EQ(starts[0].program, root() + "/leitstand_g");
-    EXPECT_EQ(starts[0].args, (QStringList{"3", "/n=\"Anna\""}));
+    EXPECT_TRUE(launcherStartedWith(QStringList{"3", "/n=\"Anna\""}));
 }
 
 // Run by hand with --gtest_also_run_disabled_tests: pictures of the window to look at.

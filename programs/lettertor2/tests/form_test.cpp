@@ -411,9 +411,7 @@ TEST_F(lettertor2_form, TheExitButtonReturnsToTheLauncherWithThePupil)
     const QString used = RG().ZufallDatei;
     ClickOn(f->Exitknopf);
     EXPECT_TRUE(vb::Ending());
-    ASSERT_EQ(starts.size(), 1u);
-    EXPECT_EQ(starts[0].program, root() + "/leitstand_g");
-    EXPECT_EQ(starts[0].args, (QStringList{"1", "/n=\"Anna\""}));
+    EXPECT_TRUE(launcherStartedWith(QStringList{"1", "/n=\"Anna\""}));
     EXPECT_FALSE(QFileInfo::exists(used));
 }
 

@@ -466,9 +466,7 @@ TEST_P(rechenzug20_fixed, ModeLetterFixesTheOperationAndTheTeacherEndsTheBlock)
     f->close();   // the window's close box
     EXPECT_EQ(f->IsLoaded(), c.fixed) << "a supervised block can't be closed by the user";
     if (!c.fixed) {
-        ASSERT_EQ(starts.size(), 1u);
-        EXPECT_EQ(starts[0].program, root() + "/leitstand_g");
-        EXPECT_EQ(starts[0].args, QStringList{"3"});
+        EXPECT_TRUE(launcherStartedWith(QStringList{"3"}));
         return;
     }
 

@@ -180,9 +180,7 @@ TEST_F(zeilenturm1_form, HauptmenueBringsANewChooserWithASecondNoteAndNoLauncher
     // "ENDE": the package launcher of the reading family, with the pupil.
     Shown<Form1>()->endee->DoClick();
     EXPECT_TRUE(vb::Ending());
-    ASSERT_EQ(starts.size(), 1u);
-    EXPECT_EQ(starts[0].program, root() + "/leitstand_g");
-    EXPECT_EQ(starts[0].args, (QStringList{"1", "/n=\"Anna\""}));
+    EXPECT_TRUE(launcherStartedWith(QStringList{"1", "/n=\"Anna\""}));
     EXPECT_EQ(starts[0].workdir, root());
 }
 
