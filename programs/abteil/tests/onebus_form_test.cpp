@@ -146,9 +146,7 @@ TEST_P(abteil_onebus_form, ASupervisedBlockHasNoExitButtonAndReturnsToNoLauncher
     EXPECT_TRUE(f->EndeKnopf->isHidden());
     f->close();
     EXPECT_TRUE(f->IsLoaded());
-    PressKey(f, Qt::Key_F6);
-    EXPECT_TRUE(f->M_Ende->Visible());
-    f->M_Ende->DoClick();
+    chooseTeacherMenu(f, f->M_Ende);
     EXPECT_TRUE(vb::Ending());
     EXPECT_TRUE(starts.empty());
     EXPECT_TRUE(vb::FromAnsi(ReadFile(blockFile())).startsWith(QStringLiteral("Programm %1;").arg(GetParam().row().title)));

@@ -482,9 +482,7 @@ TEST_F(kraut_form, SupervisedBlockHidesTheExitRefusesTheCloseBoxAndEndsByTheTeac
     f->close();
     EXPECT_TRUE(f->IsLoaded()) << "a supervised block can't be closed by the user";
 
-    PressKey(f, Qt::Key_F6);
-    EXPECT_TRUE(f->M_Ende->Visible());
-    f->M_Ende->DoClick();
+    chooseTeacherMenu(f, f->M_Ende);
     EXPECT_TRUE(vb::Ending());
     EXPECT_TRUE(starts.empty()) << "a supervised block returns to no launcher";
     const QString block = vb::FromAnsi(ReadFile(blockFile()));
