@@ -379,14 +379,7 @@ TEST_F(rechenzug20_form, AnswersByButtonsAndKeysAreJudgedAndTheFirstResultProtoc
         if (QApplication::focusWidget())
             QApplication::focusWidget()->clearFocus();
         const int linesBefore = pupilTaskLines().size();
-        for (const QString& step : c.input.split(' ')) {
-            if (step[0] == 'b') {
-                ClickOn(f->Befehl[step.mid(1).toInt()]);
-            } else {
-                const QChar k = step[1];
-                PressKey(f, k == 'R' ? Qt::Key_Return : static_cast<Qt::Key>(k.toUpper().unicode()));
-            }
-        }
+        PlaySteps(f, c.input, [f](int n) { return f->Befehl[n]; });
         EXPECT_EQ(f->Ergebnis->Caption(), c.ergebnis);
         EXPECT_EQ(!f->Richtig->isHidden(), c.mark == 'R');
         EXPECT_EQ(!f->Falsch->isHidden(), c.mark == 'F');
