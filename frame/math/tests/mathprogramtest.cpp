@@ -69,6 +69,27 @@ void MathProgramTest::teacherPrintsChosen(frame::MathForm* f, const std::functio
     chooseTeacherMenu(f, f->Drucken);
 }
 
+void MathProgramTest::fillPrintList(frame::DruckAuswahl* list, const std::vector<PrintListRow>& rows)
+{
+    for (const PrintListRow& r : rows) {
+        Choose(list->Links[r.row], QString::number(r.a));
+        if (!r.sign.isEmpty())
+            Choose(list->Mitte[r.row], r.sign);
+        if (r.b)
+            Choose(list->Rechts[r.row], QString::number(r.b));
+    }
+}
+
+void MathProgramTest::printChosenRows(frame::MathForm* f, const std::vector<PrintListRow>& rows)
+{
+    teacherPrintsChosen(f, [rows](vb::Form* d) {
+        auto* list = dynamic_cast<frame::DruckAuswahl*>(d);
+        ASSERT_NE(list, nullptr) << d->Name().toStdString();
+        fillPrintList(list, rows);
+        ClickOn(list->Command1);
+    });
+}
+
 void MathProgramTest::answerResults(ResultsSeen& seen, ResultsButton button)
 {
     AnswerModal([&seen, button](vb::Form* form) {

@@ -3,6 +3,7 @@
 // each test, the family's data folder with the teachers' block protocol, and the pictures a
 // form shows.
 #include "mathform.h"
+#include "printlist.h"
 #include "programtest.h"
 #include "qualitaet.h"
 
@@ -10,8 +11,18 @@
 #include <QStringList>
 
 #include <functional>
+#include <vector>
 
 namespace frametest {
+
+// A row of the frame's print list as the teacher fills it: in list row `row` the first number
+// `a`, the sign ("" none) and the second number `b` (0 none).
+struct PrintListRow {
+    int row;
+    int a;
+    QString sign;
+    int b;
+};
 
 class MathProgramTest : public testkit::ProgramTest {
 protected:
@@ -50,6 +61,10 @@ protected:
     // The teacher prints chosen tasks: "Ausgewählte Aufgaben" in the print-quality dialog,
     // then `fillList` answers the program's print list.
     void teacherPrintsChosen(frame::MathForm* f, const std::function<void(vb::Form*)>& fillList);
+    // Fills an open print list of the frame as the teacher picks the numbers and signs.
+    static void fillPrintList(frame::DruckAuswahl* list, const std::vector<PrintListRow>& rows);
+    // The teacher prints these rows of the frame's print list.
+    void printChosenRows(frame::MathForm* f, const std::vector<PrintListRow>& rows);
 
     QString familyFolder;
 };

@@ -38,13 +38,8 @@ const double kPlaceX[10] = {3.0, 4.2, 5.4, 6.6, 7.8, 9.0, 10.2, 11.4, 12.6, 13.8
 
 using testkit::At;
 
-// A print list row as the teacher fills it; b 0: no second number chosen, sign "": none.
-struct Row {
-    int row;
-    int a;
-    QString sign;
-    int b;
-};
+// A print list row as the teacher fills it.
+using Row = frametest::PrintListRow;
 
 // The items of one scene in drawing order, as sheet() describes a page.
 QStringList expectedScene(int a, const QString& sign, int b, double y0, const QString& person)
@@ -102,25 +97,6 @@ protected:
     static frame::Qualitaet* dialog(vb::Form* f) { return static_cast<frame::Qualitaet*>(f); }
     static DruckAuswahl* printList(vb::Form* f) { return static_cast<DruckAuswahl*>(f); }
 
-    static void fill(DruckAuswahl* list, const std::vector<Row>& rows)
-    {
-        for (const Row& r : rows) {
-            Choose(list->Links[r.row], QString::number(r.a));
-            if (!r.sign.isEmpty())
-                Choose(list->Mitte[r.row], r.sign);
-            if (r.b)
-                Choose(list->Rechts[r.row], QString::number(r.b));
-        }
-    }
-
-    void printChosen(Form1* f, const std::vector<Row>& rows)
-    {
-        teacherPrintsChosen(f, [rows](vb::Form* d) {
-            fill(printList(d), rows);
-            ClickOn(printList(d)->Command1);
-        });
-    }
-
     void printCurrent(Form1* f) { teacherPrints(f, [](frame::Qualitaet* d) { ClickOn(d->Command1); }); }
 
     // The seats and standing places show their Tag state.
@@ -153,7 +129,7 @@ TEST_F(rechenzug20_print, FourChosenTasksGiveTwoScenesAPageEachItemAtItsPlace)
 {
     Form1* f = start();
     usePrinter(vb::PaperA4, vb::OrientLandscape);
-    printChosen(f, {{1, 9, "+", 4}, {2, 14, "-", 6}, {3, 10, "+", 10}, {4, 20, "-", 9}});
+    printChosenRows(f, {{1, 9, "+", 4}, {2, 14, "-", 6}, {3, 10, "+", 10}, {4, 20, "-", 9}});
 
     EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
     ASSERT_EQ(rec->jobs.size(), 1u);
@@ -197,7 +173,7 @@ TEST_F(rechenzug20_print, SlotsKeepTheirPageAndHalfWithAtMostOnePageBreak)
         for (int r : c.rows)
             rows.push_back({r, 5, "+", 2});
         rec->jobs.clear();
-        printChosen(f, rows);
+        printChosenRows(f, rows);
         ASSERT_EQ(rec->jobs.size(), 1u);
         QStringList pages;
         for (const vb::PrintPage& page : rec->jobs[0].pages) {
@@ -222,7 +198,7 @@ TEST_F(rechenzug20_print, NothingChosenWarnsAndPrintsNoPage)
     });
     AnswerModal([](vb::Form* d) {
         // A row filled in and then released counts as not chosen.
-        fill(printList(d), {{1, 5, "+", 3}});
+        fillPrintList(printList(d), {{1, 5, "+", 3}});
         ClickOn(printList(d)->Check[1]);
         ClickOn(printList(d)->Command1);
         EXPECT_FALSE(d->IsLoaded()) << "the list closes after its warning";
@@ -241,7 +217,7 @@ TEST_F(rechenzug20_print, NothingChosenWarnsAndPrintsNoPage)
 TEST_F(rechenzug20_print, EachPrintRunStartsWithAnEmptyList)
 {
     Form1* f = start();
-    printChosen(f, {{1, 5, "+", 3}});
+    printChosenRows(f, {{1, 5, "+", 3}});
     ASSERT_EQ(rec->jobs.size(), 1u);
 
     AnswerModal([](vb::Form* d) {
@@ -253,7 +229,7 @@ TEST_F(rechenzug20_print, EachPrintRunStartsWithAnEmptyList)
         EXPECT_EQ(l->Check[1]->Value(), 0);
         EXPECT_EQ(l->Links[1]->ListIndex(), -1);
         EXPECT_FALSE(l->Rechts[1]->isEnabled());
-        fill(l, {{1, 7, "+", 0}});   // no second number this time
+        fillPrintList(l, {{1, 7, "+", 0}});   // no second number this time
         ClickOn(l->Command1);
     });
     teacherPrints(f);
@@ -341,7 +317,7 @@ TEST_F(rechenzug20_print, CancelOrCloseBoxPrintsNothingEvenAfterAnEarlierPrint)
                 ClickOn(dialog(d)->Command2);
         });
         AnswerModal([](vb::Form* d) {
-            fill(printList(d), {{1, 5, "+", 3}});
+            fillPrintList(printList(d), {{1, 5, "+", 3}});
             ClickOn(printList(d)->Command1);
         });
         teacherPrints(f);
@@ -419,7 +395,7 @@ TEST_F(rechenzug20_print, AFailureInTheMiddleDiscardsTheJobAndRestoresTheScene)
         MouseDrag(f->Männle[1], f->Bild[f->Zahl1 + 1]);
         ASSERT_EQ(f->Bild[f->Zahl1 + 1]->Tag, "6");
 
-        printChosen(f, {{1, 12, "+", 3}, {3, 6, "-", 2}});
+        printChosenRows(f, {{1, 12, "+", 3}, {3, 6, "-", 2}});
         EXPECT_EQ(messages, QStringList{kPrintError});
         EXPECT_TRUE(rec->jobs.empty()) << "nothing reaches the paper";
         EXPECT_FALSE(vb::Printer().JobOpen()) << "and nothing is left for the next run";
@@ -434,7 +410,7 @@ TEST_F(rechenzug20_print, AFailureInTheMiddleDiscardsTheJobAndRestoresTheScene)
         QFile::copy(programDir + "/Mrot2.keep", programDir + "/Mrot2.drk");
         QFile::copy(programDir + "/Mminus2.keep", programDir + "/Mminus2.drk");
         messages.clear();
-        printChosen(f, {{1, 12, "+", 3}});
+        printChosenRows(f, {{1, 12, "+", 3}});
         ASSERT_EQ(rec->jobs.size(), 1u);
         EXPECT_EQ(rec->jobs[0].pages.size(), 1u);
         EXPECT_EQ(sheet(rec->jobs[0].pages[0]), expectedScene(12, "+", 3, 0, "Mrot2"));
@@ -459,7 +435,7 @@ TEST_F(rechenzug20_print, PrintListChecksEachRowAndHandsOverOnlyPressedRows)
         EXPECT_FALSE(l->Rechts[1]->isEnabled());
         EXPECT_EQ(l->Check[1]->toolTip(), "Aufgabe anwählen");
         // 15 + 8 warns when the 8 is chosen; OK warns again and keeps the list open.
-        fill(l, {{1, 15, "+", 8}});
+        fillPrintList(l, {{1, 15, "+", 8}});
         EXPECT_EQ(messages, QStringList{"Fehler in der Aufgabe! Ergebnis darf nicht >20 sein!"});
         EXPECT_EQ(l->Check[1]->Value(), 1) << "a number presses the row's button";
         EXPECT_EQ(l->Check[1]->toolTip(), "Aufgabe abwählen");
@@ -468,7 +444,7 @@ TEST_F(rechenzug20_print, PrintListChecksEachRowAndHandsOverOnlyPressedRows)
         EXPECT_TRUE(l->IsLoaded());
         Choose(l->Links[1], "12");   // 12 + 8 is fine
         // 3 - 5 warns; the sign chosen again checks again; 5 - 5 is fine.
-        fill(l, {{2, 3, "-", 5}});
+        fillPrintList(l, {{2, 3, "-", 5}});
         EXPECT_EQ(messages.last(), "Fehler in der Aufgabe! Ergebnis darf nicht <0 sein!");
         Choose(l->Mitte[2], "-");
         EXPECT_EQ(messages.size(), 4);
@@ -476,7 +452,7 @@ TEST_F(rechenzug20_print, PrintListChecksEachRowAndHandsOverOnlyPressedRows)
         EXPECT_EQ(messages.size(), 4);
         // Row 3: pressed with a number only; row 4: filled, then released.
         Choose(l->Links[3], "4");
-        fill(l, {{4, 2, "+", 2}});
+        fillPrintList(l, {{4, 2, "+", 2}});
         ClickOn(l->Check[4]);
         EXPECT_EQ(l->Check[4]->toolTip(), "Aufgabe anwählen");
         ClickOn(l->Command1);
@@ -523,7 +499,7 @@ TEST_P(rechenzug20_print_logout, EndsTheProgramCleanly)
     const QString step = GetParam();
     AnswerModal([step](vb::Form* d) {
         QPointer<DruckAuswahl> l = printList(d);
-        fill(l, {{1, 15, "+", 8}});
+        fillPrintList(l, {{1, 15, "+", 8}});
         // Every form unloads while the box is open, and the box's event loop deletes them
         // before it returns.
         vb::SetMsgBoxHook([](const QString&, const QString&) {
@@ -555,7 +531,7 @@ TEST_F(rechenzug20_print, BothSheetsMakeA4PdfsWithTheirNumbers)
 {
     Form1* f = start();
     const testkit::PdfSheets chosen("rechenzug20-aufgaben.pdf");
-    printChosen(f, {{1, 9, "+", 4}, {2, 14, "-", 6}, {3, 10, "+", 10}, {4, 17, "-", 8}});
+    printChosenRows(f, {{1, 9, "+", 4}, {2, 14, "-", 6}, {3, 10, "+", 10}, {4, 17, "-", 8}});
     EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
     EXPECT_EQ(chosen.Pages(), 2);
     EXPECT_TRUE(chosen.IsA4());
@@ -580,7 +556,7 @@ TEST_F(rechenzug20_print, DISABLED_Screenshots)
         ClickOn(dialog(d)->Command2);
     });
     AnswerModal([](vb::Form* d) {
-        fill(printList(d), {{1, 9, "+", 4}, {2, 14, "-", 6}, {4, 3, "-", 0}});
+        fillPrintList(printList(d), {{1, 9, "+", 4}, {2, 14, "-", 6}, {4, 3, "-", 0}});
         d->grab().save("/tmp/rechenzug20_druckliste.png");
         ClickOn(printList(d)->Command1);
     });
