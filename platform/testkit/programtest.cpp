@@ -51,6 +51,18 @@ QStringList ProgramTest::pupilTaskLines() const
     return ::testing::AssertionSuccess();
 }
 
+::testing::AssertionResult ProgramTest::endedForMissingPicture(const QString& file, const vb::Form* f) const
+{
+    const QStringList expected{QStringLiteral("Die Bilddatei %1 fehlt.").arg(file)};
+    if (messages != expected)
+        return ::testing::AssertionFailure() << "messages \"" << messages.join('|').toStdString() << "\"";
+    if (!vb::Ending())
+        return ::testing::AssertionFailure() << "the program goes on";
+    if (f && f->IsLoaded())
+        return ::testing::AssertionFailure() << "its form is still loaded";
+    return ::testing::AssertionSuccess();
+}
+
 QString ProgramTest::taskLine(const QString& task, bool right)
 {
     return QStringLiteral("Die Aufgabe \"%1\" wurde beim ersten Versuch %2 gelöst.")

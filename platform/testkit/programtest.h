@@ -41,6 +41,9 @@ protected:
     // Anna's protocol file and its task lines.
     QString pupilFile() const;
     QStringList pupilTaskLines() const;
+    // The program has ended with the one message that the picture `file` is missing; its
+    // form, when given, is unloaded.
+    ::testing::AssertionResult endedForMissingPicture(const QString& file, const vb::Form* f = nullptr) const;
     // The task line a pupil protocol writes for a task judged at its first try.
     static QString taskLine(const QString& task, bool right);
     // A package launcher beside the program folder: a start of it would be recorded.

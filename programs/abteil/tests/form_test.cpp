@@ -368,8 +368,7 @@ TEST_P(abteil20_missing, EndsTheProgramNamingThePicture)
     WriteFile(programDir + QStringLiteral("/options.ini"), frame::MathOptionBytes(options()));
     vb::SetCommand(QString());
     EXPECT_EQ(StartForm<Form1>(), nullptr);
-    EXPECT_EQ(messages, QStringList{QStringLiteral("Die Bilddatei %1 fehlt.").arg(GetParam())});
-    EXPECT_TRUE(vb::Ending());
+    EXPECT_TRUE(endedForMissingPicture(GetParam()));
     EXPECT_TRUE(QDir(tempDir).entryList(QDir::Files).isEmpty());
 }
 

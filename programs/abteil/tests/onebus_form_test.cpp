@@ -279,8 +279,7 @@ TEST_P(abteil_onebus_missing, EndsTheProgramNamingThePicture)
     WriteFile(programDir + QStringLiteral("/options.ini"), frame::MathOptionBytes(options()));
     vb::SetCommand(QString());
     EXPECT_EQ(StartForm<Form1>(build()), nullptr);
-    EXPECT_EQ(messages, QStringList{QStringLiteral("Die Bilddatei %1 fehlt.").arg(GetParam().file)});
-    EXPECT_TRUE(vb::Ending());
+    EXPECT_TRUE(endedForMissingPicture(GetParam().file));
 }
 
 INSTANTIATE_TEST_SUITE_P(Pictures, abteil_onebus_missing,

@@ -396,9 +396,7 @@ TEST_P(bahnsteig_missing, AMissingPictureIsNamedAndEndsTheProgram)
     frame::MathOptions o = options();
     o.OptFarbtiefe = 1;
     QPointer<Form1> f = start(c.range == 6 ? Bahnsteig6() : Bahnsteig10(), QString(), o);
-    EXPECT_EQ(messages, QStringList{QStringLiteral("Die Bilddatei %1 fehlt.").arg(c.file)});
-    EXPECT_TRUE(vb::Ending());
-    EXPECT_FALSE(f && f->IsLoaded());
+    EXPECT_TRUE(endedForMissingPicture(c.file, f));
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, bahnsteig_missing,

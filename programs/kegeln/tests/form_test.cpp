@@ -539,8 +539,7 @@ TEST_F(kegeln_form, AMissingGamePictureEndsTheProgramWithItsName)
     QPointer<Form1> f = new Form1(Kegeln20());
     f->Show();
     ProcessEvents();
-    EXPECT_EQ(messages, QStringList{"Die Bilddatei W3.kx fehlt."});
-    EXPECT_TRUE(vb::Ending());
+    EXPECT_TRUE(endedForMissingPicture("W3.kx"));
 }
 
 // Run by hand with --gtest_also_run_disabled_tests: pictures of the windows to look at.

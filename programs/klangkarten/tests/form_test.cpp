@@ -123,8 +123,7 @@ TEST_F(klangkarten_form, AMissingPictureIsNamedAndEndsTheProgram)
     PressKey(f, Qt::Key_F6);
     for (int i = 0; i < 10 && !vb::Ending(); ++i)
         f->Wortauswahl[17]->DoClick();
-    EXPECT_EQ(messages, QStringList{"Die Bilddatei bild17.hbm fehlt."});
-    EXPECT_TRUE(vb::Ending());
+    EXPECT_TRUE(endedForMissingPicture("bild17.hbm"));
 }
 
 // ---- answers -----------------------------------------------------------------------------

@@ -135,9 +135,7 @@ TEST_P(kraut_missing, MissingPictureIsNamedAndEndsTheProgram)
     const MissingCase c = GetParam();
     QFile::remove(programDir + "/" + c.file);
     QPointer<Form1> f = start({}, options(0, 0, c.farbtiefe));
-    EXPECT_EQ(messages, QStringList{QStringLiteral("Die Bilddatei %1 fehlt.").arg(c.file)});
-    EXPECT_TRUE(vb::Ending());
-    EXPECT_FALSE(f && f->IsLoaded());
+    EXPECT_TRUE(endedForMissingPicture(c.file, f));
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, kraut_missing,

@@ -250,8 +250,7 @@ TEST_F(lettertor1_form, AMissingWordPictureIsNamedAndEndsTheProgram)
     f->Wortauswahl[3]->DoClick();                // "F": Fisch or Fuß
     for (int i = 0; i < 20 && !vb::Ending(); ++i)
         f->Wortauswahl[3]->DoClick();
-    EXPECT_EQ(messages, QStringList{"Die Bilddatei Bild3a.bmm fehlt."});
-    EXPECT_TRUE(vb::Ending());
+    EXPECT_TRUE(endedForMissingPicture("Bild3a.bmm"));
 }
 
 // ---- answers -----------------------------------------------------------------------------

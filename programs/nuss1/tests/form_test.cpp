@@ -112,8 +112,7 @@ TEST_F(nuss1_form, AMissingPictureEndsTheProgramNamingIt)
     writeOptions(options());
     vb::SetCommand(QString());
     EXPECT_EQ(StartForm<Form1>(), nullptr);
-    EXPECT_EQ(messages, QStringList{"Die Bilddatei Banane4.nzh fehlt."});
-    EXPECT_TRUE(vb::Ending());
+    EXPECT_TRUE(endedForMissingPicture("Banane4.nzh"));
 }
 
 // ---- tasks and answers ------------------------------------------------------------------

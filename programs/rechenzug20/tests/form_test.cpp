@@ -257,9 +257,7 @@ TEST_P(rechenzug20_missing, MissingPictureIsNamedAndEndsTheProgram)
     frame::MathOptions o = options();
     o.OptFarbtiefe = c.farbtiefe;
     QPointer<Form1> f = start(QString(), o);
-    EXPECT_EQ(messages, QStringList{QStringLiteral("Die Bilddatei %1 fehlt.").arg(c.file)});
-    EXPECT_TRUE(vb::Ending());
-    EXPECT_FALSE(f && f->IsLoaded());
+    EXPECT_TRUE(endedForMissingPicture(c.file, f));
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, rechenzug20_missing,

@@ -428,8 +428,7 @@ TEST_F(zeichenkunde_form, AMissingSoundPictureIsNamedAndEndsTheProgram)
     ASSERT_TRUE(QFile::remove(programDir + "/" + file));
     PressKey(f, Qt::Key_F6);
     f->Wortauswahl[gone]->DoClick();
-    EXPECT_EQ(messages, QStringList{"Die Bilddatei " + file + " fehlt."});
-    EXPECT_TRUE(vb::Ending());
+    EXPECT_TRUE(endedForMissingPicture(file));
 }
 
 TEST_F(zeichenkunde_form, AStartWithoutSoundPicturesNamesOneAndEnds)
