@@ -5,7 +5,6 @@
 #include "printtest.h"
 
 #include <QRegularExpression>
-#include <QTemporaryDir>
 
 namespace {
 

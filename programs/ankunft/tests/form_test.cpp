@@ -8,7 +8,6 @@
 #include "vbfiles.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QFileInfo>
 #include <QPointer>
 #include <QSet>

@@ -10,8 +10,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QRegularExpression>
-#include <QTemporaryDir>
 
 #include <algorithm>
 
@@ -69,8 +67,6 @@ protected:
                 EXPECT_TRUE(op.fontName == "Arial" && op.fontSize == 44 && op.fontBold) << op.text.toStdString();
         return pictures.Lines(page);
     }
-
-    static frame::Qualitaet* dialog(vb::Form* f) { return static_cast<frame::Qualitaet*>(f); }
 
     void printAll(Form1* f)
     {

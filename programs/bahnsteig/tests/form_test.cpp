@@ -9,7 +9,6 @@
 #include "protokoll.h"
 #include "ruvorglobal.h"
 
-#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QMenu>

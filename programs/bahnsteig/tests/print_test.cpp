@@ -16,9 +16,6 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QPointer>
-#include <QRegularExpression>
-#include <QTemporaryDir>
 #include <QTest>
 
 namespace {

@@ -15,10 +15,8 @@
 #include "tasks.h"
 #include "picture.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QImage>
-#include <QRegularExpression>
 #include <QSet>
 
 namespace {
@@ -138,7 +136,6 @@ protected:
             left = shown->x() + shown->width();
         }
     }
-
 
     QStringList sounds;
 };

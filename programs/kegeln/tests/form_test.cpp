@@ -10,7 +10,6 @@
 #include "ruvorglobal.h"
 #include "timer.h"
 
-#include <QDir>
 #include <QEvent>
 #include <QFileInfo>
 #include <QPointer>

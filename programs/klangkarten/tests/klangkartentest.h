@@ -8,7 +8,6 @@
 #include "ruvorglobal.h"
 #include "vbfiles.h"
 
-#include <QDir>
 #include <QImage>
 
 namespace klangkartentest {

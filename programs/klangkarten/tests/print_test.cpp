@@ -7,8 +7,6 @@
 #include "printer.h"
 #include "readingdialogs.h"
 
-#include <QRegularExpression>
-
 #include <ostream>
 
 namespace {

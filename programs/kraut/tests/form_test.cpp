@@ -9,7 +9,6 @@
 #include "vbfiles.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QFileInfo>
 #include <QPointer>
 #include <QSet>

@@ -11,8 +11,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QRegularExpression>
-#include <QTemporaryDir>
 
 #include <algorithm>
 
@@ -80,8 +78,6 @@ protected:
                              vb::LoadPictureFrom(programDir, QStringLiteral("Vase%1.%2").arg(n).arg(s)));
         return pictures.Lines(page);
     }
-
-    static frame::Qualitaet* dialog(vb::Form* f) { return static_cast<frame::Qualitaet*>(f); }
 
     void printOk(Form1* f)
     {

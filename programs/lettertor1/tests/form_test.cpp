@@ -22,8 +22,6 @@
 #include <QHash>
 #include <QImage>
 #include <QPointer>
-#include <QProcess>
-#include <QRegularExpression>
 #include <QSet>
 
 #include <algorithm>

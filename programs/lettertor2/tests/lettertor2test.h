@@ -8,7 +8,6 @@
 #include "ruvorglobal.h"
 #include "tasks.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QImage>
 

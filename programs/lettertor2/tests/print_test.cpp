@@ -12,8 +12,6 @@
 #include "vbfiles.h"
 
 #include <QFile>
-#include <QRegularExpression>
-#include <QTemporaryDir>
 
 #include <ostream>
 

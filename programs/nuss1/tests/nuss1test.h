@@ -8,8 +8,6 @@
 #include "ruvorstart.h"
 #include "tasks.h"
 
-#include <QDir>
-
 namespace nuss1test {
 
 using frame::G;

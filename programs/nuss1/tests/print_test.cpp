@@ -10,8 +10,6 @@
 #include "qualitaet.h"
 
 #include <QImage>
-#include <QRegularExpression>
-#include <QTemporaryDir>
 
 namespace {
 

@@ -10,7 +10,6 @@
 #include "tasks.h"
 #include "vbfiles.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QPointer>
 #include <QSet>

@@ -17,8 +17,6 @@
 #include <QDir>
 #include <QImage>
 #include <QPointer>
-#include <QRegularExpression>
-#include <QTemporaryDir>
 #include <QTest>
 
 namespace {

@@ -8,7 +8,6 @@
 #include "options.h"
 #include "ruvorglobal.h"
 
-#include <QPointer>
 #include <QTest>
 
 namespace rechenzug10 {

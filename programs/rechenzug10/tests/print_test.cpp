@@ -11,8 +11,6 @@
 #include "qualitaet.h"
 
 #include <QDir>
-#include <QRegularExpression>
-#include <QTemporaryDir>
 
 namespace {
 

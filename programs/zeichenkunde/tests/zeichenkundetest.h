@@ -8,7 +8,6 @@
 #include "ruvorglobal.h"
 
 #include <QBitmap>
-#include <QDir>
 #include <QImage>
 
 #include <array>

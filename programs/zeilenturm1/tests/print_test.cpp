@@ -7,8 +7,6 @@
 #include "readingdialogs.h"
 #include "zeilenturm1test.h"
 
-#include <QRegularExpression>
-
 namespace {
 
 using namespace zeilenturm1test;

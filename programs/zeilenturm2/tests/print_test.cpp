@@ -10,8 +10,6 @@
 #include "readingdialogs.h"
 
 #include <QFile>
-#include <QRegularExpression>
-#include <QTemporaryDir>
 
 namespace {
 

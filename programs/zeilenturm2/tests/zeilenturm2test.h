@@ -8,7 +8,6 @@
 #include "ruvorglobal.h"
 #include "wordtable.h"
 
-#include <QDir>
 #include <QImage>
 
 namespace zeilenturm2test {

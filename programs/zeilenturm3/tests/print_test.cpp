@@ -11,8 +11,6 @@
 #include "readingdialogs.h"
 
 #include <QFile>
-#include <QRegularExpression>
-#include <QTemporaryDir>
 
 namespace {
 

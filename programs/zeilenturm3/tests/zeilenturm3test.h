@@ -8,8 +8,6 @@
 #include "ruvorglobal.h"
 #include "wordtable.h"
 
-#include <QDir>
-
 namespace zeilenturm3test {
 
 using frame::G;
