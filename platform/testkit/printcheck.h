@@ -1,6 +1,7 @@
 #pragma once
-// Helpers of the worksheet tests: a recording printer of a given kind, a page's drawings as
-// short lines in centimetres with the pictures named by their pixels, and poppler's tools.
+// Helpers of the worksheet tests: a recording printer of a given kind or one that fails, a
+// page's drawings as short lines in centimetres with the pictures named by their pixels, and
+// real PDFs read back with poppler's tools.
 #include "printer.h"
 
 #include <QColor>
@@ -76,6 +77,7 @@ public:
     int Pages() const;
     // pdfinfo's page size, "842 x 595 pts (A4)".
     QString PageSize() const;
+    // A4, either way round.
     ::testing::AssertionResult IsA4() const;
     // The text of page `page` (0: of all pages), its white space folded.
     QString Text(int page = 0) const;

@@ -1,7 +1,7 @@
 #pragma once
 // Base fixture of a whole program's tests: the program folder copied from the stage, a pupil
-// folder for the launcher's /p= and /n= arguments, a launcher beside the program, and a start
-// with an option file and a command line.
+// folder for the launcher's /p= and /n= arguments, a launcher beside the program, a start
+// with an option file and a command line, and the checks of the protocol and of the end.
 #include "testkit.h"
 
 #include <QByteArray>

@@ -1,7 +1,8 @@
 #pragma once
 // Base fixture of every math program's form and print tests: the frame's globals fresh for
-// each test, the family's data folder with the teachers' block protocol, and the pictures a
-// form shows.
+// each test, the family's data folder with the teachers' block protocol, the pictures a form
+// shows, and the teacher menu, print dialogs and results form answered as a teacher and a
+// child do.
 #include "mathform.h"
 #include "printlist.h"
 #include "programtest.h"
