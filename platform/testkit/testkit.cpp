@@ -154,6 +154,18 @@ void GuiTest::ClickOn(QWidget* target)
     QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, target->rect().center());
 }
 
+void GuiTest::PlaySteps(QWidget* form, const QString& steps, const std::function<QWidget*(int)>& button)
+{
+    for (const QString& step : steps.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (step[0] == QLatin1Char('b')) {
+            ClickOn(button(step.mid(1).toInt()));
+        } else {
+            const QChar k = step[1];
+            PressKey(form, k == QLatin1Char('R') ? Qt::Key_Return : static_cast<Qt::Key>(k.toUpper().unicode()));
+        }
+    }
+}
+
 void GuiTest::Choose(vb::ComboBox* list, const QString& entry)
 {
     ASSERT_TRUE(list->isEnabled()) << entry.toStdString();
