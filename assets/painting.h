@@ -85,5 +85,20 @@ void hardEdged(QPainter &p, QSize s, void (*fn)(QPainter &, QSize));
 // The emoji of "Noto Color Emoji" fitted into the box, centred; a missing font or glyph
 // fails the picture being drawn (generator.cpp).
 void emojiIn(QPainter &p, const QRectF &box, const QString &glyph);
+// School print, the a and l children learn to write (soundpicturedrawings.cpp). The a: a round
+// bowl with a straight stem on its right, standing on the baseline at the bottom of `bowl`.
+void schoolA(QPainter &p, const QRectF &bowl, double stroke, QColor ink = Qt::black);
+// The l: a straight stem from `top` down to the baseline, where it bends into a hook to the right.
+void schoolL(QPainter &p, double x, double top, double baseline, double hook, double stroke,
+             QColor ink = Qt::black);
+// What a school glyph among a font's letters shares with them: the x-height, the height of
+// the l and the width of its stem.
+struct SchoolLetters {
+  double xHeight, ascender, stroke;
+};
+SchoolLetters schoolLettersOf(const QFont &font);
+// `text` in the font from `origin` on its baseline, its a and l in school print; draws when
+// `p` is given and returns the advance either way.
+double schoolText(QPainter *p, const QFont &font, QPointF origin, const QString &text, QColor ink);
 
 } // namespace assets

@@ -168,9 +168,44 @@ void drawSpeakerIcon(QPainter &p, QSize s) {
   speakerShape(p);
 }
 
+namespace {
+
+const char *const kCardCapitals[] = {"A", "E", "F", "I", "L", "M", "O", "P", "S", "Sch", "U"};
+// The width and height the letters of a card may take, inside the border.
+constexpr double kCardRoom = 102;
+
+// The capital and the small letter side by side; "Sch" and "sch" go on two lines.
+bool twoLineCard(const QString &capital) { return capital.size() > 1; }
+double cardGap(double px) { return px * 0.22; }
+double cardLineGap(double px) { return px * 0.3; }
+
+bool cardFits(const QString &capital, double px) {
+  const QFont font = childFont(px);
+  const double a = schoolText(nullptr, font, {}, capital, {});
+  const double b = schoolText(nullptr, font, {}, capital.toLower(), {});
+  if (twoLineCard(capital))
+    return std::max(a, b) <= kCardRoom &&
+           2 * QFontMetricsF(font).capHeight() + cardLineGap(px) <= kCardRoom;
+  return a + cardGap(px) + b <= kCardRoom;
+}
+
+// One size for the letters of every card, the largest at which the widest card still fits,
+// so that no card's letters look smaller than the card's beside it.
+double cardLetterPx() {
+  static const double px = [] {
+    double px = 72;
+    for (const char *capital : kCardCapitals)
+      while (px > 10 && !cardFits(QString::fromLatin1(capital), px))
+        px -= 1;
+    return px;
+  }();
+  return px;
+}
+
+} // namespace
+
 void drawLetterCard(QPainter &p, QSize s, int number) {
-  static const char *const letters[] = {"A", "E", "F", "I", "L", "M", "O", "P", "S", "Sch", "U"};
-  const QString capital = QString::fromLatin1(letters[std::clamp(number, 1, 11) - 1]);
+  const QString capital = QString::fromLatin1(kCardCapitals[std::clamp(number, 1, 11) - 1]);
   const QString small = capital.toLower();
   const bool vowel = QStringLiteral("AEIOU").contains(capital);
 
@@ -183,40 +218,24 @@ void drawLetterCard(QPainter &p, QSize s, int number) {
   p.setBrush(paper);
   p.drawRoundedRect(QRectF(4, 4, 119, 119), 13, 13);
 
-  // One size for every card up to what fits, so the letters look alike from card to card;
-  // "Sch" and "sch" go on two lines.
-  const double room = 95;
-  const bool twoLines = capital.size() > 1;
-  auto fits = [&](double px) {
-    const QFontMetricsF m(childFont(px));
-    const double a = m.horizontalAdvance(capital), b = m.horizontalAdvance(small);
-    if (twoLines)
-      return std::max(a, b) <= room && 2 * m.capHeight() + px * 0.3 <= room;
-    return a + b + px * 0.22 <= room;
-  };
-  double px = 72;
-  while (px > 10 && !fits(px))
-    px -= 1;
+  // The small a and l in school print, as the children write them: the font's l is a bare
+  // stem that reads as a capital I.
+  const double px = cardLetterPx();
   const QFont font = childFont(px);
-  const QFontMetricsF m(font);
-  const double cap = m.capHeight(), gap = px * 0.22;
-
-  QPainterPath text;
-  if (twoLines) {
-    const double block = 2 * cap + px * 0.3;
+  const double cap = QFontMetricsF(font).capHeight();
+  const QColor ink(0x1a, 0x20, 0x3c);
+  const auto width = [&](const QString &text) { return schoolText(nullptr, font, {}, text, ink); };
+  if (twoLineCard(capital)) {
+    const double block = 2 * cap + cardLineGap(px);
     const double first = 63.5 - block / 2 + cap, second = 63.5 + block / 2;
-    text.addText((127 - m.horizontalAdvance(capital)) / 2, first, font, capital);
-    text.addText((127 - m.horizontalAdvance(small)) / 2, second, font, small);
+    schoolText(&p, font, {(127 - width(capital)) / 2, first}, capital, ink);
+    schoolText(&p, font, {(127 - width(small)) / 2, second}, small, ink);
   } else {
-    const double line = m.horizontalAdvance(capital) + gap + m.horizontalAdvance(small);
-    const double left = (127 - line) / 2;
+    const double left = (127 - (width(capital) + cardGap(px) + width(small))) / 2;
     const double base = 63.5 + cap / 2;
-    text.addText(left, base, font, capital);
-    text.addText(left + m.horizontalAdvance(capital) + gap, base, font, small);
+    schoolText(&p, font, {left, base}, capital, ink);
+    schoolText(&p, font, {left + width(capital) + cardGap(px), base}, small, ink);
   }
-  p.setPen(Qt::NoPen);
-  p.setBrush(QColor(0x1a, 0x20, 0x3c));
-  p.drawPath(text);
 }
 
 void drawWordTile(QPainter &p, QSize s) {

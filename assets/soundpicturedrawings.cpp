@@ -1,11 +1,14 @@
 // Pictures the reading programs share for the sounds of a word: the question tile and the
-// school-print letters a and l.
+// school-print letters a and l, which the letter cards write too.
 #include "drawings.h"
 #include "painting.h"
 
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
+
+#include <algorithm>
 
 namespace assets {
 
@@ -29,40 +32,15 @@ void blackOnStripGrey(QPainter &p, QSize s) {
 // Where the strip's letters (bold Arial of 48 pixels, set from the top of their label) stand:
 // a glyph among them shares their baseline, x-height and ascender height.
 struct StripLetters {
-  double baseline, xHeight, ascender, stroke;
+  double baseline;
+  SchoolLetters letters;
 };
 StripLetters stripLetters() {
   const QFont font = childFont(48);
-  const QFontMetrics m(font);
-  const QFontMetricsF mf(font);
-  const QRectF stem = mf.tightBoundingRect(QStringLiteral("l"));
+  SchoolLetters l = schoolLettersOf(font);
   // One pixel a bit draws heavier than the font's smoothed edges: half a pixel less ink.
-  return {double(m.ascent()), mf.xHeight(), stem.height(), stem.width() - 0.5};
-}
-
-QPen ink(double width) { return QPen(Qt::black, width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin); }
-
-// School-print a: a round bowl with a straight stem on its right, standing on the baseline
-// at the bottom of `bowl`.
-void schoolA(QPainter &p, const QRectF &bowl, double stroke) {
-  p.setPen(ink(stroke));
-  p.setBrush(Qt::NoBrush);
-  const double half = stroke / 2;
-  p.drawEllipse(bowl.adjusted(half, half, -half, -half));
-  p.drawLine(QPointF(bowl.right() - half, bowl.top() + half), QPointF(bowl.right() - half, bowl.bottom()));
-}
-
-// School-print l: a straight stem from `top` down to the baseline, where it bends into a
-// hook to the right.
-void schoolL(QPainter &p, double x, double top, double baseline, double hook, double stroke) {
-  const double bottom = baseline - stroke / 2;
-  QPainterPath path(QPointF(x, top));
-  path.lineTo(x, bottom - 1.6 * hook);
-  path.cubicTo(QPointF(x, bottom + 0.1 * hook), QPointF(x + 1.3 * hook, bottom + 0.1 * hook),
-               QPointF(x + 2.2 * hook, bottom - 0.6 * hook));
-  p.setPen(ink(stroke));
-  p.setBrush(Qt::NoBrush);
-  p.drawPath(path);
+  l.stroke -= 0.5;
+  return {double(QFontMetrics(font).ascent()), l};
 }
 
 // The frame of a letter field, one pixel all round like the label's border.
@@ -72,7 +50,69 @@ void fieldFrame(QPainter &p, QSize s) {
   p.drawRect(QRect(0, 0, s.width() - 1, s.height() - 1));
 }
 
+QPen schoolInk(QColor ink, double width) {
+  return QPen(ink, width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+}
+
 } // namespace
+
+void schoolA(QPainter &p, const QRectF &bowl, double stroke, QColor ink) {
+  p.setPen(schoolInk(ink, stroke));
+  p.setBrush(Qt::NoBrush);
+  const double half = stroke / 2;
+  p.drawEllipse(bowl.adjusted(half, half, -half, -half));
+  p.drawLine(QPointF(bowl.right() - half, bowl.top() + half), QPointF(bowl.right() - half, bowl.bottom()));
+}
+
+void schoolL(QPainter &p, double x, double top, double baseline, double hook, double stroke,
+             QColor ink) {
+  const double bottom = baseline - stroke / 2;
+  QPainterPath path(QPointF(x, top));
+  path.lineTo(x, bottom - 1.6 * hook);
+  path.cubicTo(QPointF(x, bottom + 0.1 * hook), QPointF(x + 1.3 * hook, bottom + 0.1 * hook),
+               QPointF(x + 2.2 * hook, bottom - 0.6 * hook));
+  p.setPen(schoolInk(ink, stroke));
+  p.setBrush(Qt::NoBrush);
+  p.drawPath(path);
+}
+
+SchoolLetters schoolLettersOf(const QFont &font) {
+  const QFontMetricsF m(font);
+  const QRectF stem = m.tightBoundingRect(QStringLiteral("l"));
+  return {m.xHeight(), stem.height(), stem.width()};
+}
+
+double schoolText(QPainter *p, const QFont &font, QPointF origin, const QString &text, QColor ink) {
+  const QFontMetricsF m(font);
+  const SchoolLetters l = schoolLettersOf(font);
+  const double base = origin.y();
+  double x = origin.x();
+  for (const QChar c : text) {
+    if (c == u'a') {
+      // The bowl as wide as the font's a, with its side bearings.
+      const double left = m.leftBearing(c), right = m.rightBearing(c), advance = m.horizontalAdvance(c);
+      if (p)
+        schoolA(*p, QRectF(x + left, base - l.xHeight, advance - left - right, l.xHeight), l.stroke, ink);
+      x += advance;
+    } else if (c == u'l') {
+      // The stem where the font has it; the foot reaches out to the right, the font's bearing
+      // after it.
+      const double bearing = m.leftBearing(c), hook = 0.22 * l.xHeight;
+      const double stem = x + bearing + l.stroke / 2;
+      if (p)
+        schoolL(*p, stem, base - l.ascender, base, hook, l.stroke, ink);
+      x = std::max(x + m.horizontalAdvance(c), stem + 2.2 * hook + l.stroke / 2 + bearing);
+    } else {
+      if (p) {
+        QPainterPath glyph;
+        glyph.addText(x, base, font, QString(c));
+        p->fillPath(glyph, ink);
+      }
+      x += m.horizontalAdvance(c);
+    }
+  }
+  return x - origin.x();
+}
 
 void drawQuestionTile(QPainter &p, QSize s) {
   p.save();
@@ -99,17 +139,19 @@ void drawSchoolL(QPainter &p, QSize s) {
 void drawStripSchoolA(QPainter &p, QSize s) {
   blackOnStripGrey(p, s);
   designBox(p, s, 29, 56);
-  const StripLetters l = stripLetters();
+  const StripLetters s48 = stripLetters();
+  const SchoolLetters &l = s48.letters;
   // Side bearings as the font's letters have them, so that no neighbour touches the bowl.
-  schoolA(p, QRectF(2.5, l.baseline - l.xHeight, 23, l.xHeight), l.stroke);
+  schoolA(p, QRectF(2.5, s48.baseline - l.xHeight, 23, l.xHeight), l.stroke);
 }
 
 void drawStripSchoolL(QPainter &p, QSize s) {
   blackOnStripGrey(p, s);
   designBox(p, s, 16, 56);
-  const StripLetters l = stripLetters();
+  const StripLetters s48 = stripLetters();
+  const SchoolLetters &l = s48.letters;
   // The foot ends inside the box: the next letter keeps its own side bearing.
-  schoolL(p, 0.5 + l.stroke / 2, l.baseline - l.ascender, l.baseline, 3.6, l.stroke);
+  schoolL(p, 0.5 + l.stroke / 2, s48.baseline - l.ascender, s48.baseline, 3.6, l.stroke);
 }
 
 void drawSchoolAField(QPainter &p, QSize s) {

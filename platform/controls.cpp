@@ -34,6 +34,15 @@ public:
     }
 };
 
+// The keyboard focus on a button, drawn so that a child sees which button Return and space
+// press: a bold frame inside the face, over a picture too.
+void paintFocusFrame(QPainter& p, QAbstractButton* b)
+{
+    QPen pen(b->palette().color(QPalette::Highlight).darker(130), 2, Qt::DashLine);
+    p.setPen(pen);
+    p.drawRect(QRectF(b->rect()).adjusted(4, 4, -4, -4));
+}
+
 // Graphical style of option buttons and check boxes: a button face with the picture (and
 // the caption, if any), pressed while selected.
 void paintGraphicalFace(QAbstractButton* b, const QPixmap& picture)
@@ -49,6 +58,8 @@ void paintGraphicalFace(QAbstractButton* b, const QPixmap& picture)
         p.setFont(b->font());
         p.drawText(b->rect().adjusted(3, 2, -3, -2), Qt::AlignLeft | Qt::AlignTop, b->text());
     }
+    if (HasVisibleFocus(b))
+        paintFocusFrame(p, b);
 }
 
 // Runs a MouseDown handler with the old toolkit's button and shift codes.
@@ -230,12 +241,19 @@ void Label::mouseReleaseEvent(QMouseEvent* e)
         Guard(Click);
 }
 
+bool HasVisibleFocus(const QWidget* w)
+{
+    return w->hasFocus() && w->window()->testAttribute(Qt::WA_KeyboardFocusChange);
+}
+
 // ---- CommandButton --------------------------------------------------------------------
 
 CommandButton::CommandButton(QWidget* parent, const QString& caption) : QPushButton(caption, parent)
 {
     setAutoDefault(false);
-    setFocusPolicy(Qt::StrongFocus);
+    // Only Tab gives a button the keyboard focus: a click must not leave behind a button that
+    // the next Return or space presses unseen.
+    setFocusPolicy(Qt::TabFocus);
     connect(this, &QPushButton::clicked, this, [this] { DoClick(); });
     show();
 }
@@ -248,6 +266,15 @@ void CommandButton::SetPicture(const QPixmap& picture)
 
 void CommandButton::paintEvent(QPaintEvent* e)
 {
+    paintFace(e);
+    if (HasVisibleFocus(this)) {
+        QPainter p(this);
+        paintFocusFrame(p, this);
+    }
+}
+
+void CommandButton::paintFace(QPaintEvent* e)
+{
     if (icon().isNull() || text().isEmpty()) {
         QPushButton::paintEvent(e);
         return;
@@ -259,13 +286,23 @@ void CommandButton::paintEvent(QPaintEvent* e)
     opt.icon = QIcon();
     style()->drawControl(QStyle::CE_PushButtonBevel, &opt, &p, this);
     const QPoint shift = isDown() ? QPoint(1, 1) : QPoint();
-    const int textHeight = fontMetrics().height();
-    const QRect textRect(0, height() - textHeight - 3, width(), textHeight);
     const QPixmap picture = icon().pixmap(iconSize(), isEnabled() ? QIcon::Normal : QIcon::Disabled);
-    const QPoint at((width() - picture.width()) / 2, std::max(2, (textRect.top() - picture.height()) / 2));
-    p.drawPixmap(at + shift, picture);
+    p.drawPixmap(PictureRect().topLeft() + shift, picture);
     p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
-    p.drawText(textRect.translated(shift), Qt::AlignHCenter | Qt::AlignVCenter, text());
+    p.drawText(CaptionRect().translated(shift), Qt::AlignHCenter | Qt::AlignVCenter, text());
+}
+
+QRect CommandButton::CaptionRect() const
+{
+    const int textHeight = fontMetrics().height();
+    return {0, height() - textHeight - 3, width(), textHeight};
+}
+
+QRect CommandButton::PictureRect() const
+{
+    const QSize size = icon().actualSize(iconSize());
+    const int top = std::max(2, (CaptionRect().top() - size.height()) / 2);
+    return {QPoint((width() - size.width()) / 2, top), size};
 }
 
 void CommandButton::DoClick()
@@ -279,6 +316,7 @@ void CommandButton::DoClick()
 OptionButton::OptionButton(QWidget* parent, const QString& caption) : QRadioButton(caption, parent)
 {
     setStyle(wholeFaceClickStyle());
+    setFocusPolicy(Qt::TabFocus);   // as a command button: space selects only what Tab chose
     // Exclusive within the container, as option buttons are; the Click runs on selection.
     connect(this, &QRadioButton::clicked, this, [this](bool checked) {
         if (checked && Click)
@@ -334,6 +372,7 @@ void OptionButton::paintEvent(QPaintEvent* e)
 CheckBox::CheckBox(QWidget* parent, const QString& caption) : QCheckBox(caption, parent)
 {
     setStyle(wholeFaceClickStyle());
+    setFocusPolicy(Qt::TabFocus);
     connect(this, &QCheckBox::clicked, this, [this] {
         if (Click)
             Guard(Click);

@@ -41,6 +41,9 @@ void PlacePixels(QWidget* w, int left, int top, int width, int height);
 QFont ArialFont(double pointSize, bool bold = false);
 // Applies the control's MousePointer and MouseIcon as its cursor.
 void ApplyMousePointer(QWidget* w);
+// The widget holds the keyboard focus and shows it: the focus came by the keyboard (Tab) in
+// its window. Only such a button takes Return and space.
+bool HasVisibleFocus(const QWidget* w);
 
 // The mouse pointer of the whole program (the Screen object's): 0 lets every control show
 // its own pointer; 99 shows `icon` over every window of the program, with its hot spot at
@@ -134,10 +137,18 @@ public:
     // Clicks the button from code: runs the same handler as the user's click.
     void DoClick();
     std::function<void()> Click;
+    // With both a picture and a caption: the caption's place along the bottom of the face, and
+    // the picture's at its icon size, centred above the caption.
+    QRect CaptionRect() const;
+    QRect PictureRect() const;
 
 protected:
-    // A picture with a caption: the picture in the middle, the caption under it.
+    // The face, and the keyboard focus as a frame that can be seen.
     void paintEvent(QPaintEvent* e) override;
+
+private:
+    // A picture with a caption: the picture in the middle, the caption under it.
+    void paintFace(QPaintEvent* e);
 };
 
 class OptionButton : public QRadioButton, public ControlData {

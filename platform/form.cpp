@@ -180,10 +180,12 @@ void Form::applyFlags()
     if (border_ == Border::None) {
         f |= Qt::FramelessWindowHint;
     } else {
+        // A title with no button asks X11 window managers for none (_MOTIF_WM_HINTS: move
+        // and resize only); without the control box there is no minimise box either.
         f |= Qt::WindowTitleHint;
         if (controlBox_)
             f |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-        if (minButton_)
+        if (controlBox_ && minButton_)
             f |= Qt::WindowMinimizeButtonHint;
     }
     if (topmost_)
@@ -197,6 +199,24 @@ void Form::applyFlags()
         reshowing_ = false;
     }
     attachOwnerWindow();
+}
+
+// Some window managers draw the boxes anyway (openbox always does, and minimises a modal list
+// with the forms behind it, out of reach): a form comes straight back from a state it has no
+// box for.
+void Form::changeEvent(QEvent* e)
+{
+    QWidget::changeEvent(e);
+    if (e->type() != QEvent::WindowStateChange)
+        return;
+    const Qt::WindowStates state = windowState();
+    const bool minimiseBox = border_ != Border::None && controlBox_ && minButton_;
+    if ((state & Qt::WindowMaximized) || ((state & Qt::WindowMinimized) && !minimiseBox)) {
+        QTimer::singleShot(0, this, [this] {
+            if (isVisible() && !unloading_)
+                setWindowState(Qt::WindowNoState);
+        });
+    }
 }
 
 void Form::attachOwnerWindow()
@@ -339,6 +359,19 @@ void Form::showEvent(QShowEvent* e)
 {
     QWidget::showEvent(e);
     layoutMenu();
+    // The form itself takes the keys first: left alone, the window system gives the focus to
+    // the first button made, often the exit button, and Return would end the child's work.
+    if (!focusWidget())
+        setFocus(Qt::OtherFocusReason);
+}
+
+void Form::SetDefaultButton(CommandButton* b)
+{
+    if (default_)
+        default_->setDefault(false);
+    default_ = b;
+    if (b)
+        b->setDefault(true);
 }
 
 void Form::resizeEvent(QResizeEvent* e)
@@ -523,6 +556,14 @@ bool Form::eventFilter(QObject* watched, QEvent* e)
         lastPress = nullptr;
         return false;
     }
+    if (e->type() == QEvent::MouseButtonPress && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->window() == this) {
+        // Back to the mouse: a button that Tab chose lets go of the keyboard focus.
+        auto* w = static_cast<QWidget*>(watched);
+        if (qobject_cast<QAbstractButton*>(focusWidget()) && !(w->focusPolicy() & Qt::ClickFocus))
+            setFocus(Qt::MouseFocusReason);
+        return false;
+    }
     if (e->type() == QEvent::MouseButtonRelease && watched == client_) {
         // A release on a control that ignores it comes up to the client too: only the free
         // area is the form's.
@@ -562,9 +603,17 @@ bool Form::handleKey(QKeyEvent* e)
         if (!self || !self->loaded_)
             return true;
     }
+    // A button holds the keys only while the child can see its focus.
+    auto* focusedButton = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
+    const bool unseenFocus = focusedButton && focusedButton->window() == this &&
+                             !HasVisibleFocus(focusedButton);
+    if (unseenFocus && e->key() == Qt::Key_Space)
+        return true;
     if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
-        auto* focused = qobject_cast<CommandButton*>(QApplication::focusWidget());
-        CommandButton* target = (focused && focused->window() == this) ? focused : default_.data();
+        auto* focused = unseenFocus ? nullptr : qobject_cast<CommandButton*>(focusedButton);
+        if (focused && focused->window() != this)
+            focused = nullptr;
+        CommandButton* target = focused ? focused : default_.data();
         if (target && !target->isHidden() && target->isEnabled()) {
             target->DoClick();
             return true;

@@ -107,7 +107,9 @@ public:
     // A left click on the form's free area, where no control is.
     virtual void Form_Click() {}
 
-    void SetDefaultButton(CommandButton* b) { default_ = b; }
+    // Return presses the default button, which shows that it is; space presses only a button
+    // that holds the keyboard focus where the child can see it (given by Tab).
+    void SetDefaultButton(CommandButton* b);
     void SetCancelButton(CommandButton* b) { cancel_ = b; }
 
     // The loaded forms, in load order (the Forms collection).
@@ -128,6 +130,7 @@ public:
 
 protected:
     bool event(QEvent* e) override;
+    void changeEvent(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void hideEvent(QHideEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;

@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QPainter>
@@ -16,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 
@@ -188,6 +190,75 @@ TEST_F(SuiteStage, LettertorPicturesCarryTheNamesTheProgramLoads) {
       EXPECT_EQ(img.pixel(52, 2), qRgb(255, 255, 255));
       EXPECT_GT(colourCount(img.copy(12, 12, 80, 80)), 8);
     }
+  }
+}
+
+// The letters' ink on a card: darker than the border and the paper.
+bool cardInk(const QImage &card, int x, int y) { return qGray(card.pixel(x, y)) < 70; }
+
+// The boxes of the letters on a line of a card between rows top and bottom, split where a
+// column holds no ink.
+std::vector<QRect> cardLetters(const QImage &card, int top, int bottom) {
+  std::vector<QRect> letters;
+  QRect letter;
+  for (int x = 10; x < card.width() - 10; ++x) {
+    QRect column;
+    for (int y = top; y <= bottom; ++y)
+      if (cardInk(card, x, y))
+        column |= QRect(x, y, 1, 1);
+    if (!column.isNull()) {
+      letter |= column;
+    } else if (!letter.isNull()) {
+      letters.push_back(letter);
+      letter = QRect();
+    }
+  }
+  if (!letter.isNull())
+    letters.push_back(letter);
+  return letters;
+}
+
+// Every card's letters in one size, and the small a and l as children write them: an l with
+// a foot, which does not read as the capital I of the card beside it, and a one-storey a.
+TEST_F(SuiteStage, LetterCardsWriteOneSizeAndTheSmallAAndLInSchoolPrint) {
+  for (const char *ext : {".hbm", ".bml"}) {
+    SCOPED_TRACE(ext);
+    QHash<QString, QImage> cards;
+    QHash<QString, QRect> capital, small;
+    for (const char *stem : kLetterCards) {
+      SCOPED_TRACE(stem);
+      const QImage card = load(file(QStringLiteral("Lese/") + QLatin1String(stem) + QLatin1String(ext)))
+                              .convertToFormat(QImage::Format_RGB32);
+      ASSERT_EQ(card.size(), QSize(127, 127));
+      cards[stem] = card;
+      std::vector<QRect> line = cardLetters(card, 10, 116);
+      if (QLatin1String(stem) == QLatin1String("Scha")) {
+        // "Sch" over "sch": the rows split where no ink is; the first letter of each line.
+        int gap = 63;
+        while (gap > 10 && !cardLetters(card, gap, gap).empty())
+          --gap;
+        const std::vector<QRect> lower = cardLetters(card, gap, 116);
+        line = {cardLetters(card, 10, gap).front(), lower.front()};
+        EXPECT_EQ(lower.size(), 3u);
+      }
+      ASSERT_EQ(line.size(), 2u) << "capital and small letter side by side";
+      capital[stem] = line[0];
+      small[stem] = line[1];
+    }
+    const auto byHeight = [](const QRect &a, const QRect &b) { return a.height() < b.height(); };
+    const auto [lowest, highest] = std::minmax_element(capital.cbegin(), capital.cend(), byHeight);
+    // Round letters reach a pixel over the line and under the baseline.
+    EXPECT_LE(highest->height() - lowest->height(), 2)
+        << qPrintable(highest.key()) << " over " << qPrintable(lowest.key());
+    EXPECT_GE(small["La"].width(), 2 * capital["Ia"].width()) << "the l has no foot";
+
+    // A column through the a's bowl meets the ink twice; the font's a has a third stroke.
+    const QImage &a = cards["Aa"];
+    const int x = small["Aa"].left() + small["Aa"].width() * 2 / 5;
+    int strokes = 0;
+    for (int y = 10; y < 117; ++y)
+      strokes += cardInk(a, x, y) && !cardInk(a, x, y - 1);
+    EXPECT_EQ(strokes, 2) << "not a one-storey a";
   }
 }
 

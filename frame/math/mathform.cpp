@@ -11,6 +11,7 @@
 #include "vbfiles.h"
 
 #include <QDir>
+#include <QFontMetrics>
 
 namespace frame {
 
@@ -138,11 +139,10 @@ void MathForm::Neues_Click()
     const bool solved = !Richtig->isHidden();
     if (!solved && (g.FixedMode || g.OptFehlerWeiter != -1))
         return;
-    if (g.OptFehlerWeiter == -1 && !solved) {
-        g.AufgabeFalsch = -1;
-        Proto().Richtig = 0;
-        Proto().Count();
-    }
+    // Skipped unsolved: judged as a wrong answer, so a task answered right first stays right
+    // at the first try, as "Weiter trotz Fehler" judges it.
+    if (!solved)
+        CountAnswer(false);
     if (g.AufgabeFalsch)
         ++g.FehlerZahl;
     ++g.AufgabenZahl;
@@ -336,13 +336,25 @@ bool MathForm::StartupProtocol()
     return !vb::Ending();
 }
 
-void SetCaptionOnPicture(vb::CommandButton& button, const QString& text, QSize pictureSize)
+void SetCaptionOnPicture(vb::CommandButton& button, const QString& text, const QFont& font)
 {
+    // The picture's own size: the icon keeps the whole picture whatever size it was shown at.
+    const QSize own = button.icon().actualSize(QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+    const auto room = [&button] { return QSize(button.width() - 12, button.CaptionRect().top() - 4); };
+    const auto fits = [&] {
+        return QFontMetrics(button.font()).horizontalAdvance(text) <= button.width() - 10 &&
+               2 * room().height() >= button.height();
+    };
     button.SetCaption(text);
-    const int textWidth = button.fontMetrics().horizontalAdvance(text);
-    const QSize room(button.width() - textWidth - 16, button.height() - 10);
-    if (!pictureSize.isEmpty() && room.isValid())
-        button.setIconSize(pictureSize.boundedTo(pictureSize.scaled(room, Qt::KeepAspectRatio)));
+    button.setFont(font);
+    for (QFont smaller = font; !text.isEmpty() && !fits() && smaller.pointSizeF() > 6;) {
+        smaller.setPointSizeF(smaller.pointSizeF() - 0.75);
+        button.setFont(smaller);
+    }
+    if (own.isEmpty())
+        return;
+    const QSize shown = own.scaled(room().expandedTo({1, 1}), Qt::KeepAspectRatio).boundedTo(own);
+    button.setIconSize(text.isEmpty() ? own : shown);
 }
 
 }  // namespace frame

@@ -117,8 +117,11 @@ private:
     bool answeredRight_ = false;
 };
 
-// A caption on a picture button: the picture, at most `pictureSize`, shrinks to leave the
-// caption room on the face.
-void SetCaptionOnPicture(vb::CommandButton& button, const QString& text, QSize pictureSize);
+// A caption under the picture of a picture button (the next-task arrow while a worksheet
+// prints and after): the caption takes the largest size up to `font` that fits across the face
+// and leaves the picture at least half of it (the font the design gives the button; without
+// one, the forms' font); the picture shrinks into the room above the caption. "" shows the
+// picture alone again.
+void SetCaptionOnPicture(vb::CommandButton& button, const QString& text, const QFont& font = QFont());
 
 }  // namespace frame

@@ -1,7 +1,5 @@
 #include "readingform.h"
 
-#include <QFontMetrics>
-
 #include "app.h"
 #include "printer.h"
 #include "protokoll.h"
@@ -29,18 +27,6 @@ ReadingConfig::ReadingConfig()
 ReadingForm::ReadingForm(ReadingConfig config) : MathForm(config), reading_(std::move(config))
 {
     Hallo = bsdfuio;
-    neuesBild_ = Neues->icon();
-}
-
-void ReadingForm::SetNeuesCaption(const QString& text, double points)
-{
-    QFont font = vb::ArialFont(points, true);
-    const int room = Neues->width() - 12;
-    while (font.pointSizeF() > 8 && QFontMetrics(font).horizontalAdvance(text) > room)
-        font.setPointSizeF(font.pointSizeF() - 1);
-    Neues->setFont(font);
-    Neues->setIcon(text.isEmpty() ? neuesBild_ : QIcon());
-    Neues->SetCaption(text);
 }
 
 vb::Form* ReadingForm::MakeHintergrund() { return new ReadingHintergrund(this); }

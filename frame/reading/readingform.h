@@ -9,8 +9,6 @@
 #include "readingglobal.h"
 #include "zufall.h"
 
-#include <QIcon>
-
 #include <functional>
 
 namespace frame {
@@ -89,10 +87,6 @@ public:
     // full one only while items remain. The last item stays on the form as the task.
     void PrintAllItems(int perPage, const std::function<void(int slot)>& draw);
 
-    // The next-task button's printing captions: while one is shown it takes the arrow's
-    // place, bold Arial of `points` made smaller where it would not fit; "" brings the arrow.
-    void SetNeuesCaption(const QString& text, double points);
-
 protected:
     vb::Form* MakeHintergrund() override;
     // The program's own start-up steps: after the used-items file, before the counters and
@@ -101,7 +95,6 @@ protected:
 
 private:
     ReadingConfig reading_;
-    QIcon neuesBild_;   // the arrow
 };
 
 }  // namespace frame

@@ -141,9 +141,29 @@ void GuiTest::PressKey(QWidget* target, Qt::Key key, Qt::KeyboardModifiers mods)
     QTest::keyClick(target, key, mods);
 }
 
+void GuiTest::TypeKey(QWidget* window, Qt::Key key)
+{
+    QWidget* target = QApplication::focusWidget();
+    if (!target || target->window() != window->window())
+        target = window->focusWidget();
+    QTest::keyClick(target ? target : window, key);
+}
+
 void GuiTest::ClickOn(QWidget* target)
 {
     QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, target->rect().center());
+}
+
+void GuiTest::PlaySteps(QWidget* form, const QString& steps, const std::function<QWidget*(int)>& button)
+{
+    for (const QString& step : steps.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (step[0] == QLatin1Char('b')) {
+            ClickOn(button(step.mid(1).toInt()));
+        } else {
+            const QChar k = step[1];
+            PressKey(form, k == QLatin1Char('R') ? Qt::Key_Return : static_cast<Qt::Key>(k.toUpper().unicode()));
+        }
+    }
 }
 
 void GuiTest::Choose(vb::ComboBox* list, const QString& entry)

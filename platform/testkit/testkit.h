@@ -66,8 +66,14 @@ protected:
     static void ProcessEvents();
     // A key pressed on a form, as the user would.
     static void PressKey(QWidget* target, Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier);
+    // A key typed while `window` is in front, where the desktop delivers it: to the control
+    // that holds the keyboard focus, else to the window itself.
+    static void TypeKey(QWidget* window, Qt::Key key);
     // A left click on a widget, as the user would.
     static void ClickOn(QWidget* target);
+    // A child's input written as steps between blanks: "bN" clicks button(N), "kX" presses the
+    // key X on the form ("kR" Return).
+    static void PlaySteps(QWidget* form, const QString& steps, const std::function<QWidget*(int)>& button);
     // An entry chosen from a drop-down list, as the user does; the list must be enabled.
     static void Choose(vb::ComboBox* list, const QString& entry);
     // A drag with the mouse: pressed on `from`, moved and released over `to` at `at` (`to`'s

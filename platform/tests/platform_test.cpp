@@ -269,6 +269,7 @@ TEST_F(PlatformTest, AGraphicalButtonWithACaptionShowsThePictureAboveIt)
             if (face.pixel(x, y) == QColor(Qt::magenta).rgb())
                 shown |= QRect(x, y, 1, 1);
     ASSERT_EQ(shown.size(), QSize(30, 30));
+    EXPECT_EQ(button->PictureRect(), shown);
     EXPECT_NEAR(shown.center().x(), 52, 2);
     EXPECT_LT(shown.bottom(), 81 - button->fontMetrics().height() - 2) << "above the caption";
 }
@@ -346,6 +347,79 @@ TEST_F(PlatformTest, EnterAndEscapePressTheDefaultAndCancelButtons)
     PressKey(f, Qt::Key_Return);
     PressKey(f, Qt::Key_Escape);
     EXPECT_EQ(clicks, (QStringList{"ok", "cancel"}));
+}
+
+// The keyboard as a child uses it: at start the form holds the keys, not the first button
+// made; Return presses only the default button, space nothing, until Tab chooses a button and
+// its frame shows it; a click gives no button the keys, and takes them back from one.
+TEST_F(PlatformTest, ReturnAndSpacePressOnlyAButtonTheChildSeesChosen)
+{
+    for (bool withDefault : {true, false}) {
+        SCOPED_TRACE(withDefault ? "with a default button" : "without");
+        auto* f = new Recorder;
+        QStringList clicks;
+        std::vector<vb::CommandButton*> buttons;
+        for (const char* name : {"ende", "antwort", "weiter"}) {
+            auto* b = new vb::CommandButton(f->Client(), name);
+            vb::PlaceTwips(b, 100 + 900 * int(buttons.size()), 100, 800, 400);
+            b->Click = [&clicks, name] { clicks << name; };
+            buttons.push_back(b);
+        }
+        auto* option = new vb::OptionButton(f->Client(), "lang");
+        vb::PlaceTwips(option, 100, 800, 800, 400);
+        option->Click = [&clicks] { clicks << "lang"; };
+        if (withDefault)
+            f->SetDefaultButton(buttons[2]);
+        f->Show();
+        f->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+        EXPECT_EQ(QApplication::focusWidget(), f);
+        EXPECT_EQ(buttons[2]->isDefault(), withDefault) << "the default button shows it is";
+        const auto type = [f](Qt::Key key) {
+            TypeKey(f, key);
+            ProcessEvents();
+        };
+
+        const QStringList byReturn = withDefault ? QStringList{"weiter"} : QStringList{};
+        type(Qt::Key_Return);
+        type(Qt::Key_Space);
+        EXPECT_EQ(clicks, byReturn) << "at start";
+        clicks.clear();
+        ClickOn(buttons[1]);
+        ClickOn(option);
+        EXPECT_EQ(QApplication::focusWidget(), f) << "a click gives no button the keys";
+        type(Qt::Key_Return);
+        type(Qt::Key_Space);
+        EXPECT_EQ(clicks, QStringList({"antwort", "lang"}) + byReturn) << "after clicks";
+        clicks.clear();
+
+        // A focus the child can't see (given from code) takes neither key, and shows nothing.
+        const QImage plain = buttons[0]->grab().toImage();
+        buttons[0]->setFocus();
+        EXPECT_FALSE(vb::HasVisibleFocus(buttons[0]));
+        EXPECT_EQ(buttons[0]->grab().toImage(), plain);
+        type(Qt::Key_Return);
+        type(Qt::Key_Space);
+        EXPECT_EQ(clicks, byReturn) << "unseen focus";
+        clicks.clear();
+
+        // Tab chooses the first button, which shows it; then both keys press that one.
+        f->setFocus();
+        type(Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), buttons[0]);
+        EXPECT_TRUE(vb::HasVisibleFocus(buttons[0]));
+        EXPECT_NE(buttons[0]->grab().toImage(), plain) << "the focus frame is drawn";
+        type(Qt::Key_Return);
+        type(Qt::Key_Space);
+        EXPECT_EQ(clicks, QStringList({"ende", "ende"}));
+        clicks.clear();
+        // Back to the mouse: a press on the free area takes the keys from the button.
+        QTest::mouseClick(f->Client(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 150));
+        EXPECT_EQ(QApplication::focusWidget(), f);
+        type(Qt::Key_Space);
+        EXPECT_TRUE(clicks.isEmpty());
+        delete f;
+    }
 }
 
 TEST_F(PlatformTest, MenuBarShowsOnlyWithAVisibleMenuAndKeepsTheControlsInPlace)
@@ -698,6 +772,7 @@ TEST_F(PlatformTest, ASecondInstanceNeverShowsAHiddenMainFormButTheWindowThatSho
     first.SetWindow(main);
     vb::SingleInstance second(vb::InstanceKey());
     ASSERT_TRUE(second.OtherRunning());
+    menu->SetMinButton(true);   // else it would not stay minimised
     menu->showMinimized();
     second.ActivateOther();
     for (int i = 0; i < 50 && menu->isMinimized(); ++i) {
@@ -706,6 +781,42 @@ TEST_F(PlatformTest, ASecondInstanceNeverShowsAHiddenMainFormButTheWindowThatSho
     }
     EXPECT_FALSE(menu->isMinimized()) << "the menu comes forward";
     EXPECT_FALSE(main->isVisible());
+}
+
+// A form without a control box asks the window manager for a title without buttons (Qt turns
+// exactly these flags into _MOTIF_WM_HINTS "move and resize only"). A window manager that
+// draws the boxes anyway can't leave a form minimised or maximised that has no box for it.
+TEST_F(PlatformTest, AFormAsksOnlyForItsBoxesAndComesBackFromAStateItHasNoBoxFor)
+{
+    struct Case {
+        const char* name;
+        bool controlBox, minButton;
+        Qt::WindowFlags buttons;   // the form asks for
+        Qt::WindowState state;     // the window manager sets
+        bool back;
+    };
+    const Qt::WindowFlags box = Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    const Case cases[] = {
+        {"no control box", false, false, {}, Qt::WindowMinimized, true},
+        {"no control box, so no minimise box", false, true, {}, Qt::WindowMinimized, true},
+        {"no minimise box", true, false, box, Qt::WindowMinimized, true},
+        {"minimise box", true, true, box | Qt::WindowMinimizeButtonHint, Qt::WindowMinimized, false},
+        {"no maximise box", true, true, box | Qt::WindowMinimizeButtonHint, Qt::WindowMaximized, true},
+    };
+    const Qt::WindowFlags anyButton = box | Qt::WindowMinMaxButtonsHint | Qt::WindowContextHelpButtonHint;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* f = new Recorder;
+        f->SetControlBox(c.controlBox);
+        f->SetMinButton(c.minButton);
+        f->Show();
+        EXPECT_EQ(f->windowFlags() & anyButton, c.buttons);
+        EXPECT_TRUE(f->windowFlags().testFlags(Qt::CustomizeWindowHint | Qt::WindowTitleHint));
+        f->setWindowState(c.state);
+        ProcessEvents();
+        EXPECT_EQ(f->windowState(), c.back ? Qt::WindowNoState : c.state);
+        f->Unload();
+    }
 }
 
 TEST_F(PlatformTest, TheProgramsPointerCoversEveryControlUntilItIsGivenBack)

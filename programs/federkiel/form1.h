@@ -68,7 +68,6 @@ private:
     Szene szene();
     void zurueck(const Szene& s);
     void placeNext(int slot, int left);
-    void setNeuesCaption(const QString& text);
 };
 
 }  // namespace federkiel

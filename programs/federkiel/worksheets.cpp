@@ -18,19 +18,6 @@ const QString kFertigCaption = QStringLiteral(">>> Nächstes Wort >>>");
 
 }  // namespace
 
-// The design's font is far too large for the low button: the caption takes the largest size
-// up to it that fits, and the arrow gives up the height the caption needs.
-void Form1::setNeuesCaption(const QString& text)
-{
-    double size = 21.75;
-    while (size > 6 && QFontMetrics(vb::ArialFont(size, true)).horizontalAdvance(text) > Neues->width() - 10)
-        size -= 0.75;
-    Neues->setFont(vb::ArialFont(size, true));
-    Neues->SetCaption(text);
-    const QSize room(Neues->width() - 12, Neues->height() - QFontMetrics(Neues->font()).height() - 8);
-    Neues->setIconSize(Neues->iconSize().scaled(room, Qt::KeepAspectRatio));
-}
-
 Form1::Szene Form1::szene()
 {
     Szene s{WortNummer, WortName, DateiName, Buchstabe, AktNummer, Aktuell, fehler,
@@ -70,7 +57,9 @@ void Form1::Drucken_Click()
     frame::WordSheet sheet;
     sheet.picture = [this] { return Anzeige->Picture(); };
     sheet.word = [this] { return RG().OptNurGross == -1 ? WortName.toUpper() : WortName; };
-    sheet.busy = [this](bool busy) { setNeuesCaption(busy ? kDruckenCaption : kFertigCaption); };
+    sheet.busy = [this](bool busy) {
+        frame::SetCaptionOnPicture(*Neues, busy ? kDruckenCaption : kFertigCaption, vb::ArialFont(21.75, true));
+    };
     // A failed sheet of all words leaves the word on the screen and the draw as they were.
     sheet.failed = [this, &vorher] { zurueck(vorher); };
     frame::PrintWordSheet(*this, sheet);

@@ -65,7 +65,6 @@ Form1::Form1() : frame::ReadingForm(Config())
     Bild10 = EndeKnopf;
     vb::PlaceTwips(Bild10, 7492, 2760, 1695, 735);
     vb::PlaceTwips(Neues, 7492, 3600, 1695, 855);
-    neuesBildSize_ = Neues->iconSize();
     SetDefaultButton(Neues);
 
     AddItemMenu(Wortauswahl.data(), Words, [](int i) { return WordText(i); });
@@ -97,11 +96,6 @@ void Form1::showButtons(const std::array<QPixmap, 4>& pictures)
     tastenBild_ = pictures;
     for (int k = 1; k <= 3; ++k)
         Taste(k)->SetPicture(tastenBild_[k]);
-}
-
-void Form1::setNeuesCaption(const QString& text)
-{
-    frame::SetCaptionOnPicture(*Neues, text, neuesBildSize_);
 }
 
 // ---- task ---------------------------------------------------------------------------------

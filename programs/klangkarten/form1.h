@@ -62,12 +62,10 @@ private:
 
     void answer(int button);
     void showButtons(const std::array<QPixmap, 4>& pictures);
-    void setNeuesCaption(const QString& text);
     Scene scene();
     void restore(const Scene& s);
 
     std::array<QPixmap, 4> tastenBild_;            // 1..3
-    QSize neuesBildSize_;                          // the arrow's own size
 };
 
 }  // namespace klangkarten

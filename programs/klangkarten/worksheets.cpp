@@ -77,7 +77,9 @@ void Form1::Drucken_Click()
         if (alle)
             restore(before);
     };
-    run.busy = [this](bool busy) { setNeuesCaption(busy ? kDruckenCaption : kFertigCaption); };
+    run.busy = [this](bool busy) {
+        frame::SetCaptionOnPicture(*Neues, busy ? kDruckenCaption : kFertigCaption, vb::ArialFont(24, true));
+    };
     frame::RunPrint(*this, run);
 }
 

@@ -75,7 +75,6 @@ Form1::Form1() : frame::ReadingForm(Config())
     Bild7 = EndeKnopf;
     vb::PlaceTwips(Bild7, 6600, 3480, 1695, 615);
     vb::PlaceTwips(Neues, 6600, 4320, 1695, 855);
-    neuesBildSize_ = Neues->iconSize();
     SetDefaultButton(Neues);
 
     AddItemMenu(Wortauswahl.data(), Letters, [](int i) { return Letter(i); });
@@ -99,11 +98,6 @@ QString Form1::wort(int position) const
     case 3: return Wort3;
     default: return {};
     }
-}
-
-void Form1::setNeuesCaption(const QString& text)
-{
-    frame::SetCaptionOnPicture(*Neues, text, neuesBildSize_);
 }
 
 // ---- task ---------------------------------------------------------------------------------

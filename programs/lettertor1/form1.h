@@ -59,12 +59,10 @@ private:
 
     void Antwort(int position);
     QString wort(int position) const;
-    void setNeuesCaption(const QString& text);
     Szene szene();
     void zurueck(const Szene& s);
 
     std::array<QPixmap, 4> knopfBild_;        // 1..3
-    QSize neuesBildSize_;                     // the arrow's own size
 };
 
 }  // namespace lettertor1

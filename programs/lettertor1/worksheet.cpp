@@ -74,7 +74,9 @@ void Form1::Drucken_Click()
         if (alle)
             zurueck(vorher);
     };
-    run.busy = [this](bool busy) { setNeuesCaption(busy ? kDruckenCaption : kFertigCaption); };
+    run.busy = [this](bool busy) {
+        frame::SetCaptionOnPicture(*Neues, busy ? kDruckenCaption : kFertigCaption);
+    };
     frame::RunPrint(*this, run);
 }
 

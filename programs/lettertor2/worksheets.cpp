@@ -79,7 +79,9 @@ void Form1::Drucken_Click()
         if (alle)
             putBack(before);
     };
-    run.busy = [this](bool busy) { SetNeuesCaption(busy ? kBusyCaption : kDoneCaption, 39.75); };
+    run.busy = [this](bool busy) {
+        frame::SetCaptionOnPicture(*Neues, busy ? kBusyCaption : kDoneCaption, vb::ArialFont(39.75, true));
+    };
     frame::RunPrint(*this, run);
 }
 

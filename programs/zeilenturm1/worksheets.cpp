@@ -2,6 +2,7 @@
 // below, the word on screen alone or all words of the list at three a page.
 #include "wordform.h"
 
+#include "mathform.h"
 #include "printer.h"
 #include "printrun.h"
 #include "readingdialogs.h"
@@ -74,7 +75,9 @@ void WordForm::drucken_Click()
         return;
     const Scene before = scene();
     frame::PrintRun run;
-    run.busy = [this](bool on) { Befehl1->SetCaption(on ? kBusyCaption : kDoneCaption); };
+    run.busy = [this](bool on) {
+        frame::SetCaptionOnPicture(*Befehl1, on ? kBusyCaption : kDoneCaption);
+    };
     run.pages = [this] {
         vb::PrinterObject& P = vb::Printer();
         P.SetFontName(QStringLiteral("Arial"));
@@ -86,7 +89,7 @@ void WordForm::drucken_Click()
             printWord(CurrentRow);
     };
     run.failed = [this, &before] {
-        Befehl1->SetCaption(kDoneCaption);
+        frame::SetCaptionOnPicture(*Befehl1, kDoneCaption);
         if (frame::G().DruckAlle)
             putBack(before);
     };

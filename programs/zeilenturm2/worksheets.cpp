@@ -80,7 +80,9 @@ void Form1::Drucken_Click()
         if (alle)
             putBack(before);
     };
-    run.busy = [this](bool busy) { SetNeuesCaption(busy ? kBusyCaption : kDoneCaption, 24); };
+    run.busy = [this](bool busy) {
+        frame::SetCaptionOnPicture(*Neues, busy ? kBusyCaption : kDoneCaption, vb::ArialFont(24, true));
+    };
     frame::RunPrint(*this, run);
 }
 

@@ -43,7 +43,9 @@ void Form1::Drucken_Click()
     sheet.picture = [this] { return Bild1->Picture(); };
     // The parts as the form shows them; the blanks of empty positions print as nothing.
     sheet.word = [this] { return (Laut[1] + Laut[2] + Laut[3] + Laut[4]).trimmed(); };
-    sheet.busy = [this](bool busy) { SetNeuesCaption(busy ? kBusyCaption : kDoneCaption, 24); };
+    sheet.busy = [this](bool busy) {
+        frame::SetCaptionOnPicture(*Neues, busy ? kBusyCaption : kDoneCaption, vb::ArialFont(24, true));
+    };
     // A failed sheet of all words leaves the task on the screen and the draw as they were.
     sheet.failed = [this, &before] { putBack(before); };
     frame::PrintWordSheet(*this, sheet);

@@ -3,14 +3,13 @@
 // the stage's program folder, an option file, a command line, the display chosen in the start
 // form, and a temp folder of its own for Abteil20's history file.
 #include "form1.h"
+#include "mathprogramtest.h"
 #include "options.h"
 #include "ruvorglobal.h"
 #include "ruvorstart.h"
 #include "tasks.h"
-#include "testkit.h"
 #include "vbfiles.h"
 
-#include <QDir>
 #include <QPointer>
 
 #include <algorithm>
@@ -55,43 +54,21 @@ inline std::vector<std::pair<QString, QSize>> programPictures()
     return files;
 }
 
-class AbteilTest : public testkit::GuiTest {
+class AbteilTest : public frametest::MathProgramTest {
 protected:
     // The row of the build table the test starts.
     virtual const AbteilBuild& build() const { return Abteil20(); }
 
-    void SetUp() override
-    {
-        GuiTest::SetUp();
-        frame::ResetGlobals();
-        vb::SetAppTitle(build().title);
-        InstallProgramFolder(QStringLiteral(STAGE_RUVOR), programPictures());
-        familyFolder = dataHome + QStringLiteral("/KQ Software/Komplettbox/Zahlgarten");
-        pupilRoot = root() + QStringLiteral("/schule");
-        QDir().mkpath(pupilRoot);
-    }
-
-    void TearDown() override
-    {
-        GuiTest::TearDown();
-        frame::ResetGlobals();
-    }
+    void SetUp() override { SetUpProgram(build().title, QStringLiteral(STAGE_RUVOR), programPictures()); }
 
     static frame::MathOptions options(int protSave = 0, int proto = 0, int fehlerWeiter = 0)
     {
-        frame::MathOptions o;
-        o.OptFarbtiefe = 2;
-        o.OptProtSave = protSave;
-        o.OptProto = proto;
-        o.OptFehlerWeiter = fehlerWeiter;
-        return o;
+        return {.OptFarbtiefe = 2, .OptProto = proto, .OptFehlerWeiter = fehlerWeiter, .OptProtSave = protSave};
     }
 
     // Starts the program; the child picks the display in the start form.
     Form1* start(const QString& command, int display, const frame::MathOptions& o = options())
     {
-        WriteFile(programDir + QStringLiteral("/options.ini"), frame::MathOptionBytes(o));
-        vb::SetCommand(command);
         AnswerModal([this, display](vb::Form* form) {
             auto* s = static_cast<frame::RuvorStart*>(form);
             startForm = s;
@@ -99,15 +76,8 @@ protected:
             EXPECT_EQ(s->Knopf[2]->Caption(), "kurz");
             ClickOn(s->Knopf[display]);
         });
-        return StartForm<Form1>(build());
+        return StartWithOptionFile<Form1>(frame::MathOptionBytes(o), command, build());
     }
-
-    QString pupilCommand(const QString& tail = {}) const
-    {
-        return QStringLiteral("Q /p=\"%1\" /n=\"Anna\"%2").arg(pupilRoot, tail);
-    }
-    QString pupilFile() const { return pupilRoot + QStringLiteral("/Protokoll_2/Anna.txt"); }
-    QStringList pupilTaskLines() const { return PupilTaskLines(pupilFile()); }
 
     static CodeDraw& draw(Form1* f) { return dynamic_cast<CodeDraw&>(f->Tasks()); }
 
@@ -136,11 +106,6 @@ protected:
     {
         const int highest = static_cast<int>(f->Build().answers.size());
         ClickOn(f->Knopf[f->PersonenZahl == highest ? highest - 1 : f->PersonenZahl + 1]);
-    }
-
-    static bool shows(Form1* f, vb::PictureBox* b, const QString& stem)
-    {
-        return b->Picture().cacheKey() == f->Pic(stem).cacheKey();
     }
 
     // The seats show the task of `belegung`: picture and Tag of every seat.
@@ -208,12 +173,6 @@ protected:
         EXPECT_EQ(patternOf(f), pattern);
     }
 
-    QString blockFile() const { return familyFolder + QStringLiteral("/Protokoll.txt"); }
-
-    void placeLauncher() { WriteFile(root() + QStringLiteral("/leitstand_g"), "#!/bin/sh\n"); }
-
-    QString familyFolder;
-    QString pupilRoot;
     QPointer<frame::RuvorStart> startForm;
 };
 

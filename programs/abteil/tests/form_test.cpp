@@ -226,17 +226,13 @@ TEST_P(abteil_every_build, TheTenthTaskBringsTheResultsForm)
     answerWrong(f);
     for (int i = 0; i < 9; ++i)
         nextTask(f);
-    bool shown = false;
-    AnswerModal([&shown](vb::Form* form) {
-        auto* p = static_cast<frame::Protokoll*>(form);
-        shown = true;
-        EXPECT_EQ(p->GesamteA, 10);
-        EXPECT_EQ(p->FalscheA, 1);
-        EXPECT_EQ(p->RichtigeA, 9);
-        ClickOn(p->Weiter);
-    });
+    ResultsSeen results;
+    answerResults(results, ResultsButton::Weiter);
     nextTask(f);
-    EXPECT_TRUE(shown);
+    EXPECT_TRUE(results.came);
+    EXPECT_EQ(results.total, 10);
+    EXPECT_EQ(results.wrong, 1);
+    EXPECT_EQ(results.right, 9);
     EXPECT_EQ(G().AufgabenZahl, 0);
     EXPECT_EQ(G().FehlerZahl, 0);
     EXPECT_TRUE(f->Richtig->isHidden());
@@ -372,8 +368,7 @@ TEST_P(abteil20_missing, EndsTheProgramNamingThePicture)
     WriteFile(programDir + QStringLiteral("/options.ini"), frame::MathOptionBytes(options()));
     vb::SetCommand(QString());
     EXPECT_EQ(StartForm<Form1>(), nullptr);
-    EXPECT_EQ(messages, QStringList{QStringLiteral("Die Bilddatei %1 fehlt.").arg(GetParam())});
-    EXPECT_TRUE(vb::Ending());
+    EXPECT_TRUE(endedForMissingPicture(GetParam()));
     EXPECT_TRUE(QDir(tempDir).entryList(QDir::Files).isEmpty());
 }
 
@@ -412,9 +407,7 @@ TEST_F(abteil20_form, TheEndDeletesTheHistoryAndReturnsToThePackageLauncher)
     EXPECT_TRUE(vb::Ending());
     EXPECT_FALSE(QFileInfo::exists(history));
     EXPECT_TRUE(QDir(tempDir).entryList(QDir::Files).isEmpty());
-    ASSERT_EQ(starts.size(), 1u);
-    EXPECT_EQ(starts[0].program, root() + "/leitstand_g");
-    EXPECT_EQ(starts[0].args, (QStringList{"3", "/n=\"Anna\""}));
+    EXPECT_TRUE(launcherStartedWith(QStringList{"3", "/n=\"Anna\""}));
     EXPECT_EQ(starts[0].workdir, root());
     EXPECT_EQ(vb::CurDir(), programDir);
 }

@@ -146,9 +146,7 @@ TEST_P(abteil_onebus_form, ASupervisedBlockHasNoExitButtonAndReturnsToNoLauncher
     EXPECT_TRUE(f->EndeKnopf->isHidden());
     f->close();
     EXPECT_TRUE(f->IsLoaded());
-    PressKey(f, Qt::Key_F6);
-    EXPECT_TRUE(f->M_Ende->Visible());
-    f->M_Ende->DoClick();
+    chooseTeacherMenu(f, f->M_Ende);
     EXPECT_TRUE(vb::Ending());
     EXPECT_TRUE(starts.empty());
     EXPECT_TRUE(vb::FromAnsi(ReadFile(blockFile())).startsWith(QStringLiteral("Programm %1;").arg(GetParam().row().title)));
@@ -281,8 +279,7 @@ TEST_P(abteil_onebus_missing, EndsTheProgramNamingThePicture)
     WriteFile(programDir + QStringLiteral("/options.ini"), frame::MathOptionBytes(options()));
     vb::SetCommand(QString());
     EXPECT_EQ(StartForm<Form1>(build()), nullptr);
-    EXPECT_EQ(messages, QStringList{QStringLiteral("Die Bilddatei %1 fehlt.").arg(GetParam().file)});
-    EXPECT_TRUE(vb::Ending());
+    EXPECT_TRUE(endedForMissingPicture(GetParam().file));
 }
 
 INSTANTIATE_TEST_SUITE_P(Pictures, abteil_onebus_missing,

@@ -5,7 +5,6 @@
 #include "printtest.h"
 
 #include <QRegularExpression>
-#include <QTemporaryDir>
 
 namespace {
 
@@ -121,29 +120,21 @@ TEST_P(abteil_onebus_print, PdfSheetsHoldTheBusAndItsNumbers)
     const QString name = QString(GetParam().name).toLower();
     Form1* f = start(QString(), Long);
     nextRow(f, 14);
-    QTemporaryDir tmp;
-    const QString out = qEnvironmentVariableIsEmpty("KQ_KEEP_PDF") ? tmp.path() : qEnvironmentVariable("KQ_KEEP_PDF");
 
-    const QString current = out + "/" + name + "-aktuell.pdf";
-    vb::Printer().SetBackend(std::make_unique<vb::PdfFileBackend>(current));
+    const testkit::PdfSheets current(name + "-aktuell.pdf");
     printCurrent(f);
     EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
-    QString info = testkit::RunTool("pdfinfo", {current});
-    EXPECT_TRUE(info.contains(QRegularExpression("Pages:\\s+1\\n"))) << info.toStdString();
-    EXPECT_TRUE(info.contains("(A4)")) << info.toStdString();
-    EXPECT_EQ(pdfPageText(current, 1), QString::number(f->PersonenZahl));
+    EXPECT_EQ(current.Pages(), 1);
+    EXPECT_TRUE(current.IsA4());
+    EXPECT_EQ(current.Text(1), QString::number(f->PersonenZahl));
 
-    const QString chosen = out + "/" + name + "-auswahl.pdf";
-    vb::Printer().SetBackend(std::make_unique<vb::PdfFileBackend>(chosen));
+    const testkit::PdfSheets chosen(name + "-auswahl.pdf");
     printChosen(f, {{1, {1, 2, 3, 6, 7}}, {2, {1}}, {3, {1, 2, 3, 6, 7, 8}}});
-    info = testkit::RunTool("pdfinfo", {chosen});
-    EXPECT_TRUE(info.contains(QRegularExpression("Pages:\\s+2\\n"))) << info.toStdString();
-    EXPECT_EQ(pdfPageText(chosen, 1), "5 1");
-    EXPECT_EQ(pdfPageText(chosen, 2), "6");
-    if (!qEnvironmentVariableIsEmpty("KQ_KEEP_PDF")) {
-        testkit::RunTool("pdftoppm", {"-png", "-r", "60", current, out + "/" + name + "-aktuell"});
-        testkit::RunTool("pdftoppm", {"-png", "-r", "60", chosen, out + "/" + name + "-auswahl"});
-    }
+    EXPECT_EQ(chosen.Pages(), 2);
+    EXPECT_EQ(chosen.Text(1), "5 1");
+    EXPECT_EQ(chosen.Text(2), "6");
+    current.KeepPictures(60);
+    chosen.KeepPictures(60);
 }
 
 // Run by hand with --gtest_also_run_disabled_tests: the print list to look at.

@@ -7,7 +7,6 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 
 namespace {
 
@@ -330,29 +329,21 @@ TEST_F(abteil20_print, PdfSheetsHoldTheBusesAndTheirNumbers)
     Form1* f = start(QString(), Long);
     leaveOpen(f, {52});
     nextTask(f);
-    QTemporaryDir tmp;
-    const QString out = qEnvironmentVariableIsEmpty("KQ_KEEP_PDF") ? tmp.path() : qEnvironmentVariable("KQ_KEEP_PDF");
 
-    const QString current = out + "/abteil20-aktuell.pdf";
-    vb::Printer().SetBackend(std::make_unique<vb::PdfFileBackend>(current));
+    const testkit::PdfSheets current("abteil20-aktuell.pdf");
     printCurrent(f);
     EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
-    QString info = testkit::RunTool("pdfinfo", {current});
-    EXPECT_TRUE(info.contains(QRegularExpression("Pages:\\s+1\\n"))) << info.toStdString();
-    EXPECT_TRUE(info.contains("(A4)")) << info.toStdString();
-    EXPECT_TRUE(pdfPageText(current, 1).endsWith("15")) << pdfPageText(current, 1).toStdString();
+    EXPECT_EQ(current.Pages(), 1);
+    EXPECT_TRUE(current.IsA4());
+    EXPECT_TRUE(current.Text(1).endsWith("15")) << current.Text(1).toStdString();
 
-    const QString chosen = out + "/abteil20-auswahl.pdf";
-    vb::Printer().SetBackend(std::make_unique<vb::PdfFileBackend>(chosen));
+    const testkit::PdfSheets chosen("abteil20-auswahl.pdf");
     printChosen(f, {{1, {1, 2, 3, 4, 5, 6, 7}}, {4, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}}});
-    info = testkit::RunTool("pdfinfo", {chosen});
-    EXPECT_TRUE(info.contains(QRegularExpression("Pages:\\s+2\\n"))) << info.toStdString();
-    EXPECT_TRUE(pdfPageText(chosen, 1).endsWith("7")) << pdfPageText(chosen, 1).toStdString();
-    EXPECT_TRUE(pdfPageText(chosen, 2).endsWith("13")) << pdfPageText(chosen, 2).toStdString();
-    if (!qEnvironmentVariableIsEmpty("KQ_KEEP_PDF")) {
-        testkit::RunTool("pdftoppm", {"-png", "-r", "60", current, out + "/abteil20-aktuell"});
-        testkit::RunTool("pdftoppm", {"-png", "-r", "60", chosen, out + "/abteil20-auswahl"});
-    }
+    EXPECT_EQ(chosen.Pages(), 2);
+    EXPECT_TRUE(chosen.Text(1).endsWith("7")) << chosen.Text(1).toStdString();
+    EXPECT_TRUE(chosen.Text(2).endsWith("13")) << chosen.Text(2).toStdString();
+    current.KeepPictures(60);
+    chosen.KeepPictures(60);
 }
 
 // Run by hand with --gtest_also_run_disabled_tests: the print list to look at.

@@ -68,22 +68,8 @@ protected:
     }
 
     // The text of page n of a PDF, as poppler reads it.
-    static QString pdfPageText(const QString& pdf, int n)
-    {
-        return testkit::RunTool("pdftotext", {"-f", QString::number(n), "-l", QString::number(n), pdf, "-"}).simplified();
-    }
-
     static frame::Qualitaet* dialog(vb::Form* f) { return static_cast<frame::Qualitaet*>(f); }
     static DruckAuswahl* printList(vb::Form* f) { return static_cast<DruckAuswahl*>(f); }
-
-    static void teacherPrints(Form1* f)
-    {
-        if (!f->dasmenu->Visible())
-            PressKey(f, Qt::Key_F6);
-        ASSERT_TRUE(f->Drucken->Visible());
-        f->Drucken->Action()->trigger();
-        ProcessEvents();
-    }
 
     // The teacher's ticks in an open print list.
     static void fill(DruckAuswahl* list, const std::vector<Slot>& chosen)
@@ -98,25 +84,13 @@ protected:
 
     void printChosen(Form1* f, const std::vector<Slot>& chosen)
     {
-        AnswerModal([](vb::Form* d) {
-            EXPECT_EQ(dialog(d)->alle->text(), "Ausgewählte Aufgaben");
-            EXPECT_TRUE(dialog(d)->aktuelle->Value());
-            EXPECT_FALSE(dialog(d)->Auswahl->isHidden());
-            ClickOn(dialog(d)->alle);
-            ClickOn(dialog(d)->Command1);
-        });
-        AnswerModal([chosen](vb::Form* d) {
+        teacherPrintsChosen(f, [chosen](vb::Form* d) {
             fill(printList(d), chosen);
             ClickOn(printList(d)->Command1);
         });
-        teacherPrints(f);
     }
 
-    void printCurrent(Form1* f)
-    {
-        AnswerModal([](vb::Form* d) { ClickOn(dialog(d)->Command1); });
-        teacherPrints(f);
-    }
+    void printCurrent(Form1* f) { teacherPrints(f, [](frame::Qualitaet* d) { ClickOn(d->Command1); }); }
 
     // The seats show the pictures of their Tags.
     static void expectSeatsShown(Form1* f)

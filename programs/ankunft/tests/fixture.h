@@ -4,51 +4,27 @@
 // Tags.
 #include "drag.h"
 #include "form1.h"
+#include "mathprogramtest.h"
 #include "options.h"
 #include "ruvorglobal.h"
-#include "testkit.h"
 
 #include <QTest>
 
 namespace ankunft {
 
-class AnkunftTest : public testkit::GuiTest {
+class AnkunftTest : public frametest::MathProgramTest {
 protected:
-    void SetUp() override
-    {
-        GuiTest::SetUp();
-        frame::ResetGlobals();
-        vb::SetAppTitle(QStringLiteral("KQ Ankunft"));
-        InstallProgramFolder(QStringLiteral(STAGE_RUVOR));
-    }
-
-    void TearDown() override
-    {
-        vb::EndDrag();
-        GuiTest::TearDown();
-        frame::ResetGlobals();
-    }
+    void SetUp() override { SetUpProgram(QStringLiteral("KQ Ankunft"), QStringLiteral(STAGE_RUVOR)); }
 
     static frame::MathOptions options(int protSave = 0, int proto = 0)
     {
-        frame::MathOptions o;
-        o.OptFarbtiefe = 2;
-        o.OptProtSave = protSave;
-        o.OptProto = proto;
-        return o;
+        return {.OptFarbtiefe = 2, .OptProto = proto, .OptProtSave = protSave};
     }
 
     // nullptr when the start ended the program.
     Form1* start(const QString& command = {}, const frame::MathOptions& o = options())
     {
-        WriteFile(programDir + QStringLiteral("/options.ini"), frame::MathOptionBytes(o));
-        vb::SetCommand(command);
-        return StartForm<Form1>();
-    }
-
-    static bool shows(Form1* f, vb::PictureBox* b, const QString& stem)
-    {
-        return b->Picture().cacheKey() == f->Pic(stem).cacheKey();
+        return StartWithOptionFile<Form1>(frame::MathOptionBytes(o), command);
     }
 
     static int seated(Form1* f)

@@ -8,7 +8,6 @@
 #include "vbfiles.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QFileInfo>
 #include <QPointer>
 #include <QSet>
@@ -26,26 +25,6 @@ const QString kCaption = QStringLiteral("KQ Ankunft - Mengen herstellen ;  <F6> 
 
 class ankunft_form : public AnkunftTest {
 protected:
-    void SetUp() override
-    {
-        AnkunftTest::SetUp();
-        familyFolder = dataHome + QStringLiteral("/KQ Software/Komplettbox/Zahlgarten");
-        pupilRoot = root() + QStringLiteral("/schule");
-        QDir().mkpath(pupilRoot);
-    }
-
-    QString pupilCommand(const QString& tail = {}) const
-    {
-        return QStringLiteral("Q /p=\"%1\" /n=\"Anna\"%2").arg(pupilRoot, tail);
-    }
-
-    QString pupilFile() const { return pupilRoot + QStringLiteral("/Protokoll_2/Anna.txt"); }
-    QString blockFile() const { return familyFolder + QStringLiteral("/Protokoll.txt"); }
-    QStringList pupilTaskLines() const { return PupilTaskLines(pupilFile()); }
-
-    // A package launcher beside the program folder: a start of it would be recorded.
-    void placeLauncher() { WriteFile(root() + QStringLiteral("/leitstand_g"), "#!/bin/sh\n"); }
-
     // The child seats n figures, taken from the platform's right end onto the seats in order.
     static void seat(Form1* f, int n)
     {
@@ -73,9 +52,6 @@ protected:
         seat(f, target(f) == 10 ? 9 - seated(f) : target(f) + 1 - seated(f));
         ClickOn(f->Bild12);
     }
-
-    QString familyFolder;
-    QString pupilRoot;
 };
 
 // ---- start-up ---------------------------------------------------------------------------
@@ -150,9 +126,7 @@ TEST_P(ankunft_missing, MissingPictureIsNamedAndEndsTheProgram)
     frame::MathOptions o = options();
     o.OptFarbtiefe = c.farbtiefe;
     QPointer<Form1> f = start({}, o);
-    EXPECT_EQ(messages, QStringList{QStringLiteral("Die Bilddatei %1 fehlt.").arg(c.file)});
-    EXPECT_TRUE(vb::Ending());
-    EXPECT_FALSE(f && f->IsLoaded());
+    EXPECT_TRUE(endedForMissingPicture(c.file, f));
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, ankunft_missing,
@@ -333,10 +307,6 @@ TEST_F(ankunft_form, UnloadDuringADragFreesTheMouse)
 TEST_F(ankunft_form, ChecksShowTheirMarksAndTheFirstResultIsProtocolled)
 {
     Form1* f = start(pupilCommand(), options(1));
-    const auto line = [](int n, bool right) {
-        return QStringLiteral("Die Aufgabe \"%1\" wurde beim ersten Versuch %2 gelöst.")
-            .arg(n).arg(right ? "richtig" : "falsch");
-    };
     // Plays tasks until the target is 7.
     while (target(f) != 7) {
         answerRight(f);
@@ -350,7 +320,7 @@ TEST_F(ankunft_form, ChecksShowTheirMarksAndTheFirstResultIsProtocolled)
     EXPECT_TRUE(f->Richtig->isHidden());
     EXPECT_EQ(f->Falsch->Picture().cacheKey(), f->PicFile("FalschMarke.png").cacheKey());
     EXPECT_EQ(G().AufgabeFalsch, -1);
-    EXPECT_EQ(pupilTaskLines().mid(before), QStringList{line(7, false)});
+    EXPECT_EQ(pupilTaskLines().mid(before), QStringList{taskLine("7", false)});
 
     // Eight seated: wrong again; all ten go back to the platform, the target stays.
     seat(f, 8);
@@ -376,7 +346,7 @@ TEST_F(ankunft_form, ChecksShowTheirMarksAndTheFirstResultIsProtocolled)
     EXPECT_FALSE(f->Richtig->isHidden());
     EXPECT_EQ(G().AufgabeFalsch, 0);
     ClickOn(f->Bild12);
-    EXPECT_EQ(pupilTaskLines().mid(before), (QStringList{line(7, false), line(n, true)}));
+    EXPECT_EQ(pupilTaskLines().mid(before), (QStringList{taskLine("7", false), taskLine(QString::number(n), true)}));
 
     // A figure more after the right answer: wrong mark, the task unsolved on the screen,
     // but its first try stays right.
@@ -397,14 +367,8 @@ TEST_F(ankunft_form, ChecksShowTheirMarksAndTheFirstResultIsProtocolled)
 TEST_F(ankunft_form, ResultsFormAfterTenTasksCountsTheTasksWrongAtTheFirstTry)
 {
     Form1* f = start(pupilCommand(), options(1, -1));
-    int right = -1, wrong = -1;
-    AnswerModal([&](vb::Form* form) {
-        auto* p = dynamic_cast<frame::Protokoll*>(form);
-        ASSERT_NE(p, nullptr);
-        right = p->RichtigeA;
-        wrong = p->FalscheA;
-        ClickOn(p->Wiederholen->isHidden() ? p->Weiter : p->Wiederholen);
-    });
+    ResultsSeen results;
+    answerResults(results, ResultsButton::Offered);
     QStringList tasks;
     for (int t = 1; t <= 10; ++t) {
         tasks << f->Ergebnis->Caption();
@@ -413,15 +377,14 @@ TEST_F(ankunft_form, ResultsFormAfterTenTasksCountsTheTasksWrongAtTheFirstTry)
         answerRight(f);
         ClickOn(f->Neues);
     }
-    EXPECT_EQ(right, 8);
-    EXPECT_EQ(wrong, 2);
+    EXPECT_EQ(results.right, 8);
+    EXPECT_EQ(results.wrong, 2);
     EXPECT_EQ(G().AufgabenZahl, 0);
     EXPECT_TRUE(f->IsLoaded());
     const QStringList lines = pupilTaskLines();
     ASSERT_EQ(lines.size(), 10);
     for (int t = 0; t < 10; ++t)
-        EXPECT_EQ(lines[t], QStringLiteral("Die Aufgabe \"%1\" wurde beim ersten Versuch %2 gelöst.")
-                                .arg(tasks[t], t == 2 || t == 7 ? "falsch" : "richtig"));
+        EXPECT_EQ(lines[t], taskLine(tasks[t], t != 2 && t != 7));
 }
 
 // ---- supervised blocks ------------------------------------------------------------------
@@ -437,9 +400,7 @@ TEST_F(ankunft_form, SupervisedBlockHidesTheExitRefusesTheCloseBoxAndEndsByTheTe
     f->close();
     EXPECT_TRUE(f->IsLoaded()) << "a supervised block can't be closed by the user";
 
-    PressKey(f, Qt::Key_F6);
-    EXPECT_TRUE(f->M_Ende->Visible());
-    f->M_Ende->DoClick();
+    chooseTeacherMenu(f, f->M_Ende);
     EXPECT_TRUE(vb::Ending());
     EXPECT_TRUE(starts.empty()) << "a supervised block returns to no launcher";
     const QString block = vb::FromAnsi(ReadFile(blockFile()));
@@ -451,18 +412,13 @@ TEST_F(ankunft_form, ANegativeAllowedCountLetsAFaultlessBlockEnd)
 {
     Form1* f = start(QStringLiteral("Q -1A"));
     EXPECT_EQ(G().ErlaubteFehler, 0);
-    bool onlyEnd = false;
-    AnswerModal([&](vb::Form* form) {
-        auto* p = dynamic_cast<frame::Protokoll*>(form);
-        ASSERT_NE(p, nullptr);
-        onlyEnd = p->Weiter->isHidden() && p->Wiederholen->isHidden() && !p->Ende->isHidden();
-        ClickOn(p->Ende);
-    });
+    ResultsSeen results;
+    answerResults(results, ResultsButton::Ende);
     for (int t = 1; t <= 10 && !vb::Ending(); ++t) {
         answerRight(f);
         ClickOn(f->Neues);
     }
-    EXPECT_TRUE(onlyEnd);
+    EXPECT_EQ(results.buttons, QStringList{"Ende"});
     EXPECT_TRUE(vb::Ending());
     const QString block = vb::FromAnsi(ReadFile(blockFile()));
     EXPECT_TRUE(block.endsWith("Von 10 Aufgaben wurden\r\n"
@@ -477,9 +433,7 @@ TEST_F(ankunft_form, ExitReturnsToTheLauncherWithThePupilsName)
     Form1* f = start(pupilCommand(), options(1));
     ClickOn(f->EndeKnopf);
     EXPECT_TRUE(vb::Ending());
-    ASSERT_EQ(starts.size(), 1u);
-    EXPECT_EQ(starts[0].program, root() + "/leitstand_g");
-    EXPECT_EQ(starts[0].args, (QStringList{"3", "/n=\"Anna\""}));
+    EXPECT_TRUE(launcherStartedWith(QStringList{"3", "/n=\"Anna\""}));
 }
 
 // Run by hand with --gtest_also_run_disabled_tests: pictures of the window to look at.

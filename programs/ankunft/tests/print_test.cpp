@@ -10,8 +10,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QRegularExpression>
-#include <QTemporaryDir>
 
 #include <algorithm>
 
@@ -68,19 +66,6 @@ protected:
             if (op.kind == vb::PrintOp::Kind::Text)
                 EXPECT_TRUE(op.fontName == "Arial" && op.fontSize == 44 && op.fontBold) << op.text.toStdString();
         return pictures.Lines(page);
-    }
-
-    static frame::Qualitaet* dialog(vb::Form* f) { return static_cast<frame::Qualitaet*>(f); }
-
-    // F6 shows the teacher menu; "Drucken" opens the dialog, which `answer` closes.
-    void teacherPrints(Form1* f, std::function<void(frame::Qualitaet*)> answer)
-    {
-        AnswerModal([answer](vb::Form* d) { answer(dialog(d)); });
-        if (!f->dasmenu->Visible())
-            PressKey(f, Qt::Key_F6);
-        ASSERT_TRUE(f->Drucken->Visible());
-        f->Drucken->Action()->trigger();
-        ProcessEvents();
     }
 
     void printAll(Form1* f)
@@ -262,24 +247,16 @@ INSTANTIATE_TEST_SUITE_P(Causes, ankunft_failure,
 TEST_F(ankunft_print, TheSheetsMakeAFourPageA4Pdf)
 {
     Form1* f = start();
-    QTemporaryDir tmp;
-    const QString out = qEnvironmentVariableIsEmpty("KQ_KEEP_PDF") ? tmp.path() : qEnvironmentVariable("KQ_KEEP_PDF");
-    const QString pdf = out + "/ankunft-busse.pdf";
-    vb::Printer().SetBackend(std::make_unique<vb::PdfFileBackend>(pdf));
+    const testkit::PdfSheets pdf("ankunft-busse.pdf");
     printAll(f);
     EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
-    const QString info = testkit::RunTool("pdfinfo", {pdf});
-    EXPECT_TRUE(info.contains(QRegularExpression("Pages:\\s+4\\n"))) << info.toStdString();
-    EXPECT_TRUE(info.contains("(A4)")) << info.toStdString();
-    const auto pageText = [&pdf](int n) {
-        return testkit::RunTool("pdftotext", {"-f", QString::number(n), "-l", QString::number(n), pdf, "-"}).simplified();
-    };
-    EXPECT_EQ(pageText(1), "0 1 2");
-    EXPECT_EQ(pageText(2), "3 4 5");
-    EXPECT_EQ(pageText(3), "6 7 8");
-    EXPECT_EQ(pageText(4), "9 10");
-    testkit::RunTool("pdftoppm", {"-png", "-r", "50", pdf, out + "/ankunft-seite"});
-    EXPECT_TRUE(QFile::exists(out + "/ankunft-seite-1.png"));
+    EXPECT_EQ(pdf.Pages(), 4);
+    EXPECT_TRUE(pdf.IsA4());
+    EXPECT_EQ(pdf.Text(1), "0 1 2");
+    EXPECT_EQ(pdf.Text(2), "3 4 5");
+    EXPECT_EQ(pdf.Text(3), "6 7 8");
+    EXPECT_EQ(pdf.Text(4), "9 10");
+    EXPECT_FALSE(pdf.Page(1, 50).image.isNull());
 }
 
 }  // namespace

@@ -4,12 +4,11 @@
 // pupil protocol and the recorded program starts tell what happened.
 #include "brushgeometry.h"
 #include "form1.h"
+#include "mathprogramtest.h"
 #include "options.h"
 #include "protokoll.h"
 #include "ruvorglobal.h"
-#include "testkit.h"
 
-#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QMenu>
@@ -24,49 +23,22 @@ namespace {
 using frame::G;
 using namespace bahnsteig;
 
-class bahnsteig_form : public testkit::GuiTest {
+class bahnsteig_form : public frametest::MathProgramTest {
 protected:
-    void SetUp() override
-    {
-        GuiTest::SetUp();
-        frame::ResetGlobals();
-        InstallProgramFolder(QStringLiteral(STAGE_RUVOR));
-        pupilRoot = root() + QStringLiteral("/schule");
-        QDir().mkpath(pupilRoot);
-    }
-
-    void TearDown() override
-    {
-        GuiTest::TearDown();
-        frame::ResetGlobals();
-    }
+    // The application title comes with the build at the start.
+    void SetUp() override { SetUpProgram(QString(), QStringLiteral(STAGE_RUVOR)); }
 
     static frame::MathOptions options(int protSave = 0, int proto = 0)
     {
-        frame::MathOptions o;
-        o.OptFarbtiefe = 2;
-        o.OptProtSave = protSave;
-        o.OptProto = proto;
-        return o;
+        return {.OptFarbtiefe = 2, .OptProto = proto, .OptProtSave = protSave};
     }
 
     // nullptr when the start ended the program.
     Form1* start(const Build& build, const QString& command = {}, const frame::MathOptions& o = options())
     {
         vb::SetAppTitle(QLatin1String(build.title));
-        WriteFile(programDir + QStringLiteral("/options.ini"), frame::MathOptionBytes(o));
-        vb::SetCommand(command);
-        QPointer<Form1> f = new Form1(build);
-        f->Show();
-        ProcessEvents();
-        return f;
+        return StartWithOptionFile<Form1>(frame::MathOptionBytes(o), command, build);
     }
-
-    QString pupilCommand(const QString& tail = {}) const
-    {
-        return QStringLiteral("Q /p=\"%1\" /n=\"Anna\"%2").arg(pupilRoot, tail);
-    }
-    QStringList pupilTaskLines() const { return PupilTaskLines(pupilRoot + QStringLiteral("/Protokoll_2/Anna.txt")); }
 
     static bool shows(Form1* f, int k, const char* stem)
     {
@@ -119,8 +91,6 @@ protected:
                vb::ScreenMouseIcon().toImage() == icon.toImage() &&
                QGuiApplication::overrideCursor()->hotSpot() == QPoint(kq::BrushTipX, kq::BrushTipY);
     }
-
-    QString pupilRoot;
 };
 
 class bahnsteig_builds : public bahnsteig_form, public ::testing::WithParamInterface<int> {
@@ -258,22 +228,16 @@ TEST_F(bahnsteig_form, TheProtocolNamesTheFirstPartFirstWhicheverIsShown)
 TEST_F(bahnsteig_form, ResultsFormAfterTenTasks)
 {
     Form1* f = start(Bahnsteig10(), QString(), options(0, -1));
-    int right = -1, wrong = -1;
-    AnswerModal([&](vb::Form* form) {
-        auto* p = dynamic_cast<frame::Protokoll*>(form);
-        ASSERT_NE(p, nullptr);
-        right = p->RichtigeA;
-        wrong = p->FalscheA;
-        ClickOn(p->Weiter);
-    });
+    ResultsSeen results;
+    answerResults(results, ResultsButton::Weiter);
     for (int t = 1; t <= 10; ++t) {
         if (t == 2 || t == 9)
             answerWrong(f);
         answerRight(f);
         ClickOn(f->Neues);
     }
-    EXPECT_EQ(right, 8);
-    EXPECT_EQ(wrong, 2);
+    EXPECT_EQ(results.right, 8);
+    EXPECT_EQ(results.wrong, 2);
     EXPECT_EQ(G().AufgabenZahl, 0);
     EXPECT_TRUE(f->IsLoaded());
 }
@@ -383,9 +347,7 @@ TEST_P(bahnsteig_builds, TheEndStartsThePackageLauncherWithThePupil)
     ClickOn(f->Bild11);
     ClickOn(f->EndeKnopf);
     EXPECT_TRUE(vb::Ending());
-    ASSERT_EQ(starts.size(), 1u);
-    EXPECT_EQ(starts[0].program, root() + "/leitstand_g");
-    EXPECT_EQ(starts[0].args, (QStringList{"3", "/n=\"Anna\""}));
+    EXPECT_TRUE(launcherStartedWith(QStringList{"3", "/n=\"Anna\""}));
     EXPECT_EQ(starts[0].workdir, root());
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << "the pointer is given back";
     EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
@@ -433,9 +395,7 @@ TEST_P(bahnsteig_missing, AMissingPictureIsNamedAndEndsTheProgram)
     frame::MathOptions o = options();
     o.OptFarbtiefe = 1;
     QPointer<Form1> f = start(c.range == 6 ? Bahnsteig6() : Bahnsteig10(), QString(), o);
-    EXPECT_EQ(messages, QStringList{QStringLiteral("Die Bilddatei %1 fehlt.").arg(c.file)});
-    EXPECT_TRUE(vb::Ending());
-    EXPECT_FALSE(f && f->IsLoaded());
+    EXPECT_TRUE(endedForMissingPicture(c.file, f));
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, bahnsteig_missing,

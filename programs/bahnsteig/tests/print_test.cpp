@@ -3,6 +3,7 @@
 // in centimetres, the figures on the screen afterwards, and real PDFs read back with poppler.
 #include "druckauswahl.h"
 #include "form1.h"
+#include "mathprogramtest.h"
 #include "options.h"
 #include "picture.h"
 #include "printbackends.h"
@@ -11,14 +12,10 @@
 #include "printrun.h"
 #include "qualitaet.h"
 #include "ruvorglobal.h"
-#include "testkit.h"
 
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QPointer>
-#include <QRegularExpression>
-#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -62,36 +59,21 @@ struct Row {
     QString second;
 };
 
-class bahnsteig_print : public testkit::GuiTest {
+class bahnsteig_print : public frametest::MathProgramTest {
 protected:
     void SetUp() override
     {
-        GuiTest::SetUp();
-        frame::ResetGlobals();
-        InstallProgramFolder(QStringLiteral(STAGE_RUVOR));
+        SetUpProgram(QString(), QStringLiteral(STAGE_RUVOR));
         names.Add("figure", vb::LoadPictureFrom(programDir, "Mgrau.drk"));
         names.Add("sign", vb::LoadPictureFrom(programDir, "Haltestelle.png"));
         rec = vb::Printer().Recording();
         ASSERT_NE(rec, nullptr);
     }
 
-    void TearDown() override
-    {
-        GuiTest::TearDown();
-        frame::ResetGlobals();
-    }
-
     Form1* start(const Build& build = Bahnsteig10())
     {
         vb::SetAppTitle(QLatin1String(build.title));
-        frame::MathOptions o;
-        o.OptFarbtiefe = 2;
-        WriteFile(programDir + "/options.ini", frame::MathOptionBytes(o));
-        vb::SetCommand(QString());
-        QPointer<Form1> f = new Form1(build);
-        f->Show();
-        ProcessEvents();
-        return f;
+        return StartWithOptionFile<Form1>(frame::MathOptionBytes({.OptFarbtiefe = 2}), QString(), build);
     }
 
     // A page as lines; every text in the sheets' font.
@@ -117,34 +99,15 @@ protected:
         }
     }
 
-    static void teacherPrints(Form1* f)
-    {
-        if (!f->dasmenu->Visible())
-            PressKey(f, Qt::Key_F6);
-        f->Drucken->Action()->trigger();
-        ProcessEvents();
-    }
-
     void printChosen(Form1* f, const std::vector<Row>& rows)
     {
-        AnswerModal([](vb::Form* d) {
-            EXPECT_EQ(dialog(d)->alle->text(), "Ausgewählte Aufgaben");
-            EXPECT_TRUE(dialog(d)->aktuelle->Value());
-            ClickOn(dialog(d)->alle);
-            ClickOn(dialog(d)->Command1);
-        });
-        AnswerModal([rows](vb::Form* d) {
+        teacherPrintsChosen(f, [rows](vb::Form* d) {
             fill(printList(d), rows);
             ClickOn(printList(d)->Command1);
         });
-        teacherPrints(f);
     }
 
-    void printCurrent(Form1* f)
-    {
-        AnswerModal([](vb::Form* d) { ClickOn(dialog(d)->Command1); });
-        teacherPrints(f);
-    }
+    void printCurrent(Form1* f) { teacherPrints(f, [](frame::Qualitaet* d) { ClickOn(d->Command1); }); }
 
     // The teacher's menu fixes the total until the first part and the shown side match.
     void pose(Form1* f, int total, int a, int side)
@@ -281,7 +244,7 @@ TEST_F(bahnsteig_print, AFailureWhileDrawingIsDiscardedWhole)
     Form1* f = start();
     ClickOn(f->Bild11);
     ClickOn(f->Bild[1]);
-    vb::Printer().SetRefuseHook([](const char* call, int n) { return QByteArray(call) == "PaintPicture" && n == 3; });
+    testkit::RefusePictureAt(3);
     printCurrent(f);
     EXPECT_EQ(messages, QStringList{frame::kPrintError});
     EXPECT_TRUE(rec->jobs.empty());
@@ -461,22 +424,14 @@ TEST_P(bahnsteig_pdf, ChosenTasksMakeAnA4PdfWithTheirNumbers)
 {
     const Build& build = GetParam() == 6 ? Bahnsteig6() : Bahnsteig10();
     Form1* f = start(build);
-    QTemporaryDir tmp;
-    const QString out = qEnvironmentVariableIsEmpty("KQ_KEEP_PDF") ? tmp.path() : qEnvironmentVariable("KQ_KEEP_PDF");
-    const QString pdf = QStringLiteral("%1/bahnsteig%2.pdf").arg(out).arg(build.range);
-    vb::Printer().SetBackend(std::make_unique<vb::PdfFileBackend>(pdf));
+    const testkit::PdfSheets pdf(QStringLiteral("bahnsteig%1.pdf").arg(build.range));
     printChosen(f, {{1, 3, "1", "leer"}, {2, 6, "leer", "4"}, {3, 5, "2", "leer"}});
     EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
-    const QString info = testkit::RunTool("pdfinfo", {pdf});
-    EXPECT_TRUE(info.contains(QRegularExpression("Pages:\\s+2\\n"))) << info.toStdString();
-    EXPECT_TRUE(info.contains("(A4)")) << info.toStdString();
-    const auto pageText = [&](int n) {
-        return testkit::RunTool("pdftotext", {"-f", QString::number(n), "-l", QString::number(n), pdf, "-"}).simplified();
-    };
-    EXPECT_EQ(pageText(1), "3 1 + 6 + 4");
-    EXPECT_EQ(pageText(2), "5 2 +");
-    if (!qEnvironmentVariableIsEmpty("KQ_KEEP_PDF"))
-        testkit::RunTool("pdftoppm", {"-png", "-r", "50", pdf, out + QStringLiteral("/bahnsteig%1").arg(build.range)});
+    EXPECT_EQ(pdf.Pages(), 2);
+    EXPECT_TRUE(pdf.IsA4());
+    EXPECT_EQ(pdf.Text(1), "3 1 + 6 + 4");
+    EXPECT_EQ(pdf.Text(2), "5 2 +");
+    pdf.KeepPictures(50);
 }
 
 INSTANTIATE_TEST_SUITE_P(Builds, bahnsteig_pdf, ::testing::Values(10, 6));

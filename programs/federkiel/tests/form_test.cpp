@@ -9,16 +9,14 @@
 #include "protokoll.h"
 #include "readingdialogs.h"
 #include "readingglobal.h"
+#include "readingprogramtest.h"
 #include "ruvorglobal.h"
 #include "sound.h"
 #include "tasks.h"
-#include "testkit.h"
 #include "picture.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QImage>
-#include <QRegularExpression>
 #include <QSet>
 
 namespace {
@@ -50,47 +48,33 @@ QImage pixels(const QPixmap& p) { return p.toImage().convertToFormat(QImage::For
 // A picture of the program folder as the program finds it, whatever the case of its name.
 QString staged(const QString& dir, const QString& name) { return vb::FindFileNoCase(dir, name); }
 
-class federkiel_form : public testkit::GuiTest {
+class federkiel_form : public frametest::ReadingProgramTest {
 protected:
     void SetUp() override
     {
-        GuiTest::SetUp();
-        frame::ResetGlobals();
-        frame::ResetReadingGlobals();
-        vb::SetAppTitle(QStringLiteral("KQ Federkiel"));
-        InstallProgramFolder(QStringLiteral(STAGE_LESE), programFiles());
+        SetUpProgram(QStringLiteral("KQ Federkiel"), QStringLiteral(STAGE_LESE), programFiles());
         for (int w = 1; w <= Words; ++w) {
             const QString path = programDir + '/' + Spelled(w) + ".wav";
             if (!QFileInfo::exists(path))
                 WriteFile(path, "RIFF\x24\0\0\0WAVE");
         }
-        pupilRoot = root() + "/schule";
-        QDir().mkpath(pupilRoot);
         vb::SetSoundHook([this](const QString& path, bool) { sounds << QFileInfo(path).fileName(); });
     }
 
     void TearDown() override
     {
-        GuiTest::TearDown();
+        ReadingProgramTest::TearDown();
         vb::SetSoundHook(nullptr);
-        frame::ResetGlobals();
-        frame::ResetReadingGlobals();
     }
 
     static frame::ReadingOptions options(int nurGross = 0, int sprache = -1, int farbtiefe = 2)
     {
-        frame::ReadingOptions o;
-        o.OptFarbtiefe = farbtiefe;
-        o.OptSprache = sprache;
-        o.OptNurGross = nurGross;
-        return o;
+        return {.OptFarbtiefe = farbtiefe, .OptSprache = sprache, .OptNurGross = nurGross};
     }
 
     Form1* start(const frame::ReadingOptions& o = options(), const QString& command = {})
     {
-        WriteFile(programDir + "/options.ini", frame::ReadingOptionBytes(o));
-        vb::SetCommand(command);
-        return StartForm<Form1>();
+        return StartWithOptionFile<Form1>(frame::ReadingOptionBytes(o), command);
     }
 
     // The teacher picks a word from the word menu.
@@ -153,18 +137,6 @@ protected:
         }
     }
 
-    QString pupilCommand(const QString& tail = {}) const
-    {
-        return QStringLiteral("Q /p=\"%1\" /n=\"Anna\"%2").arg(pupilRoot, tail);
-    }
-    QStringList pupilTaskLines() const { return PupilTaskLines(pupilRoot + "/Protokoll_2/Anna.txt"); }
-    static QString protocolLine(const QString& word, bool right)
-    {
-        return QStringLiteral("Die Aufgabe \"%1\" wurde beim ersten Versuch %2 gelöst.")
-            .arg(word, right ? "richtig" : "falsch");
-    }
-
-    QString pupilRoot;
     QStringList sounds;
 };
 
@@ -287,7 +259,7 @@ TEST_F(federkiel_form, AWrongLetterBlocksEveryKeyUntilItIsRubbedOut)
     ClickOn(f->Neues);
     EXPECT_EQ(G().FehlerZahl, 1);
     f->Ende->DoClick();
-    EXPECT_EQ(pupilTaskLines(), (QStringList{protocolLine("Oma", false), protocolLine(second, true)}));
+    EXPECT_EQ(pupilTaskLines(), (QStringList{taskLine("Oma", false), taskLine(second, true)}));
 }
 
 TEST_F(federkiel_form, TheSpeakerSaysTheWordOnlyWithSpeechOn)
@@ -320,11 +292,8 @@ TEST_F(federkiel_form, TheMenuListsTheWordsAndTheDrawGivesAll19BeforeARepeat)
 {
     Form1* f = start();
     ASSERT_NE(f, nullptr);
-    QStringList captions;
-    for (int w = 1; w <= Words; ++w)
-        captions << f->Wortauswahl[w]->Caption();
-    EXPECT_EQ(captions.join(' '), "Schaf Mama Papa Sofa Mofa Schale Schal Esel Schi Oma Opa Maus "
-                                  "Lupe Schule Fisch Film Lampe Palme Ampel");
+    EXPECT_EQ(itemMenuCaptions(f->Wortauswahl), "Schaf Mama Papa Sofa Mofa Schale Schal Esel Schi Oma Opa Maus "
+                                                "Lupe Schule Fisch Film Lampe Palme Ampel");
     // A picked word is not counted and stays in the draw.
     ClickOn(f->Worttaste[rightKey(f)]);
     pick(f, Lampe);
@@ -353,13 +322,8 @@ TEST_F(federkiel_form, TenWordsBringTheResultsFormAndASupervisedBlockHidesTheExi
     EXPECT_EQ(f->Height(), 7095);
     PressKey(f, Qt::Key_F6);
     EXPECT_EQ(f->Height(), 6825);
-    int right = -1;
-    AnswerModal([&](vb::Form* form) {
-        auto* p = dynamic_cast<frame::Protokoll*>(form);
-        ASSERT_NE(p, nullptr);
-        right = p->RichtigeA;
-        ClickOn(p->Wiederholen);
-    });
+    ResultsSeen results;
+    answerResults(results, ResultsButton::Wiederholen);
     for (int t = 1; t <= 10; ++t) {
         if (t == 4) {
             const int wrong = (rightKey(f) + 1) % Keys;
@@ -371,7 +335,7 @@ TEST_F(federkiel_form, TenWordsBringTheResultsFormAndASupervisedBlockHidesTheExi
         writeWord(f);
         ClickOn(f->Neues);
     }
-    EXPECT_EQ(right, 9);
+    EXPECT_EQ(results.right, 9);
     EXPECT_EQ(G().AufgabenZahl, 0);
 }
 
@@ -406,15 +370,9 @@ class federkiel_print : public federkiel_form {
 protected:
     void print(Form1* f, bool all)
     {
-        AnswerModal([all](vb::Form* form) {
-            auto* q = dynamic_cast<frame::ReadingQualitaet*>(form);
-            ASSERT_NE(q, nullptr);
+        printWorksheet(f, all, true, [](frame::ReadingQualitaet* q) {
             EXPECT_EQ(q->alle->text(), "Alle Wörter ( 19 Wörter, 4 Seiten )");
-            (all ? q->alle : q->aktuelle)->SetValue(true);
-            q->Command1->DoClick();
         });
-        PressKey(f, Qt::Key_F6);
-        f->Drucken->DoClick();
         PressKey(f, Qt::Key_F6);
     }
 
@@ -449,6 +407,7 @@ TEST_F(federkiel_print, TheCurrentWordBesideItsPictureLeavesTheWritingAsItWas)
     EXPECT_EQ(line(f), QStringList{"A"});
     EXPECT_EQ(f->AktNummer, 2);
     EXPECT_EQ(f->Neues->Caption(), ">>> Nächstes Wort >>>");
+    testkit::ExpectPictureOverCaption(*f->Neues);
 }
 
 TEST_F(federkiel_print, AllWordsFillFourPagesOfFiveFiveFiveAndFour)
@@ -483,19 +442,14 @@ TEST_F(federkiel_print, AllWordsFillFourPagesOfFiveFiveFiveAndFour)
 
 TEST_F(federkiel_print, AllWordsMakeAFourPageA4Pdf)
 {
-    const QString pdf = root() + "/federkiel.pdf";
-    vb::Printer().SetBackend(std::make_unique<vb::PdfFileBackend>(pdf));
+    const testkit::PdfSheets pdf("federkiel.pdf");
     Form1* f = start();
     ASSERT_NE(f, nullptr);
     print(f, true);
     EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
-    const QString info = testkit::RunTool("pdfinfo", {pdf});
-    EXPECT_TRUE(info.contains(QRegularExpression("Pages:\\s+4\\n"))) << info.toStdString();
-    EXPECT_TRUE(info.contains("(A4)")) << info.toStdString();
-    const QString lastPage = testkit::RunTool("pdftotext", {"-f", "4", "-l", "4", pdf, "-"});
-    EXPECT_EQ(lastPage.simplified().split(' ').size(), 4);
-    if (const QByteArray keep = qgetenv("FEDERKIEL_PDF"); !keep.isEmpty())
-        QFile::copy(pdf, QString::fromLocal8Bit(keep));
+    EXPECT_EQ(pdf.Pages(), 4);
+    EXPECT_TRUE(pdf.IsA4());
+    EXPECT_EQ(pdf.Text(4).split(' ').size(), 4);
 }
 
 TEST_F(federkiel_print, AMissingPictureEndsTheSheetWithTheMessageAndTheWordPutBack)

@@ -5,12 +5,11 @@
 #include "form1.h"
 #include "form3.h"
 #include "gewonnen.h"
+#include "mathprogramtest.h"
 #include "options.h"
 #include "ruvorglobal.h"
-#include "testkit.h"
 #include "timer.h"
 
-#include <QDir>
 #include <QEvent>
 #include <QFileInfo>
 #include <QPointer>
@@ -24,51 +23,23 @@ namespace {
 using frame::G;
 using namespace kegeln;
 
-class kegeln_form : public testkit::GuiTest {
+class kegeln_form : public frametest::MathProgramTest {
 protected:
-    void SetUp() override
-    {
-        GuiTest::SetUp();
-        frame::ResetGlobals();
-        vb::SetAppTitle(QStringLiteral("KQ Ruvor-Kegeln 20"));
-        InstallProgramFolder(QStringLiteral(STAGE_RUVOR));
-        pupilRoot = root() + QStringLiteral("/schule");
-        QDir().mkpath(pupilRoot);
-    }
+    void SetUp() override { SetUpProgram(QStringLiteral("KQ Ruvor-Kegeln 20"), QStringLiteral(STAGE_RUVOR)); }
 
-    void TearDown() override
-    {
-        GuiTest::TearDown();
-        frame::ResetGlobals();
-    }
-
-    static frame::MathOptions options(int protSave = 0)
-    {
-        frame::MathOptions o;
-        o.OptFarbtiefe = 2;
-        o.OptProtSave = protSave;
-        return o;
-    }
+    static frame::MathOptions options(int protSave = 0) { return {.OptFarbtiefe = 2, .OptProtSave = protSave}; }
 
     // Starts a build; `menu` answers the first start menu inside its modal loop.
     Form1* start(const Build& build, std::function<void(Form3*)> menu, const QString& command = {},
                  const frame::MathOptions& o = options())
     {
-        WriteFile(programDir + QStringLiteral("/options.ini"), frame::MathOptionBytes(o));
-        vb::SetCommand(command);
         AnswerModal([menu](vb::Form* f) {
             auto* m = qobject_cast<Form3*>(f);
             ASSERT_NE(m, nullptr) << f->Name().toStdString();
             menu(m);
         });
-        QPointer<Form1> f = new Form1(build);
-        f->Show();
-        ProcessEvents();
-        return f;
+        return StartWithOptionFile<Form1>(frame::MathOptionBytes(o), command, build);
     }
-
-    // A package launcher beside the program folder: a start of it would be recorded.
-    void placeLauncher() { WriteFile(root() + QStringLiteral("/leitstand_g"), "#!/bin/sh\n"); }
 
     // The children's die rolls these faces in turn, then always a 1.
     static void dice(Form1* f, std::vector<int> faces)
@@ -147,8 +118,6 @@ protected:
         }
         ASSERT_FALSE(f->goal->isHidden()) << "no goal";
     }
-
-    QString pupilRoot;
 };
 
 TEST_F(kegeln_form, TheStartMenuChoosesTheModeTheSideAndTheTime)
@@ -569,8 +538,7 @@ TEST_F(kegeln_form, AMissingGamePictureEndsTheProgramWithItsName)
     QPointer<Form1> f = new Form1(Kegeln20());
     f->Show();
     ProcessEvents();
-    EXPECT_EQ(messages, QStringList{"Die Bilddatei W3.kx fehlt."});
-    EXPECT_TRUE(vb::Ending());
+    EXPECT_TRUE(endedForMissingPicture("W3.kx"));
 }
 
 // Run by hand with --gtest_also_run_disabled_tests: pictures of the windows to look at.

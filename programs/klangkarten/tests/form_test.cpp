@@ -55,11 +55,8 @@ TEST_F(klangkarten_form, StartShowsTheFirstTaskWithTheFormAsDesigned)
     EXPECT_EQ(f->Height(), 6345);
     EXPECT_TRUE(f->Auswahl->Visible());
     EXPECT_TRUE(f->WFehler->Visible());
-    QStringList captions;
-    for (int i = 1; i <= Words; ++i)
-        captions << f->Wortauswahl[i]->Caption();
-    EXPECT_EQ(captions.join(' '), "Schaf Oma Opa Maus Lupe Schule Fisch Affe Schiff Film Mama Papa "
-                                  "Sofa Mofa Schale Schal Esel Schi Ali Uli");
+    EXPECT_EQ(itemMenuCaptions(f->Wortauswahl), "Schaf Oma Opa Maus Lupe Schule Fisch Affe Schiff Film Mama Papa "
+                                                "Sofa Mofa Schale Schal Esel Schi Ali Uli");
     EXPECT_EQ(f->Auswahl->Caption(), "Auswahl einzelner Wörter");
 
     f->Wortauswahl[1]->DoClick();
@@ -126,8 +123,7 @@ TEST_F(klangkarten_form, AMissingPictureIsNamedAndEndsTheProgram)
     PressKey(f, Qt::Key_F6);
     for (int i = 0; i < 10 && !vb::Ending(); ++i)
         f->Wortauswahl[17]->DoClick();
-    EXPECT_EQ(messages, QStringList{"Die Bilddatei bild17.hbm fehlt."});
-    EXPECT_TRUE(vb::Ending());
+    EXPECT_TRUE(endedForMissingPicture("bild17.hbm"));
 }
 
 // ---- answers -----------------------------------------------------------------------------
@@ -168,8 +164,9 @@ TEST_F(klangkarten_form, ClicksShowTickOrCrossAtTheLowerLeftAndTheFirstResultIsP
         for (vb::PictureBox* mark : {f->Bild8, f->Bild9})
             EXPECT_EQ(mark->pos(), QPoint(vb::Px(172), vb::Px(2745)));
         EXPECT_EQ(readScene(f).buttons, s.buttons) << "the task stays until the next one";
-        expected << line(WordText(s.word), c.firstRight);
-        if (!c.firstRight || !c.tick)
+        expected << taskLine(WordText(s.word), c.firstRight);
+        // Left with the next-task button, solved or not: the block counts the first try.
+        if (!c.firstRight)
             ++expectedErrors;
         ClickOn(f->Neues);
         EXPECT_TRUE(f->Bild8->isHidden());
@@ -225,7 +222,7 @@ TEST_F(klangkarten_form, AWordFromTheMenuComesAtOnceOutsideTheDrawAndUncounted)
     EXPECT_EQ(ReadFile(RG().ZufallDatei).count('\n'), 2);
     EXPECT_NE(f->WortNummer, first);
     f->Bild10->DoClick();
-    EXPECT_EQ(PupilTaskLines(pupilFile()), (QStringList{line("Uli", true), line("Uli", false)}));
+    EXPECT_EQ(PupilTaskLines(pupilFile()), (QStringList{taskLine("Uli", true), taskLine("Uli", false)}));
 }
 
 // ---- blocks of ten -------------------------------------------------------------------------
@@ -233,22 +230,16 @@ TEST_F(klangkarten_form, AWordFromTheMenuComesAtOnceOutsideTheDrawAndUncounted)
 TEST_F(klangkarten_form, TheResultsFormFollowsTenTasksWithTheirCounts)
 {
     Form1* f = start(QString(), options(0, -1));
-    int right = -1, wrong = -1;
-    AnswerModal([&](vb::Form* form) {
-        auto* p = dynamic_cast<frame::Protokoll*>(form);
-        ASSERT_NE(p, nullptr);
-        right = p->RichtigeA;
-        wrong = p->FalscheA;
-        ClickOn(p->Wiederholen);
-    });
+    ResultsSeen results;
+    answerResults(results, ResultsButton::Wiederholen);
     for (int t = 1; t <= 10; ++t) {
         if (t == 4)
             answerWrong(f);
         answerRight(f);
         ClickOn(f->Neues);
     }
-    EXPECT_EQ(right, 9);
-    EXPECT_EQ(wrong, 1);
+    EXPECT_EQ(results.right, 9);
+    EXPECT_EQ(results.wrong, 1);
     EXPECT_EQ(G().AufgabenZahl, 0);
     EXPECT_TRUE(f->IsLoaded());
 }
@@ -295,9 +286,7 @@ TEST_F(klangkarten_form, TheExitButtonReturnsToTheLauncherWithThePupil)
     Form1* f = start(pupilCommand(), options(1));
     ClickOn(f->Bild10);
     EXPECT_TRUE(vb::Ending());
-    ASSERT_EQ(starts.size(), 1u);
-    EXPECT_EQ(starts[0].program, root() + "/leitstand_g");
-    EXPECT_EQ(starts[0].args, (QStringList{"1", "/n=\"Anna\""}));
+    EXPECT_TRUE(launcherStartedWith(QStringList{"1", "/n=\"Anna\""}));
 }
 
 // Run by hand with --gtest_also_run_disabled_tests: pictures of the window to look at.

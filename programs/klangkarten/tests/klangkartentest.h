@@ -4,11 +4,10 @@
 #include "form1.h"
 #include "protokoll.h"
 #include "readingglobal.h"
+#include "readingprogramtest.h"
 #include "ruvorglobal.h"
-#include "testkit.h"
 #include "vbfiles.h"
 
-#include <QDir>
 #include <QImage>
 
 namespace klangkartentest {
@@ -20,54 +19,18 @@ using frame::RG;
 // Sound codes as their files are named on disk.
 inline const QStringList kSoundFiles = {"a", "e", "f", "i", "l", "m", "o", "p", "s", "sch", "u", "blank"};
 
-class KlangkartenTest : public testkit::GuiTest {
+class KlangkartenTest : public frametest::ReadingProgramTest {
 protected:
-    void SetUp() override
-    {
-        GuiTest::SetUp();
-        frame::ResetGlobals();
-        frame::ResetReadingGlobals();
-        vb::SetAppTitle(QStringLiteral("KQ Klangkarten lesen"));
-        InstallProgramFolder(QStringLiteral(STAGE_LESE));
-        familyFolder = dataHome + QStringLiteral("/KQ Software/Komplettbox/Wortgarten");
-        pupilRoot = root() + QStringLiteral("/schule");
-        QDir().mkpath(pupilRoot);
-    }
-
-    void TearDown() override
-    {
-        GuiTest::TearDown();
-        frame::ResetGlobals();
-        frame::ResetReadingGlobals();
-    }
+    void SetUp() override { SetUpProgram(QStringLiteral("KQ Klangkarten lesen"), QStringLiteral(STAGE_LESE)); }
 
     static frame::ReadingOptions options(int protSave = 0, int proto = 0)
     {
-        frame::ReadingOptions o;
-        o.OptFarbtiefe = 2;
-        o.OptProtSave = protSave;
-        o.OptProto = proto;
-        return o;
+        return {.OptFarbtiefe = 2, .OptProto = proto, .OptProtSave = protSave};
     }
 
     Form1* start(const QString& command, const frame::ReadingOptions& o = options())
     {
-        WriteFile(programDir + QStringLiteral("/options.ini"), frame::ReadingOptionBytes(o));
-        vb::SetCommand(command);
-        return StartForm<Form1>();
-    }
-
-    QString pupilCommand(const QString& tail = {}) const
-    {
-        return QStringLiteral("Q /p=\"%1\" /n=\"Anna\"%2").arg(pupilRoot, tail);
-    }
-    QString pupilFile() const { return pupilRoot + QStringLiteral("/Protokoll_2/Anna.txt"); }
-    QString blockFile() const { return familyFolder + QStringLiteral("/Protokoll.txt"); }
-
-    static QString line(const QString& word, bool right)
-    {
-        return QStringLiteral("Die Aufgabe \"%1\" wurde beim ersten Versuch %2 gelöst.")
-            .arg(word, right ? "richtig" : "falsch");
+        return StartWithOptionFile<Form1>(frame::ReadingOptionBytes(o), command);
     }
 
     // ---- the task as a child sees it ----------------------------------------------------
@@ -124,9 +87,6 @@ protected:
 
     void answerRight(Form1* f) { ClickOn(f->Taste(readScene(f).rightButton)); }
     void answerWrong(Form1* f) { ClickOn(f->Taste(readScene(f).rightButton % 3 + 1)); }
-
-    QString familyFolder;
-    QString pupilRoot;
 };
 
 }  // namespace klangkartentest

@@ -7,8 +7,6 @@
 #include "printer.h"
 #include "readingdialogs.h"
 
-#include <QRegularExpression>
-
 #include <ostream>
 
 namespace {
@@ -30,17 +28,10 @@ protected:
     // The teacher opens the teacher menu, asks for a worksheet and answers the dialog.
     void print(Form1* f, bool all, bool ok = true)
     {
-        AnswerModal([all, ok](vb::Form* form) {
-            auto* q = dynamic_cast<frame::ReadingQualitaet*>(form);
-            ASSERT_NE(q, nullptr);
+        printWorksheet(f, all, ok, [](frame::ReadingQualitaet* q) {
             EXPECT_EQ(q->alle->text(), "Alle Wörter ( 20 Wörter, 7 Seiten )");
             EXPECT_TRUE(q->aktuelle->Value());
-            (all ? q->alle : q->aktuelle)->SetValue(true);
-            (ok ? q->Command1 : q->Command2)->DoClick();
         });
-        if (!f->dasmenu->Visible())
-            PressKey(f, Qt::Key_F6);
-        f->Drucken->DoClick();
     }
 
     // The printed pictures named by their stems.
@@ -76,11 +67,7 @@ TEST_F(klangkarten_print, TheCurrentWordPrintsItsPictureBesideItsSoundsInLandsca
         f->Wortauswahl_Click(18);   // Schi: two blanks
     answerWrong(f);
     QStringList captions;
-    vb::Printer().SetRefuseHook([&](const char* call, int) {
-        if (QByteArray(call) == "PaintPicture")
-            captions << f->Neues->Caption();
-        return false;
-    });
+    testkit::OnEachDrawing("PaintPicture", [&] { captions << f->Neues->Caption(); });
     print(f, false);
     EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
     ASSERT_EQ(printer->jobs.size(), 1u);
@@ -93,6 +80,7 @@ TEST_F(klangkarten_print, TheCurrentWordPrintsItsPictureBesideItsSoundsInLandsca
 
     EXPECT_EQ(printer->orientation, vb::OrientPortrait) << "the printer's orientation comes back";
     EXPECT_EQ(f->Neues->Caption(), kDone);
+    testkit::ExpectPictureOverCaption(*f->Neues);
     EXPECT_EQ(f->WortNummer, 18) << "the task stays";
     EXPECT_FALSE(f->Bild9->isHidden());
     EXPECT_TRUE(f->isEnabled());
@@ -146,11 +134,7 @@ TEST_F(klangkarten_print, TheFormIsDisabledWhileAllWordsPrint)
 {
     Form1* f = start(QString());
     std::vector<bool> enabled;
-    vb::Printer().SetRefuseHook([&](const char* call, int) {
-        if (QByteArray(call) == "PaintPicture")
-            enabled.push_back(f->isEnabled());
-        return false;
-    });
+    testkit::OnEachDrawing("PaintPicture", [&] { enabled.push_back(f->isEnabled()); });
     print(f, true);
     ASSERT_FALSE(enabled.empty());
     EXPECT_EQ(std::count(enabled.begin(), enabled.end(), true), 0);
@@ -185,12 +169,7 @@ class klangkarten_printFailure : public klangkarten_print, public ::testing::Wit
 TEST_P(klangkarten_printFailure, ShowsItsMessageAndLeavesEverythingAsItWas)
 {
     const PrintFailure& c = GetParam();
-    printer->paperSize = c.paper;
-    printer->fixedOrientation = c.fixedOrientation;
-    if (c.refusePicture)
-        vb::Printer().SetRefuseHook([&c](const char* call, int n) {
-            return QByteArray(call) == "PaintPicture" && n == c.refusePicture;
-        });
+    testkit::MakePrinterFail(printer, c.paper, c.fixedOrientation, c.refusePicture);
     Form1* f = start(QString());
     answerWrong(f);
     const Scene before = readScene(f);
@@ -229,21 +208,15 @@ INSTANTIATE_TEST_SUITE_P(
 // The same worksheet as an A4 PDF in landscape, its first page turned into a PNG to look at.
 TEST_F(klangkarten_print, AllWordsMakeASevenPageLandscapeA4Pdf)
 {
-    const QString pdf = root() + "/klangkarten.pdf";
-    vb::Printer().SetBackend(std::make_unique<vb::PdfFileBackend>(pdf));
+    const testkit::PdfSheets pdf("klangkarten.pdf");
     Form1* f = start(QString());
     print(f, true);
     EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
-    const QString info = testkit::RunTool("pdfinfo", {pdf});
-    EXPECT_TRUE(info.contains(QRegularExpression("Pages:\\s+7\\n"))) << info.toStdString();
-    EXPECT_TRUE(info.contains(QRegularExpression("Page size:\\s+842 x 595 pts \\(A4\\)"))) << info.toStdString();
-    const QString png = root() + "/page";
-    testkit::RunTool("pdftoppm", {"-png", "-r", "40", "-f", "1", "-l", "1", pdf, png});
-    const QImage page(png + "-1.png");
-    ASSERT_FALSE(page.isNull());
-    EXPECT_GT(page.width(), page.height()) << "landscape";
-    if (const QByteArray keep = qgetenv("KLANGKARTEN_PDF"); !keep.isEmpty())
-        QFile::copy(pdf, QString::fromLocal8Bit(keep));
+    EXPECT_EQ(pdf.Pages(), 7);
+    EXPECT_EQ(pdf.PageSize(), "842 x 595 pts (A4)");
+    const testkit::PdfPage page = pdf.Page(1, 40);
+    ASSERT_FALSE(page.image.isNull());
+    EXPECT_GT(page.image.width(), page.image.height()) << "landscape";
 }
 
 }  // namespace

@@ -4,9 +4,9 @@
 // check that the screen shows the scene.
 #include "drag.h"
 #include "form1.h"
+#include "mathprogramtest.h"
 #include "options.h"
 #include "ruvorglobal.h"
-#include "testkit.h"
 
 #include <QTest>
 
@@ -14,38 +14,19 @@
 
 namespace kraut {
 
-class KrautTest : public testkit::GuiTest {
+class KrautTest : public frametest::MathProgramTest {
 protected:
-    void SetUp() override
-    {
-        GuiTest::SetUp();
-        frame::ResetGlobals();
-        vb::SetAppTitle(QStringLiteral("KQ Löwenzahn"));
-        InstallProgramFolder(QStringLiteral(STAGE_RUVOR));
-    }
-
-    void TearDown() override
-    {
-        vb::EndDrag();
-        GuiTest::TearDown();
-        frame::ResetGlobals();
-    }
+    void SetUp() override { SetUpProgram(QStringLiteral("KQ Löwenzahn"), QStringLiteral(STAGE_RUVOR)); }
 
     static frame::MathOptions options(int protSave = 0, int proto = 0, int farbtiefe = 2)
     {
-        frame::MathOptions o;
-        o.OptFarbtiefe = farbtiefe;
-        o.OptProtSave = protSave;
-        o.OptProto = proto;
-        return o;
+        return {.OptFarbtiefe = farbtiefe, .OptProto = proto, .OptProtSave = protSave};
     }
 
     // nullptr when the start ended the program.
     Form1* start(const QString& command = {}, const frame::MathOptions& o = options())
     {
-        WriteFile(programDir + QStringLiteral("/options.ini"), frame::MathOptionBytes(o));
-        vb::SetCommand(command);
-        return StartForm<Form1>();
+        return StartWithOptionFile<Form1>(frame::MathOptionBytes(o), command);
     }
 
     // The child puts these dandelions into the vase, in this order.

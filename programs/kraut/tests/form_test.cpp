@@ -9,7 +9,6 @@
 #include "vbfiles.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QFileInfo>
 #include <QPointer>
 #include <QSet>
@@ -25,32 +24,8 @@ using namespace kraut;
 
 const QString kCaption = QStringLiteral("KQ Löwenzahn - Mengen herstellen ;   <F6> für Lehrermenü");
 
-QString line(int target, bool right)
-{
-    return QStringLiteral("Die Aufgabe \"%1\" wurde beim ersten Versuch %2 gelöst.")
-        .arg(target)
-        .arg(right ? "richtig" : "falsch");
-}
-
 class kraut_form : public KrautTest {
 protected:
-    void SetUp() override
-    {
-        KrautTest::SetUp();
-        familyFolder = dataHome + QStringLiteral("/KQ Software/Komplettbox/Zahlgarten");
-        pupilRoot = root() + QStringLiteral("/schule");
-        QDir().mkpath(pupilRoot);
-    }
-
-    QString pupilCommand(const QString& tail = {}) const
-    {
-        return QStringLiteral("Q /p=\"%1\" /n=\"Anna\"%2").arg(pupilRoot, tail);
-    }
-
-    QString pupilFile() const { return pupilRoot + QStringLiteral("/Protokoll_2/Anna.txt"); }
-    QString blockFile() const { return familyFolder + QStringLiteral("/Protokoll.txt"); }
-    QStringList pupilTaskLines() const { return PupilTaskLines(pupilFile()); }
-
     static int target(Form1* f) { return f->Bezeichnung1->Caption().toInt(); }
 
     // The child puts n more dandelions into the vase, the first ones still on the meadow.
@@ -84,9 +59,6 @@ protected:
             ClickOn(f->Neues);
         }
     }
-
-    QString familyFolder;
-    QString pupilRoot;
 };
 
 // ---- start-up ---------------------------------------------------------------------------
@@ -162,9 +134,7 @@ TEST_P(kraut_missing, MissingPictureIsNamedAndEndsTheProgram)
     const MissingCase c = GetParam();
     QFile::remove(programDir + "/" + c.file);
     QPointer<Form1> f = start({}, options(0, 0, c.farbtiefe));
-    EXPECT_EQ(messages, QStringList{QStringLiteral("Die Bilddatei %1 fehlt.").arg(c.file)});
-    EXPECT_TRUE(vb::Ending());
-    EXPECT_FALSE(f && f->IsLoaded());
+    EXPECT_TRUE(endedForMissingPicture(c.file, f));
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, kraut_missing,
@@ -422,7 +392,7 @@ TEST_F(kraut_form, ChecksShowTheirMarksAndOnlyTheFirstResultIsProtocolled)
     expectSceneShown(f);
     EXPECT_EQ(target(f), 3);
     EXPECT_EQ(G().AufgabeFalsch, -1);
-    EXPECT_EQ(pupilTaskLines().mid(before), QStringList{line(3, false)});
+    EXPECT_EQ(pupilTaskLines().mid(before), QStringList{taskLine("3", false)});
 
     // A dandelion that only visits the meadow leaves the wrong mark; the vase taking one
     // hides it.
@@ -458,7 +428,7 @@ TEST_F(kraut_form, ChecksShowTheirMarksAndOnlyTheFirstResultIsProtocolled)
     answerRight(f);
     EXPECT_FALSE(f->Richtig->isHidden());
     EXPECT_EQ(G().AufgabeFalsch, 0);
-    EXPECT_EQ(pupilTaskLines().mid(before), (QStringList{line(3, false), line(n, true)}));
+    EXPECT_EQ(pupilTaskLines().mid(before), (QStringList{taskLine("3", false), taskLine(QString::number(n), true)}));
 }
 
 TEST_F(kraut_form, ARightCheckOfThreeIsProtocolledAsRightAtTheFirstTry)
@@ -476,14 +446,8 @@ TEST_F(kraut_form, ARightCheckOfThreeIsProtocolledAsRightAtTheFirstTry)
 TEST_F(kraut_form, ResultsFormAfterTenTasksCountsTheTasksWrongAtTheFirstTry)
 {
     Form1* f = start(pupilCommand(), options(1, -1));
-    int right = -1, wrong = -1;
-    AnswerModal([&](vb::Form* form) {
-        auto* p = dynamic_cast<frame::Protokoll*>(form);
-        ASSERT_NE(p, nullptr);
-        right = p->RichtigeA;
-        wrong = p->FalscheA;
-        ClickOn(p->Wiederholen->isHidden() ? p->Weiter : p->Wiederholen);
-    });
+    ResultsSeen results;
+    answerResults(results, ResultsButton::Offered);
     QStringList tasks;
     for (int t = 1; t <= 10; ++t) {
         tasks << f->Bezeichnung1->Caption();
@@ -492,14 +456,14 @@ TEST_F(kraut_form, ResultsFormAfterTenTasksCountsTheTasksWrongAtTheFirstTry)
         answerRight(f);
         ClickOn(f->Neues);
     }
-    EXPECT_EQ(right, 8);
-    EXPECT_EQ(wrong, 2);
+    EXPECT_EQ(results.right, 8);
+    EXPECT_EQ(results.wrong, 2);
     EXPECT_EQ(G().AufgabenZahl, 0);
     EXPECT_TRUE(f->IsLoaded());
     const QStringList lines = pupilTaskLines();
     ASSERT_EQ(lines.size(), 10);
     for (int t = 0; t < 10; ++t)
-        EXPECT_EQ(lines[t], line(tasks[t].toInt(), t != 1 && t != 8));
+        EXPECT_EQ(lines[t], taskLine(tasks[t], t != 1 && t != 8));
 }
 
 // ---- supervised blocks and the end ------------------------------------------------------
@@ -515,9 +479,7 @@ TEST_F(kraut_form, SupervisedBlockHidesTheExitRefusesTheCloseBoxAndEndsByTheTeac
     f->close();
     EXPECT_TRUE(f->IsLoaded()) << "a supervised block can't be closed by the user";
 
-    PressKey(f, Qt::Key_F6);
-    EXPECT_TRUE(f->M_Ende->Visible());
-    f->M_Ende->DoClick();
+    chooseTeacherMenu(f, f->M_Ende);
     EXPECT_TRUE(vb::Ending());
     EXPECT_TRUE(starts.empty()) << "a supervised block returns to no launcher";
     const QString block = vb::FromAnsi(ReadFile(blockFile()));
@@ -538,9 +500,7 @@ TEST_F(kraut_form, ExitReturnsToTheLauncherWithThePupilsName)
     Form1* f = start(pupilCommand(), options(1));
     ClickOn(f->EndeKnopf);
     EXPECT_TRUE(vb::Ending());
-    ASSERT_EQ(starts.size(), 1u);
-    EXPECT_EQ(starts[0].program, root() + "/leitstand_g");
-    EXPECT_EQ(starts[0].args, (QStringList{"3", "/n=\"Anna\""}));
+    EXPECT_TRUE(launcherStartedWith(QStringList{"3", "/n=\"Anna\""}));
 }
 
 // Run by hand with --gtest_also_run_disabled_tests: pictures of the window to look at.

@@ -11,8 +11,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QRegularExpression>
-#include <QTemporaryDir>
 
 #include <algorithm>
 
@@ -79,19 +77,6 @@ protected:
                 pictures.Add(QStringLiteral("Vase%1.%2").arg(n).arg(s),
                              vb::LoadPictureFrom(programDir, QStringLiteral("Vase%1.%2").arg(n).arg(s)));
         return pictures.Lines(page);
-    }
-
-    static frame::Qualitaet* dialog(vb::Form* f) { return static_cast<frame::Qualitaet*>(f); }
-
-    // F6 shows the teacher menu; "Drucken" opens the dialog, which `answer` closes.
-    void teacherPrints(Form1* f, std::function<void(frame::Qualitaet*)> answer)
-    {
-        AnswerModal([answer](vb::Form* d) { answer(dialog(d)); });
-        if (!f->dasmenu->Visible())
-            PressKey(f, Qt::Key_F6);
-        ASSERT_TRUE(f->Drucken->Visible());
-        f->Drucken->Action()->trigger();
-        ProcessEvents();
     }
 
     void printOk(Form1* f)
@@ -268,18 +253,13 @@ INSTANTIATE_TEST_SUITE_P(Causes, kraut_failure,
 TEST_F(kraut_print, ThePageMakesAOnePageA4Pdf)
 {
     Form1* f = start();
-    QTemporaryDir tmp;
-    const QString out = qEnvironmentVariableIsEmpty("KQ_KEEP_PDF") ? tmp.path() : qEnvironmentVariable("KQ_KEEP_PDF");
-    const QString pdf = out + "/kraut-vasen.pdf";
-    vb::Printer().SetBackend(std::make_unique<vb::PdfFileBackend>(pdf));
+    const testkit::PdfSheets pdf("kraut-vasen.pdf");
     printOk(f);
     EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
-    const QString info = testkit::RunTool("pdfinfo", {pdf});
-    EXPECT_TRUE(info.contains(QRegularExpression("Pages:\\s+1\\n"))) << info.toStdString();
-    EXPECT_TRUE(info.contains("(A4)")) << info.toStdString();
-    EXPECT_EQ(testkit::RunTool("pdftotext", {"-layout", pdf, "-"}).simplified(), "0 1 2 3 4 5 6");
-    testkit::RunTool("pdftoppm", {"-png", "-r", "60", pdf, out + "/kraut-seite"});
-    EXPECT_TRUE(QFile::exists(out + "/kraut-seite-1.png"));
+    EXPECT_EQ(pdf.Pages(), 1);
+    EXPECT_TRUE(pdf.IsA4());
+    EXPECT_EQ(testkit::RunTool("pdftotext", {"-layout", pdf.Path(), "-"}).simplified(), "0 1 2 3 4 5 6");
+    EXPECT_FALSE(pdf.Page(1, 60).image.isNull());
 }
 
 }  // namespace

@@ -5,14 +5,15 @@
 // and the recorded sounds, pauses and program starts tell what happened.
 #include "form1.h"
 #include "printbackends.h"
+#include "printcheck.h"
 #include "printer.h"
 #include "protokoll.h"
 #include "readingdialogs.h"
 #include "readingglobal.h"
+#include "readingprogramtest.h"
 #include "ruvorglobal.h"
 #include "sound.h"
 #include "tasks.h"
-#include "testkit.h"
 #include "vbfiles.h"
 
 #include <QCoreApplication>
@@ -21,8 +22,6 @@
 #include <QHash>
 #include <QImage>
 #include <QPointer>
-#include <QProcess>
-#include <QRegularExpression>
 #include <QSet>
 
 #include <algorithm>
@@ -66,18 +65,12 @@ std::vector<std::pair<QString, QSize>> programFiles()
 // A picture as it is compared: the same pixels whatever format it was loaded in.
 QImage pixels(const QPixmap& p) { return p.toImage().convertToFormat(QImage::Format_ARGB32); }
 
-class lettertor1_form : public testkit::GuiTest {
+class lettertor1_form : public frametest::ReadingProgramTest {
 protected:
     void SetUp() override
     {
-        GuiTest::SetUp();
-        frame::ResetGlobals();
-        frame::ResetReadingGlobals();
-        vb::SetAppTitle(QStringLiteral("KQ Lettertor 1"));
-        installProgramFolder();
-        familyFolder = dataHome + QStringLiteral("/KQ Software/Komplettbox/Wortgarten");
-        pupilRoot = root() + QStringLiteral("/schule");
-        QDir().mkpath(pupilRoot);
+        SetUpProgram(QStringLiteral("KQ Lettertor 1"), QStringLiteral(STAGE_LESE), programFiles());
+        installSounds();
         vb::SetSoundHook([this](const QString& path, bool wait) {
             sounds << QFileInfo(path).fileName();
             EXPECT_TRUE(wait) << "the words are spoken one after the other";
@@ -88,16 +81,13 @@ protected:
 
     void TearDown() override
     {
-        GuiTest::TearDown();
+        ReadingProgramTest::TearDown();
         vb::SetSoundHook(nullptr);
-        frame::ResetGlobals();
-        frame::ResetReadingGlobals();
     }
 
-    // The staged pictures and sounds; what the stage lacks yet gets a plain stand-in.
-    void installProgramFolder()
+    // The staged sounds; what the stage lacks yet gets a plain stand-in.
+    void installSounds()
     {
-        InstallProgramFolder(QStringLiteral(STAGE_LESE), programFiles());
         for (const QString& w : allWords()) {
             const QString path = programDir + QLatin1Char('/') + w + QStringLiteral(".wav");
             if (!QFileInfo::exists(path))
@@ -107,37 +97,13 @@ protected:
 
     static frame::ReadingOptions options(int sprache = -1, int protSave = 0, int proto = 0)
     {
-        frame::ReadingOptions o;
-        o.OptFarbtiefe = 2;
-        o.OptSprache = sprache;
-        o.OptProtSave = protSave;
-        o.OptProto = proto;
-        return o;
+        return {.OptFarbtiefe = 2, .OptSprache = sprache, .OptProto = proto, .OptProtSave = protSave};
     }
 
     Form1* start(const QString& command, const frame::ReadingOptions& o = options())
     {
-        WriteFile(programDir + QStringLiteral("/options.ini"), frame::ReadingOptionBytes(o));
-        vb::SetCommand(command);
-        return StartForm<Form1>();
+        return StartWithOptionFile<Form1>(frame::ReadingOptionBytes(o), command);
     }
-
-    QString pupilCommand(const QString& tail = {}) const
-    {
-        return QStringLiteral("Q /p=\"%1\" /n=\"Anna\"%2").arg(pupilRoot, tail);
-    }
-    QString pupilFile() const { return pupilRoot + QStringLiteral("/Protokoll_2/Anna.txt"); }
-    QString blockFile() const { return familyFolder + QStringLiteral("/Protokoll.txt"); }
-
-    QStringList pupilTaskLines() const { return PupilTaskLines(pupilFile()); }
-
-    static QString line(const QString& word, bool right)
-    {
-        return QStringLiteral("Die Aufgabe \"%1\" wurde beim ersten Versuch %2 gelöst.")
-            .arg(word, right ? "richtig" : "falsch");
-    }
-
-    void placeLauncher() { WriteFile(root() + QStringLiteral("/leitstand_g"), "#!/bin/sh\n"); }
 
     // ---- the task as a child sees it ----------------------------------------------------
 
@@ -190,8 +156,6 @@ protected:
 
     static int markTop(int position) { return vb::Px(std::array{0, 90, 1770, 3450}[position]); }
 
-    QString familyFolder;
-    QString pupilRoot;
     QStringList sounds;
     std::function<void(const QString&)> onSound;
 };
@@ -230,7 +194,7 @@ TEST_F(lettertor1_form, StartShowsTheFirstTaskWithTheFormAsDesigned)
 
     answerRight(f);
     f->Bild7->DoClick();
-    EXPECT_EQ(pupilTaskLines(), QStringList{line(RightWord(s.item), true)});
+    EXPECT_EQ(pupilTaskLines(), QStringList{taskLine(RightWord(s.item), true)});
     EXPECT_TRUE(vb::FromAnsi(ReadFile(pupilFile())).contains("Programm Lettertor 1:\r\n"));
 }
 
@@ -284,8 +248,7 @@ TEST_F(lettertor1_form, AMissingWordPictureIsNamedAndEndsTheProgram)
     f->Wortauswahl[3]->DoClick();                // "F": Fisch or Fuß
     for (int i = 0; i < 20 && !vb::Ending(); ++i)
         f->Wortauswahl[3]->DoClick();
-    EXPECT_EQ(messages, QStringList{"Die Bilddatei Bild3a.bmm fehlt."});
-    EXPECT_TRUE(vb::Ending());
+    EXPECT_TRUE(endedForMissingPicture("Bild3a.bmm"));
 }
 
 // ---- answers -----------------------------------------------------------------------------
@@ -330,9 +293,9 @@ TEST_F(lettertor1_form, ClicksShowTickOrCrossBesideTheButtonAndTheFirstResultIsP
         EXPECT_EQ(G().AufgabeFalsch != 0, !c.firstRight);
         // The task and its pictures stay until the next one is asked for.
         EXPECT_EQ(readScene(f).words, s.words);
-        expected << line(RightWord(s.item), c.firstRight);
-        // An unsolved task left with the next-task button is wrong, whatever came first.
-        if (!c.firstRight || !c.tick)
+        expected << taskLine(RightWord(s.item), c.firstRight);
+        // Left with the next-task button, solved or not: the block counts the first try.
+        if (!c.firstRight)
             ++expectedErrors;
         ClickOn(f->Neues);
         EXPECT_TRUE(f->Bild5->isHidden());
@@ -450,10 +413,7 @@ TEST_F(lettertor1_form, TheTeacherChoosesALetterForTheNextTaskOutsideTheDraw)
     Form1* f = start(pupilCommand(), options(-1, 1));
     PressKey(f, Qt::Key_F6);
     ASSERT_TRUE(f->Auswahl->Visible());
-    QStringList captions;
-    for (int i = 1; i <= Letters; ++i)
-        captions << f->Wortauswahl[i]->Caption();
-    EXPECT_EQ(captions.join(' '), "A E F I L M O P S Sch U");
+    EXPECT_EQ(itemMenuCaptions(f->Wortauswahl), "A E F I L M O P S Sch U");
 
     const QByteArray used = ReadFile(RG().ZufallDatei);
     QSet<int> seen;
@@ -481,7 +441,7 @@ TEST_F(lettertor1_form, TheTeacherChoosesALetterForTheNextTaskOutsideTheDraw)
     EXPECT_EQ(G().AufgabenZahl, 1);
     EXPECT_EQ(ReadFile(RG().ZufallDatei).count('\n'), used.count('\n') + 1);
     f->Bild7->DoClick();
-    EXPECT_EQ(pupilTaskLines(), QStringList{line(word, false)});
+    EXPECT_EQ(pupilTaskLines(), QStringList{taskLine(word, false)});
 }
 
 // ---- blocks of ten -------------------------------------------------------------------------
@@ -491,17 +451,8 @@ TEST_F(lettertor1_form, TheTeacherChoosesALetterForTheNextTaskOutsideTheDraw)
 TEST_F(lettertor1_form, TheResultsFormFollowsTenTasksWithTheirCounts)
 {
     Form1* f = start(QString(), options(-1, 0, -1));
-    int right = -1, wrong = -1;
-    bool nextShown = true, repeatShown = false;
-    AnswerModal([&](vb::Form* form) {
-        auto* p = dynamic_cast<frame::Protokoll*>(form);
-        ASSERT_NE(p, nullptr);
-        right = p->RichtigeA;
-        wrong = p->FalscheA;
-        nextShown = !p->Weiter->isHidden();
-        repeatShown = !p->Wiederholen->isHidden();
-        ClickOn(p->Wiederholen);
-    });
+    ResultsSeen results;
+    answerResults(results, ResultsButton::Wiederholen);
     for (int t = 1; t <= 10; ++t) {
         if (t == 2 || t == 9)
             answerWrong(f);
@@ -509,10 +460,9 @@ TEST_F(lettertor1_form, TheResultsFormFollowsTenTasksWithTheirCounts)
         EXPECT_EQ(G().AufgabenZahl, t - 1);
         ClickOn(f->Neues);
     }
-    EXPECT_EQ(right, 8);
-    EXPECT_EQ(wrong, 2);
-    EXPECT_FALSE(nextShown);
-    EXPECT_TRUE(repeatShown);
+    EXPECT_EQ(results.right, 8);
+    EXPECT_EQ(results.wrong, 2);
+    EXPECT_EQ(results.buttons, QStringList{"Wiederholen"});
     EXPECT_EQ(G().AufgabenZahl, 0);
     EXPECT_EQ(G().FehlerZahl, 0);
     EXPECT_TRUE(f->IsLoaded());
@@ -532,13 +482,8 @@ TEST_F(lettertor1_form, ASupervisedBlockCantBeLeftByTheChildAndEndsWithTheResult
     EXPECT_FALSE(f->Auswahl->Action()->isEnabled());
     EXPECT_TRUE(f->M_Ende->Visible());
 
-    bool repeatOnly = false;
-    AnswerModal([&](vb::Form* form) {
-        auto* p = dynamic_cast<frame::Protokoll*>(form);
-        ASSERT_NE(p, nullptr);
-        repeatOnly = p->Weiter->isHidden() && p->Ende->isHidden() && !p->Wiederholen->isHidden();
-        ClickOn(p->Wiederholen);
-    });
+    ResultsSeen results;
+    answerResults(results, ResultsButton::Wiederholen);
     for (int t = 1; t <= 10; ++t) {
         if (t == 3 || t == 5) {
             answerWrong(f);
@@ -548,7 +493,7 @@ TEST_F(lettertor1_form, ASupervisedBlockCantBeLeftByTheChildAndEndsWithTheResult
         answerRight(f);
         ClickOn(f->Neues);
     }
-    EXPECT_TRUE(repeatOnly) << "two wrong tasks with one allowed: the block is repeated";
+    EXPECT_EQ(results.buttons, QStringList{"Wiederholen"}) << "two wrong tasks with one allowed: the block is repeated";
     EXPECT_EQ(G().AufgabenZahl, 0);
 
     answerRight(f);
@@ -577,9 +522,7 @@ TEST_F(lettertor1_form, TheExitButtonReturnsToTheLauncherWithThePupil)
     const QString used = RG().ZufallDatei;
     ClickOn(f->Bild7);
     EXPECT_TRUE(vb::Ending());
-    ASSERT_EQ(starts.size(), 1u);
-    EXPECT_EQ(starts[0].program, root() + "/leitstand_g");
-    EXPECT_EQ(starts[0].args, (QStringList{"1", "/n=\"Anna\""}));
+    EXPECT_TRUE(launcherStartedWith(QStringList{"1", "/n=\"Anna\""}));
     EXPECT_FALSE(QFileInfo::exists(used));
 }
 
@@ -598,16 +541,9 @@ protected:
     // The teacher opens the teacher menu, asks for a worksheet and answers the dialog.
     void print(Form1* f, bool all, bool ok = true)
     {
-        AnswerModal([all, ok](vb::Form* form) {
-            auto* q = dynamic_cast<frame::ReadingQualitaet*>(form);
-            ASSERT_NE(q, nullptr);
+        printWorksheet(f, all, ok, [](frame::ReadingQualitaet* q) {
             EXPECT_EQ(q->alle->text(), "Alle Wörter ( 22 Wörter, 3 Seiten )");
-            (all ? q->alle : q->aktuelle)->SetValue(true);
-            (ok ? q->Command1 : q->Command2)->DoClick();
         });
-        if (!f->dasmenu->Visible())
-            PressKey(f, Qt::Key_F6);
-        f->Drucken->DoClick();
     }
 
     // The word a printed picture shows, or "" when it is none of the word pictures.
@@ -662,6 +598,7 @@ TEST_F(lettertor1_print, TheCurrentTaskPrintsItsCardAndOnlyTheRightPicture)
 
     EXPECT_EQ(printer->orientation, vb::OrientLandscape) << "the printer's orientation comes back";
     EXPECT_EQ(f->Neues->Caption(), ">>>>>>>>");
+    testkit::ExpectPictureOverCaption(*f->Neues);
     EXPECT_EQ(readScene(f).item, before.item);
     EXPECT_EQ(f->RichtigePosition, 3);
 }
@@ -716,8 +653,7 @@ TEST_F(lettertor1_print, CancelOrTheCloseBoxPrintsNothing)
 {
     Form1* f = start(QString());
     print(f, true, false);
-    AnswerModal([](vb::Form* form) { form->close(); });
-    f->Drucken->DoClick();
+    teacherPrints(f, [](frame::Qualitaet* d) { d->close(); });   // its close box
     EXPECT_TRUE(printer->jobs.empty());
     EXPECT_TRUE(f->Neues->Caption().isEmpty());
     EXPECT_TRUE(messages.isEmpty());
@@ -742,13 +678,8 @@ class lettertor1_printFailure : public lettertor1_print, public ::testing::WithP
 TEST_P(lettertor1_printFailure, ShowsItsMessageAndLeavesEverythingAsItWas)
 {
     const PrintFailure& c = GetParam();
-    printer->paperSize = c.paper;
     printer->orientation = vb::OrientLandscape;
-    printer->fixedOrientation = c.fixedOrientation;
-    if (c.refusePicture)
-        vb::Printer().SetRefuseHook([&c](const char* call, int n) {
-            return QByteArray(call) == "PaintPicture" && n == c.refusePicture;
-        });
+    testkit::MakePrinterFail(printer, c.paper, c.fixedOrientation, c.refusePicture);
     Form1* f = start(QString());
     answerWrong(f);
     const Scene before = readScene(f);
@@ -788,19 +719,12 @@ INSTANTIATE_TEST_SUITE_P(
 // The same worksheet as an A4 PDF, as it goes out on a computer without a printer.
 TEST_F(lettertor1_print, AllItemsMakeAThreePageA4Pdf)
 {
-    const QString pdf = root() + "/lettertor1.pdf";
-    vb::Printer().SetBackend(std::make_unique<vb::PdfFileBackend>(pdf));
+    const testkit::PdfSheets pdf("lettertor1.pdf");
     Form1* f = start(QString());
     print(f, true);
     EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
-    QProcess info;
-    info.start("pdfinfo", {pdf});
-    ASSERT_TRUE(info.waitForFinished(10000));
-    const QString out = QString::fromUtf8(info.readAllStandardOutput());
-    EXPECT_TRUE(out.contains(QRegularExpression("Pages:\\s+3\\n"))) << out.toStdString();
-    EXPECT_TRUE(out.contains("(A4)")) << out.toStdString();
-    if (const QByteArray keep = qgetenv("LETTERTOR1_PDF"); !keep.isEmpty())
-        QFile::copy(pdf, QString::fromLocal8Bit(keep));
+    EXPECT_EQ(pdf.Pages(), 3);
+    EXPECT_TRUE(pdf.IsA4());
 }
 
 // ---- the end inside a loop ----------------------------------------------------------------

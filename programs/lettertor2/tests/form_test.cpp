@@ -70,7 +70,7 @@ TEST_F(lettertor2_form, StartShowsTheFirstTaskWithTheFormAsDesigned)
     answerRight(f);
     ClickOn(f->Exitknopf);
     EXPECT_TRUE(vb::Ending());
-    EXPECT_EQ(pupilTaskLines(), QStringList{line(lettertor2::TaskText(s.word), true)});
+    EXPECT_EQ(pupilTaskLines(), QStringList{taskLine(lettertor2::TaskText(s.word), true)});
     EXPECT_TRUE(vb::FromAnsi(ReadFile(pupilFile())).contains("Programm Lettertor 2:\r\n"));
 }
 
@@ -270,8 +270,9 @@ TEST_F(lettertor2_form, ClicksShowSunOrCloudBesideTheRowAndTheFirstTryCounts)
         EXPECT_EQ(G().AufgabeFalsch != 0, !c.firstRight);
         // The cards stay until the next task is asked for.
         EXPECT_EQ(readScene(f).card, s.card);
-        expected << line(lettertor2::TaskText(s.word), c.firstRight);
-        if (!c.firstRight || !c.sun)
+        expected << taskLine(lettertor2::TaskText(s.word), c.firstRight);
+        // Left with the next-task button, solved or not: the block counts the first try.
+        if (!c.firstRight)
             ++expectedErrors;
         ClickOn(f->Neues);
         EXPECT_TRUE(f->Bild8->isHidden());
@@ -307,11 +308,8 @@ TEST_F(lettertor2_form, TheTeacherChoosesAWordOutsideTheDraw)
     ASSERT_TRUE(f->Auswahl->Visible());
     EXPECT_EQ(f->Height(), 6930);
     EXPECT_EQ(f->Auswahl->Caption(), "Auswahl einzelner Wörter");
-    QStringList captions;
-    for (int i = 1; i <= Words; ++i)
-        captions << f->Wortauswahl[i]->Caption();
-    EXPECT_EQ(captions.join(' '), "Ampel Affe Esel Elefant Fuß Fahne Lampe Lupe Mama Mofa Ofen Oma Segel "
-                                  "Sofa Schere Schule Ufo Pilz Papa");
+    EXPECT_EQ(itemMenuCaptions(f->Wortauswahl), "Ampel Affe Esel Elefant Fuß Fahne Lampe Lupe Mama Mofa Ofen Oma Segel "
+                                                "Sofa Schere Schule Ufo Pilz Papa");
 
     const QByteArray used = ReadFile(RG().ZufallDatei);
     for (int i = 1; i <= Words; ++i) {
@@ -333,7 +331,7 @@ TEST_F(lettertor2_form, TheTeacherChoosesAWordOutsideTheDraw)
     }
     EXPECT_EQ(ReadFile(RG().ZufallDatei).count('\n'), used.count('\n') + 2) << "each next word is drawn";
     ClickOn(f->Exitknopf);
-    EXPECT_EQ(pupilTaskLines(), (QStringList{line("SCHE", true), line("SCHU", true)}));
+    EXPECT_EQ(pupilTaskLines(), (QStringList{taskLine("SCHE", true), taskLine("SCHU", true)}));
 }
 
 // ---- blocks of ten -------------------------------------------------------------------------
@@ -341,14 +339,8 @@ TEST_F(lettertor2_form, TheTeacherChoosesAWordOutsideTheDraw)
 TEST_F(lettertor2_form, TheResultsFormFollowsTenTasksWithTheirCounts)
 {
     Form1* f = start(QString(), options(0, -1));
-    int right = -1, wrong = -1;
-    AnswerModal([&](vb::Form* form) {
-        auto* p = dynamic_cast<frame::Protokoll*>(form);
-        ASSERT_NE(p, nullptr);
-        right = p->RichtigeA;
-        wrong = p->FalscheA;
-        ClickOn(p->Wiederholen);
-    });
+    ResultsSeen results;
+    answerResults(results, ResultsButton::Wiederholen);
     for (int t = 1; t <= 10; ++t) {
         if (t == 2)
             answerWrong(f);          // wrong at the first try
@@ -357,8 +349,8 @@ TEST_F(lettertor2_form, TheResultsFormFollowsTenTasksWithTheirCounts)
             answerWrong(f), answerRight(f);   // right at the first try, then wrong and right
         ClickOn(f->Neues);
     }
-    EXPECT_EQ(right, 9);
-    EXPECT_EQ(wrong, 1);
+    EXPECT_EQ(results.right, 9);
+    EXPECT_EQ(results.wrong, 1);
     EXPECT_EQ(G().AufgabenZahl, 0);
     EXPECT_TRUE(f->IsLoaded());
 }
@@ -377,13 +369,8 @@ TEST_F(lettertor2_form, ASupervisedBlockCantBeLeftByTheChildAndEndsWithTheResult
     EXPECT_TRUE(f->M_Ende->Visible());
     EXPECT_TRUE(f->WFehler->Visible());
 
-    bool repeatOnly = false;
-    AnswerModal([&](vb::Form* form) {
-        auto* p = dynamic_cast<frame::Protokoll*>(form);
-        ASSERT_NE(p, nullptr);
-        repeatOnly = p->Weiter->isHidden() && p->Ende->isHidden() && !p->Wiederholen->isHidden();
-        ClickOn(p->Wiederholen);
-    });
+    ResultsSeen results;
+    answerResults(results, ResultsButton::Wiederholen);
     for (int t = 1; t <= 9; ++t) {
         if (t == 3) {
             answerWrong(f);
@@ -396,7 +383,7 @@ TEST_F(lettertor2_form, ASupervisedBlockCantBeLeftByTheChildAndEndsWithTheResult
     // The teacher lets the child go on with an unsolved task: it counts as wrong.
     answerWrong(f);
     f->WFehler->DoClick();
-    EXPECT_TRUE(repeatOnly) << "two wrong tasks with one allowed: the block is repeated";
+    EXPECT_EQ(results.buttons, QStringList{"Wiederholen"}) << "two wrong tasks with one allowed: the block is repeated";
     EXPECT_EQ(G().AufgabenZahl, 0);
 
     answerRight(f);
@@ -425,9 +412,7 @@ TEST_F(lettertor2_form, TheExitButtonReturnsToTheLauncherWithThePupil)
     const QString used = RG().ZufallDatei;
     ClickOn(f->Exitknopf);
     EXPECT_TRUE(vb::Ending());
-    ASSERT_EQ(starts.size(), 1u);
-    EXPECT_EQ(starts[0].program, root() + "/leitstand_g");
-    EXPECT_EQ(starts[0].args, (QStringList{"1", "/n=\"Anna\""}));
+    EXPECT_TRUE(launcherStartedWith(QStringList{"1", "/n=\"Anna\""}));
     EXPECT_FALSE(QFileInfo::exists(used));
 }
 

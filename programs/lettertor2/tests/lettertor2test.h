@@ -4,11 +4,10 @@
 // child sees it: the word picture, the six cards and the row that spells the word's beginning.
 #include "form1.h"
 #include "readingglobal.h"
+#include "readingprogramtest.h"
 #include "ruvorglobal.h"
 #include "tasks.h"
-#include "testkit.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QImage>
 
@@ -29,53 +28,18 @@ inline QImage pixels(const QPixmap& p) { return p.toImage().convertToFormat(QIma
 // The card a button holds, at the card's own size.
 inline QPixmap cardOn(const vb::CommandButton* b) { return b->icon().pixmap(QSize(500, 500)); }
 
-class Lettertor2Test : public testkit::GuiTest {
+class Lettertor2Test : public frametest::ReadingProgramTest {
 protected:
-    void SetUp() override
-    {
-        GuiTest::SetUp();
-        frame::ResetGlobals();
-        frame::ResetReadingGlobals();
-        vb::SetAppTitle(QStringLiteral("KQ Lettertor 2"));
-        InstallProgramFolder(QStringLiteral(STAGE_LESE));
-        familyFolder = dataHome + QStringLiteral("/KQ Software/Komplettbox/Wortgarten");
-        pupilRoot = root() + QStringLiteral("/schule");
-        QDir().mkpath(pupilRoot);
-    }
-
-    void TearDown() override
-    {
-        GuiTest::TearDown();
-        frame::ResetGlobals();
-        frame::ResetReadingGlobals();
-    }
+    void SetUp() override { SetUpProgram(QStringLiteral("KQ Lettertor 2"), QStringLiteral(STAGE_LESE)); }
 
     static frame::ReadingOptions options(int protSave = 0, int proto = 0, int farbtiefe = 2)
     {
-        frame::ReadingOptions o;
-        o.OptFarbtiefe = farbtiefe;
-        o.OptProtSave = protSave;
-        o.OptProto = proto;
-        return o;
+        return {.OptFarbtiefe = farbtiefe, .OptProto = proto, .OptProtSave = protSave};
     }
 
     Form1* start(const QString& command, const frame::ReadingOptions& o = options())
     {
-        WriteFile(programDir + QStringLiteral("/options.ini"), frame::ReadingOptionBytes(o));
-        vb::SetCommand(command);
-        return StartForm<Form1>();
-    }
-
-    QString pupilCommand(const QString& tail = {}) const
-    {
-        return QStringLiteral("Q /p=\"%1\" /n=\"Anna\"%2").arg(pupilRoot, tail);
-    }
-    QString pupilFile() const { return pupilRoot + QStringLiteral("/Protokoll_2/Anna.txt"); }
-    QStringList pupilTaskLines() const { return PupilTaskLines(pupilFile()); }
-    static QString line(const QString& task, bool right)
-    {
-        return QStringLiteral("Die Aufgabe \"%1\" wurde beim ersten Versuch %2 gelöst.")
-            .arg(task, right ? "richtig" : "falsch");
+        return StartWithOptionFile<Form1>(frame::ReadingOptionBytes(o), command);
     }
 
     // ---- the task as a child sees it ----------------------------------------------------
@@ -144,16 +108,8 @@ protected:
     // The teacher picks a word until the draw of the right row gives `row`.
     void chooseWithRightRow(Form1* f, int word, int row)
     {
-        for (int tries = 0; tries < 200; ++tries) {
-            f->Wortauswahl[word]->DoClick();
-            if (f->RichtigeReihe == row)
-                return;
-        }
-        ADD_FAILURE() << "row " << row << " never came";
+        chooseItemUntil(f->Wortauswahl[word], [f, row] { return f->RichtigeReihe == row; }, QStringLiteral("row %1").arg(row));
     }
-
-    QString familyFolder;
-    QString pupilRoot;
 };
 
 }  // namespace lettertor2test

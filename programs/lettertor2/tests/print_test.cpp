@@ -12,8 +12,6 @@
 #include "vbfiles.h"
 
 #include <QFile>
-#include <QRegularExpression>
-#include <QTemporaryDir>
 
 #include <ostream>
 
@@ -43,27 +41,16 @@ protected:
     // The teacher opens the teacher menu, asks for a worksheet and answers the dialog.
     void print(Form1* f, bool all, bool ok = true)
     {
-        AnswerModal([all, ok](vb::Form* form) {
-            auto* q = dynamic_cast<frame::ReadingQualitaet*>(form);
-            ASSERT_NE(q, nullptr);
+        printWorksheet(f, all, ok, [](frame::ReadingQualitaet* q) {
             EXPECT_EQ(q->aktuelle->text(), "Aktuelles Wort");
             EXPECT_EQ(q->alle->text(), "Alle Wörter ( 19 Wörter, 4 Seiten )");
-            ClickOn(all ? q->alle : q->aktuelle);
-            ClickOn(ok ? q->Command1 : q->Command2);
         });
-        if (!f->dasmenu->Visible())
-            PressKey(f, Qt::Key_F6);
-        f->Drucken->DoClick();
     }
 
     // The next-task button's caption whenever a picture is drawn.
     void watchCaption(Form1* f)
     {
-        vb::Printer().SetRefuseHook([this, f](const char* call, int) {
-            if (QByteArray(call) == "PaintPicture")
-                captionsWhileDrawing.insert(f->Neues->Caption());
-            return false;
-        });
+        testkit::OnEachDrawing("PaintPicture", [this, f] { captionsWhileDrawing.insert(f->Neues->Caption()); });
     }
 
     QStringList sheet(const vb::PrintPage& page) const { return pictures.Lines(page); }
@@ -99,6 +86,7 @@ TEST_F(lettertor2_print, TheCurrentWordPrintsItsPictureAndTheRightRowsCards)
 
     EXPECT_EQ(captionsWhileDrawing, QSet<QString>{"Drucke"});
     EXPECT_EQ(f->Neues->Caption(), ">>>>");
+    testkit::ExpectPictureOverCaption(*f->Neues);
     EXPECT_EQ(rec->orientation, vb::OrientLandscape) << "the printer's orientation comes back";
     // The task, its cloud and the draw are as they were.
     EXPECT_EQ(readScene(f).card, before.card);
@@ -162,8 +150,7 @@ TEST_F(lettertor2_print, CancelOrTheCloseBoxPrintsNothing)
 {
     Form1* f = start(QString());
     print(f, true, false);
-    AnswerModal([](vb::Form* form) { form->close(); });
-    f->Drucken->DoClick();
+    teacherPrints(f, [](frame::Qualitaet* d) { d->close(); });   // its close box
     EXPECT_TRUE(rec->jobs.empty());
     EXPECT_TRUE(f->Neues->Caption().isEmpty());
     EXPECT_TRUE(messages.isEmpty());
@@ -190,16 +177,7 @@ class lettertor2_printFailure : public lettertor2_print, public ::testing::WithP
 TEST_P(lettertor2_printFailure, ShowsItsMessageAndLeavesTheTaskAsItWas)
 {
     const PrintFailure& c = GetParam();
-    rec->paperSize = c.paper;
-    rec->fixedOrientation = c.fixedOrientation;
-    if (c.refusePicture)
-        vb::Printer().SetRefuseHook([&c](const char* call, int n) {
-            return QByteArray(call) == "PaintPicture" && n == c.refusePicture;
-        });
-    if (c.noWorksheetFolder) {
-        vb::Printer().SetBackend(std::make_unique<vb::DocumentsPdfBackend>("/proc/kein/Ordner"));
-        rec = nullptr;
-    }
+    rec = testkit::MakePrinterFail(rec, c.paper, c.fixedOrientation, c.refusePicture, c.noWorksheetFolder);
     Form1* f = start(QString());
     const int firstWord = f->WortNummer;
     f->Wortauswahl[13]->DoClick();   // Segel
@@ -249,37 +227,24 @@ INSTANTIATE_TEST_SUITE_P(
 // PDF and its pages stay there.
 TEST_F(lettertor2_print, AllWordsMakeAFourPageA4Pdf)
 {
-    QTemporaryDir tmp;
-    const QString out = qEnvironmentVariableIsEmpty("KQ_KEEP_PDF") ? tmp.path() : qEnvironmentVariable("KQ_KEEP_PDF");
-    const QString pdf = out + "/lettertor2-woerter.pdf";
-    vb::Printer().SetBackend(std::make_unique<vb::PdfFileBackend>(pdf));
+    const testkit::PdfSheets pdf("lettertor2-woerter.pdf");
     Form1* f = start(QString());
     print(f, true);
     EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
-    const QString info = testkit::RunTool("pdfinfo", {pdf});
-    EXPECT_TRUE(info.contains(QRegularExpression("Pages:\\s+4\\n"))) << info.toStdString();
-    EXPECT_TRUE(info.contains("(A4)")) << info.toStdString();
+    EXPECT_EQ(pdf.Pages(), 4);
+    EXPECT_TRUE(pdf.IsA4());
 
     // 40 dpi: one centimetre is 15.75 pixels; the PDF's printable area starts 0.5 cm in.
-    testkit::RunTool("pdftoppm", {"-png", "-r", "40", pdf, out + "/lettertor2-seite"});
-    const QImage page(out + "/lettertor2-seite-1.png");
-    ASSERT_FALSE(page.isNull());
-    const auto px = [](double cm) { return static_cast<int>((cm + vb::PdfMarginCm) * 40 / 2.54); };
-    const auto inkIn = [&](double x0, double y0, double x1, double y1) {
-        int ink = 0;
-        for (int y = px(y0); y < px(y1); ++y)
-            for (int x = px(x0); x < px(x1); ++x)
-                ink += qGray(page.pixel(x, y)) < 200;
-        return ink;
-    };
+    const testkit::PdfPage page = pdf.Page(1, 40);
+    ASSERT_FALSE(page.image.isNull());
     for (int slot = 0; slot < 5; ++slot) {
         const double top = 3.0 + 5.0 * slot;
-        EXPECT_GT(inkIn(4.6, top + 0.5, 6.8, top + 2.4), 20) << "word picture in slot " << slot + 1;
-        EXPECT_GT(inkIn(10.1, top + 0.2, 13.0, top + 3.1), 20) << "first card in slot " << slot + 1;
-        EXPECT_GT(inkIn(13.8, top + 0.2, 16.7, top + 3.1), 20) << "second card in slot " << slot + 1;
-        EXPECT_EQ(inkIn(7.3, top, 9.7, top + 3.3), 0) << "paper between picture and cards";
+        EXPECT_GT(page.Ink(4.6, top + 0.5, 6.8, top + 2.4), 20) << "word picture in slot " << slot + 1;
+        EXPECT_GT(page.Ink(10.1, top + 0.2, 13.0, top + 3.1), 20) << "first card in slot " << slot + 1;
+        EXPECT_GT(page.Ink(13.8, top + 0.2, 16.7, top + 3.1), 20) << "second card in slot " << slot + 1;
+        EXPECT_EQ(page.Ink(7.3, top, 9.7, top + 3.3), 0) << "paper between picture and cards";
     }
-    EXPECT_EQ(inkIn(3, 28, 18, 29), 0) << "nothing below the fifth word";
+    EXPECT_EQ(page.Ink(3, 28, 18, 29), 0) << "nothing below the fifth word";
 }
 
 // Run by hand with --gtest_also_run_disabled_tests: the dialog and the button's captions.

@@ -112,8 +112,7 @@ TEST_F(nuss1_form, AMissingPictureEndsTheProgramNamingIt)
     writeOptions(options());
     vb::SetCommand(QString());
     EXPECT_EQ(StartForm<Form1>(), nullptr);
-    EXPECT_EQ(messages, QStringList{"Die Bilddatei Banane4.nzh fehlt."});
-    EXPECT_TRUE(vb::Ending());
+    EXPECT_TRUE(endedForMissingPicture("Banane4.nzh"));
 }
 
 // ---- tasks and answers ------------------------------------------------------------------
@@ -201,16 +200,12 @@ TEST_F(nuss1_form, TheTenthTaskBringsTheResultsForm)
     answerWrong(f);
     for (int i = 0; i < 9; ++i)
         nextTask(f);
-    bool shown = false;
-    AnswerModal([&shown](vb::Form* form) {
-        auto* p = static_cast<frame::Protokoll*>(form);
-        shown = true;
-        EXPECT_EQ(p->FalscheA, 1);
-        EXPECT_EQ(p->RichtigeA, 9);
-        ClickOn(p->Weiter);
-    });
+    ResultsSeen results;
+    answerResults(results, ResultsButton::Weiter);
     nextTask(f);
-    EXPECT_TRUE(shown);
+    EXPECT_TRUE(results.came);
+    EXPECT_EQ(results.wrong, 1);
+    EXPECT_EQ(results.right, 9);
     EXPECT_EQ(G().AufgabenZahl, 0);
     EXPECT_EQ(G().FehlerZahl, 0);
     EXPECT_TRUE(f->Richtig->isHidden());

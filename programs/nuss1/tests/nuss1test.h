@@ -2,13 +2,11 @@
 // Nuss1 as the form and print tests start it: the stage's program folder, an option file, a
 // command line and the display chosen in the start form.
 #include "form1.h"
+#include "mathprogramtest.h"
 #include "options.h"
 #include "ruvorglobal.h"
 #include "ruvorstart.h"
 #include "tasks.h"
-#include "testkit.h"
-
-#include <QDir>
 
 namespace nuss1test {
 
@@ -18,32 +16,13 @@ using namespace nuss1;
 constexpr int Long = 1;
 constexpr int Flash = 2;
 
-class Nuss1Test : public testkit::GuiTest {
+class Nuss1Test : public frametest::MathProgramTest {
 protected:
-    void SetUp() override
-    {
-        GuiTest::SetUp();
-        frame::ResetGlobals();
-        vb::SetAppTitle(QStringLiteral("KQ Nüsse 1"));
-        InstallProgramFolder(QStringLiteral(STAGE_RUVOR));
-        pupilRoot = root() + QStringLiteral("/schule");
-        QDir().mkpath(pupilRoot);
-    }
-
-    void TearDown() override
-    {
-        GuiTest::TearDown();
-        frame::ResetGlobals();
-    }
+    void SetUp() override { SetUpProgram(QStringLiteral("KQ Nüsse 1"), QStringLiteral(STAGE_RUVOR)); }
 
     static frame::MathOptions options(int protSave = 0, int proto = 0, int fehlerWeiter = 0)
     {
-        frame::MathOptions o;
-        o.OptFarbtiefe = 2;
-        o.OptProtSave = protSave;
-        o.OptProto = proto;
-        o.OptFehlerWeiter = fehlerWeiter;
-        return o;
+        return {.OptFarbtiefe = 2, .OptProto = proto, .OptFehlerWeiter = fehlerWeiter, .OptProtSave = protSave};
     }
 
     void writeOptions(const frame::MathOptions& o) const
@@ -60,13 +39,6 @@ protected:
         return StartForm<Form1>();
     }
 
-    QString pupilCommand(const QString& tail = {}) const
-    {
-        return QStringLiteral("Q /p=\"%1\" /n=\"Anna\"%2").arg(pupilRoot, tail);
-    }
-    QString pupilFile() const { return pupilRoot + QStringLiteral("/Protokoll_2/Anna.txt"); }
-    QStringList pupilTaskLines() const { return PupilTaskLines(pupilFile()); }
-
     static void answerRight(Form1* f) { ClickOn(f->Befehl[f->ObstZahl]); }
     static void answerWrong(Form1* f) { ClickOn(f->Befehl[f->ObstZahl % 6 + 1]); }
 
@@ -79,8 +51,6 @@ protected:
     }
 
     static bool pictureShown(Form1* f) { return !f->Anzeige1->isHidden(); }
-
-    QString pupilRoot;
 };
 
 }  // namespace nuss1test

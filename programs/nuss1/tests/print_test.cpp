@@ -10,8 +10,6 @@
 #include "qualitaet.h"
 
 #include <QImage>
-#include <QRegularExpression>
-#include <QTemporaryDir>
 
 namespace {
 
@@ -35,14 +33,6 @@ protected:
     QStringList sheet(const vb::PrintPage& page) const { return pictures.Lines(page); }
 
     static frame::Qualitaet* dialog(vb::Form* f) { return static_cast<frame::Qualitaet*>(f); }
-
-    static void teacherPrints(Form1* f)
-    {
-        if (!f->dasmenu->Visible())
-            PressKey(f, Qt::Key_F6);
-        f->Drucken->DoClick();
-        ProcessEvents();
-    }
 
     // The dialog answered with OK, for the task on the screen or all pictures of its kind.
     void print(Form1* f, bool all)
@@ -227,32 +217,20 @@ TEST_F(nuss1_print, BeforeTheFirstFlashTaskNothingIsPrinted)
 TEST_F(nuss1_print, TheBananaSheetMakesAnA4Pdf)
 {
     Form1* f = start(QString(), Long);
-    QTemporaryDir tmp;
-    const QString out = qEnvironmentVariableIsEmpty("KQ_KEEP_PDF") ? tmp.path() : qEnvironmentVariable("KQ_KEEP_PDF");
-    const QString pdf = out + "/nuss1-bananen.pdf";
-    vb::Printer().SetBackend(std::make_unique<vb::PdfFileBackend>(pdf));
+    const testkit::PdfSheets pdf("nuss1-bananen.pdf");
     f->ShowTask(21);
     print(f, true);
     EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
-    const QString info = testkit::RunTool("pdfinfo", {pdf});
-    EXPECT_TRUE(info.contains(QRegularExpression("Pages:\\s+1\\n"))) << info.toStdString();
-    EXPECT_TRUE(info.contains("(A4)")) << info.toStdString();
-    const QString text = testkit::RunTool("pdftotext", {pdf, "-"}).simplified();
+    EXPECT_EQ(pdf.Pages(), 1);
+    EXPECT_TRUE(pdf.IsA4());
+    const QString text = pdf.Text();
     EXPECT_EQ(text, "2 3 4 5 Bei Bananen 1 und 6 nicht verfügbar!");
 
     // 40 dpi: one centimetre is 15.75 pixels; the PDF's printable area starts 0.5 cm in.
-    testkit::RunTool("pdftoppm", {"-png", "-r", "40", pdf, out + "/nuss1-bananen"});
-    const QImage page(out + "/nuss1-bananen-1.png");
-    ASSERT_FALSE(page.isNull());
-    const auto px = [](double cm) { return static_cast<int>((cm + vb::PdfMarginCm) * 40 / 2.54); };
-    const auto yellowIn = [&](double x0, double y0, double x1, double y1) {
-        int yellow = 0;
-        for (int y = px(y0); y < px(y1); ++y)
-            for (int x = px(x0); x < px(x1); ++x) {
-                const QColor c = page.pixelColor(x, y);
-                yellow += c.red() > 180 && c.green() > 150 && c.blue() < 100;
-            }
-        return yellow;
+    const testkit::PdfPage page = pdf.Page(1, 40);
+    ASSERT_FALSE(page.image.isNull());
+    const auto yellowIn = [&page](double x0, double y0, double x1, double y1) {
+        return page.Count(x0, y0, x1, y1, [](const QColor& c) { return c.red() > 180 && c.green() > 150 && c.blue() < 100; });
     };
     for (int r = 1; r <= 4; ++r)
         EXPECT_GT(yellowIn(3, 4 * r - 1, 7.5, 4 * r + 2), 20) << "row " << r;

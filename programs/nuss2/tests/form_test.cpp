@@ -3,14 +3,13 @@
 // script; then the screen, the pupil protocol, "Protokoll.txt" and the recorded starts tell
 // what happened.
 #include "form1.h"
+#include "mathprogramtest.h"
 #include "options.h"
 #include "protokoll.h"
 #include "ruvorglobal.h"
 #include "tasks.h"
-#include "testkit.h"
 #include "vbfiles.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QPointer>
 #include <QSet>
@@ -23,11 +22,6 @@ using State = Form1::State;
 
 const QString kCaption = QStringLiteral("KQ Nüsse 2 - Zahlen vergleichen ;   <F6> für Lehrermenü");
 
-QString line(const QString& task, bool right)
-{
-    return QStringLiteral("Die Aufgabe \"%1\" wurde beim ersten Versuch %2 gelöst.").arg(task, right ? "richtig" : "falsch");
-}
-
 // The fruit pictures, with the size a stand-in gets while the stage lacks them.
 std::vector<std::pair<QString, QSize>> fruitPictures()
 {
@@ -38,32 +32,13 @@ std::vector<std::pair<QString, QSize>> fruitPictures()
     return files;
 }
 
-class nuss2_form : public testkit::GuiTest {
+class nuss2_form : public frametest::MathProgramTest {
 protected:
-    void SetUp() override
-    {
-        GuiTest::SetUp();
-        frame::ResetGlobals();
-        vb::SetAppTitle(QStringLiteral("KQ Nüsse 2"));
-        InstallProgramFolder(QStringLiteral(STAGE_RUVOR), fruitPictures());
-        familyFolder = dataHome + QStringLiteral("/KQ Software/Komplettbox/Zahlgarten");
-        pupilRoot = root() + QStringLiteral("/schule");
-        QDir().mkpath(pupilRoot);
-    }
-
-    void TearDown() override
-    {
-        GuiTest::TearDown();
-        frame::ResetGlobals();
-    }
+    void SetUp() override { SetUpProgram(QStringLiteral("KQ Nüsse 2"), QStringLiteral(STAGE_RUVOR), fruitPictures()); }
 
     static frame::MathOptions options(int protSave = 1, int proto = 0)
     {
-        frame::MathOptions o;
-        o.OptFarbtiefe = 2;
-        o.OptProtSave = protSave;
-        o.OptProto = proto;
-        return o;
+        return {.OptFarbtiefe = 2, .OptProto = proto, .OptProtSave = protSave};
     }
 
     Form1* start(const QString& command, const frame::MathOptions& o = options())
@@ -77,15 +52,6 @@ protected:
         vb::SetCommand(command);
         return StartForm<Form1>();
     }
-
-    QString pupilCommand(const QString& tail = {}) const
-    {
-        return QStringLiteral("Q /p=\"%1\" /n=\"Anna\"%2").arg(pupilRoot, tail);
-    }
-    QString pupilFile() const { return pupilRoot + QStringLiteral("/Protokoll_2/Anna.txt"); }
-    QString blockFile() const { return familyFolder + QStringLiteral("/Protokoll.txt"); }
-    QStringList pupilTaskLines() const { return PupilTaskLines(pupilFile()); }
-    void placeLauncher() { WriteFile(root() + QStringLiteral("/leitstand_g"), "#!/bin/sh\n"); }
 
     // Presses as the child makes them: "L4" a left count, "R6" a right count, "S<" a sign.
     static void press(Form1* f, const QString& presses)
@@ -134,9 +100,6 @@ protected:
         EXPECT_TRUE(f->Falsch->isHidden());
         EXPECT_EQ(G().AufgabeFalsch, 0);
     }
-
-    QString familyFolder;
-    QString pupilRoot;
 };
 
 // ---- start-up ---------------------------------------------------------------------------
@@ -284,7 +247,7 @@ TEST_F(nuss2_form, AllFortyFourComparisonsComeOnceAndEachGetsItsProtocolLine)
 
     QStringList expected;
     for (const QString& t : texts)
-        expected << line(t, true);
+        expected << taskLine(t, true);
     EXPECT_EQ(pupilTaskLines(), expected);
     EXPECT_EQ(texts.count("5 > 4"), 2);
     EXPECT_EQ(texts.count("5 < 6"), 2);
@@ -294,7 +257,7 @@ TEST_F(nuss2_form, AllFortyFourComparisonsComeOnceAndEachGetsItsProtocolLine)
     answerRight(f);
     f->ShowTask(41);
     press(f, "L4");
-    EXPECT_EQ(pupilTaskLines().mid(TaskCount), (QStringList{line("5 > 4", true), line("5 > 4", false)}));
+    EXPECT_EQ(pupilTaskLines().mid(TaskCount), (QStringList{taskLine("5 > 4", true), taskLine("5 > 4", false)}));
 }
 
 // ---- answers ----------------------------------------------------------------------------
@@ -350,7 +313,7 @@ TEST_F(nuss2_form, EachPressIsJudgedAtOnceAndOnlyTheFirstResultIsWritten)
         if (c.line == '-')
             EXPECT_TRUE(lines.isEmpty());
         else
-            EXPECT_EQ(lines, QStringList{line(TaskText(TaskAt(c.task)), c.line == 'R')});
+            EXPECT_EQ(lines, QStringList{taskLine(TaskText(TaskAt(c.task)), c.line == 'R')});
 
         const int tasks = G().AufgabenZahl;
         const int wrong = G().FehlerZahl;
@@ -363,16 +326,8 @@ TEST_F(nuss2_form, EachPressIsJudgedAtOnceAndOnlyTheFirstResultIsWritten)
 TEST_F(nuss2_form, ResultsFormAfterTenTasksCountsTheTasksWrongAtTheFirstTry)
 {
     Form1* f = start(pupilCommand(), options(1, -1));
-    int right = -1, wrong = -1;
-    bool repeatOnly = false;
-    AnswerModal([&](vb::Form* form) {
-        auto* p = dynamic_cast<frame::Protokoll*>(form);
-        ASSERT_NE(p, nullptr);
-        right = p->RichtigeA;
-        wrong = p->FalscheA;
-        repeatOnly = p->Weiter->isHidden() && !p->Wiederholen->isHidden();
-        ClickOn(p->Wiederholen);
-    });
+    ResultsSeen results;
+    answerResults(results, ResultsButton::Wiederholen);
     for (int t = 1; t <= 10; ++t) {
         if (t == 3)
             press(f, QStringLiteral("L%1").arg(f->SollLinks % 6 + 1));
@@ -382,15 +337,66 @@ TEST_F(nuss2_form, ResultsFormAfterTenTasksCountsTheTasksWrongAtTheFirstTry)
             press(f, "S" + wrongSign(f) + " S" + f->SollZeichen);
         ClickOn(f->Neues);
     }
-    EXPECT_EQ(right, 9);
-    EXPECT_EQ(wrong, 1);
-    EXPECT_TRUE(repeatOnly) << "more wrong than the none allowed outside a supervised block";
+    EXPECT_EQ(results.right, 9);
+    EXPECT_EQ(results.wrong, 1);
+    EXPECT_EQ(results.buttons, QStringList{"Wiederholen"}) << "more wrong than the none allowed outside a supervised block";
     EXPECT_EQ(G().AufgabenZahl, 0);
     expectStartState(f);
     const QStringList lines = pupilTaskLines();
     ASSERT_EQ(lines.size(), 10);
     EXPECT_TRUE(lines[2].endsWith("falsch gelöst."));
     EXPECT_EQ(lines.filter("richtig gelöst.").size(), 9);
+}
+
+// With "Weiter" allowed after errors the arrow leaves an unsolved task: it is wrong at the
+// first try only when it was not answered right first, and the results form agrees with the
+// pupil protocol's summary.
+TEST_F(nuss2_form, SkippingAnUnsolvedTaskKeepsARightFirstTry)
+{
+    struct Case {
+        const char* name;
+        const char* presses;   // %1 left count, %2 right count, %3 the sign, %4 a wrong sign
+        bool wrong;            // the task's one protocol line and the block count it wrong
+    };
+    const Case cases[] = {
+        {"right first, then a wrong sign", "L%1 R%2 S%3 S%4", false},
+        {"wrong first", "L%1 R%2 S%4", true},
+        {"wrong first, right, wrong again", "L%1 R%2 S%4 S%3 S%4", true},
+        {"half answered", "L%1", true},
+        {"unanswered", "", true},
+    };
+    frame::MathOptions o = options(1, -1);
+    o.OptFehlerWeiter = -1;
+    Form1* f = start(pupilCommand(), o);
+    ResultsSeen results;
+    answerResults(results, ResultsButton::Wiederholen);
+    int wrongCases = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString task = TaskText(TaskAt(f->Bag.TaskNumber));
+        const int linesBefore = pupilTaskLines().size();
+        const int wrongBefore = G().FehlerZahl;
+        press(f, QString::fromUtf8(c.presses)
+                     .replace("%1", QString::number(f->SollLinks))
+                     .replace("%2", QString::number(f->SollRechts))
+                     .replace("%3", f->SollZeichen)
+                     .replace("%4", wrongSign(f)));
+        ASSERT_TRUE(f->Richtig->isHidden()) << "the arrow must leave an unsolved task";
+        ClickOn(f->Neues);
+        EXPECT_EQ(pupilTaskLines().mid(linesBefore), QStringList{taskLine(task, !c.wrong)});
+        EXPECT_EQ(G().FehlerZahl, wrongBefore + (c.wrong ? 1 : 0));
+        wrongCases += c.wrong ? 1 : 0;
+    }
+    for (int t = std::size(cases) + 1; t <= 10; ++t) {
+        answerRight(f);
+        ClickOn(f->Neues);
+    }
+    EXPECT_EQ(results.wrong, wrongCases);
+    EXPECT_EQ(results.right, 10 - wrongCases);
+    ClickOn(f->Bild1);
+    const QString protocol = vb::FromAnsi(ReadFile(pupilFile()));
+    const QString summary = QStringLiteral("Von 10 Aufgaben wurden %1 richtig gelöst.").arg(results.right);
+    EXPECT_TRUE(protocol.contains(summary)) << protocol.toStdString();
 }
 
 struct FixedCase {
@@ -416,14 +422,8 @@ TEST_P(nuss2_fixed, SupervisedBlockOfTenWithThreeErrorsAllowed)
     EXPECT_TRUE(f->M_Ende->Visible());
     PressKey(f, Qt::Key_F6);
 
-    bool repeatOnly = false, endOnly = false;
-    AnswerModal([&](vb::Form* form) {
-        auto* p = dynamic_cast<frame::Protokoll*>(form);
-        ASSERT_NE(p, nullptr);
-        repeatOnly = p->Weiter->isHidden() && !p->Wiederholen->isHidden() && p->Ende->isHidden();
-        endOnly = p->Weiter->isHidden() && p->Wiederholen->isHidden() && !p->Ende->isHidden();
-        ClickOn(c.repeat ? static_cast<QWidget*>(p->Wiederholen) : p->Ende);
-    });
+    ResultsSeen results;
+    answerResults(results, c.repeat ? ResultsButton::Wiederholen : ResultsButton::Ende);
     for (int t = 1; t <= 10 && !vb::Ending(); ++t) {
         if (t <= c.wrongTasks)
             press(f, QStringLiteral("L%1 R%2 S%3 S%4").arg(f->SollLinks).arg(f->SollRechts).arg(wrongSign(f), f->SollZeichen));
@@ -431,8 +431,7 @@ TEST_P(nuss2_fixed, SupervisedBlockOfTenWithThreeErrorsAllowed)
             answerRight(f);
         ClickOn(f->Neues);
     }
-    EXPECT_EQ(repeatOnly, c.repeat);
-    EXPECT_EQ(endOnly, !c.repeat);
+    EXPECT_EQ(results.buttons, QStringList{c.repeat ? "Wiederholen" : "Ende"});
     EXPECT_EQ(vb::Ending(), !c.repeat);
     EXPECT_TRUE(starts.empty()) << "a supervised block returns to no launcher";
     const QString block = vb::FromAnsi(ReadFile(blockFile()));

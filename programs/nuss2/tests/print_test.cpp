@@ -4,6 +4,7 @@
 // as a picture.
 #include "druckauswahl.h"
 #include "form1.h"
+#include "mathprogramtest.h"
 #include "options.h"
 #include "picture.h"
 #include "printbackends.h"
@@ -12,13 +13,10 @@
 #include "qualitaet.h"
 #include "ruvorglobal.h"
 #include "tasks.h"
-#include "testkit.h"
 
 #include <QDir>
 #include <QImage>
 #include <QPointer>
-#include <QRegularExpression>
-#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -40,34 +38,18 @@ QStringList block(const QString& left, const QString& right, double y)
             "circle3 " + At(7.5, y + 3.7) + " r0.70", "box3 " + At(9.2, y + 3) + "-" + At(10.8, y + 4.4)};
 }
 
-class nuss2_print : public testkit::GuiTest {
+class nuss2_print : public frametest::MathProgramTest {
 protected:
     void SetUp() override
     {
-        GuiTest::SetUp();
-        frame::ResetGlobals();
-        vb::SetAppTitle(QStringLiteral("KQ Nüsse 2"));
-        InstallProgramFolder(QStringLiteral(STAGE_RUVOR));
+        SetUpProgram(QStringLiteral("KQ Nüsse 2"), QStringLiteral(STAGE_RUVOR));
         for (const QString& stem : AllStems())
             pictures.Add(stem, vb::LoadPictureFrom(programDir, stem + ".nzh"));
         rec = vb::Printer().Recording();
         ASSERT_NE(rec, nullptr);
     }
 
-    void TearDown() override
-    {
-        GuiTest::TearDown();
-        frame::ResetGlobals();
-    }
-
-    Form1* start()
-    {
-        frame::MathOptions o;
-        o.OptFarbtiefe = 2;
-        WriteFile(programDir + "/options.ini", frame::MathOptionBytes(o));
-        vb::SetCommand(QString());
-        return StartForm<Form1>();
-    }
+    Form1* start() { return StartWithOptionFile<Form1>(frame::MathOptionBytes({.OptFarbtiefe = 2}), QString()); }
 
     void usePrinter(int paper, int orientation) { rec = testkit::UseRecordingPrinter(paper, orientation); }
 
@@ -94,39 +76,19 @@ protected:
         return items;
     }
 
-    static void teacherPrints(Form1* f)
-    {
-        if (!f->dasmenu->Visible())
-            PressKey(f, Qt::Key_F6);
-        f->Drucken->Action()->trigger();
-        ProcessEvents();
-    }
-
     // "Ausgewählte Aufgaben" with these items marked in this fruit kind.
     void printChosen(Form1* f, const QStringList& items, const QString& kind = "Apfel")
     {
-        AnswerModal([](vb::Form* d) {
-            EXPECT_EQ(dialog(d)->alle->text(), "Ausgewählte Aufgaben");
-            EXPECT_TRUE(dialog(d)->aktuelle->Value());
-            EXPECT_FALSE(dialog(d)->Auswahl->isHidden());
-            ClickOn(dialog(d)->alle);
-            ClickOn(dialog(d)->Command1);
-        });
-        AnswerModal([items, kind](vb::Form* d) {
+        teacherPrintsChosen(f, [items, kind](vb::Form* d) {
             DruckAuswahl* l = printList(d);
             for (const QString& item : items)
                 mark(l, item);
             ClickOn(kind == "Erdbeere" ? l->Erdbeere : kind == "Zitrusfrüchte" ? l->Zitrusfrüchte : l->Apfel);
             ClickOn(l->Command1);
         });
-        teacherPrints(f);
     }
 
-    void printCurrent(Form1* f)
-    {
-        AnswerModal([](vb::Form* d) { ClickOn(dialog(d)->Command1); });
-        teacherPrints(f);
-    }
+    void printCurrent(Form1* f) { teacherPrints(f, [](frame::Qualitaet* d) { ClickOn(d->Command1); }); }
 
     vb::RecordingBackend* rec = nullptr;
     testkit::PictureNames pictures;
@@ -373,29 +335,17 @@ TEST_F(nuss2_print, AFailedRunIsDiscardedWholeAndTheOrientationComesBack)
 TEST_F(nuss2_print, EightComparisonsMakeATwoPageA4Pdf)
 {
     Form1* f = start();
-    QTemporaryDir tmp;
-    const QString out = qEnvironmentVariableIsEmpty("KQ_KEEP_PDF") ? tmp.path() : qEnvironmentVariable("KQ_KEEP_PDF");
-    const QString pdf = out + "/nuss2-vergleiche.pdf";
-    vb::Printer().SetBackend(std::make_unique<vb::PdfFileBackend>(pdf));
+    const testkit::PdfSheets pdf("nuss2-vergleiche.pdf");
     printChosen(f, {"1<6", "2=2", "3>1", "4<5", "5>3", "6=6", "1<3", "6>2"}, "Apfel");
     EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
-    const QString info = testkit::RunTool("pdfinfo", {pdf});
-    EXPECT_TRUE(info.contains(QRegularExpression("Pages:\\s+2\\n"))) << info.toStdString();
-    EXPECT_TRUE(info.contains("(A4)")) << info.toStdString();
+    EXPECT_EQ(pdf.Pages(), 2);
+    EXPECT_TRUE(pdf.IsA4());
 
     // 40 dpi: one centimetre is 15.75 pixels; the PDF's printable area starts 0.5 cm in.
-    testkit::RunTool("pdftoppm", {"-png", "-r", "40", pdf, out + "/nuss2-seite"});
-    const QImage page(out + "/nuss2-seite-1.png");
-    ASSERT_FALSE(page.isNull());
-    const auto px = [](double cm) { return static_cast<int>((cm + vb::PdfMarginCm) * 40 / 2.54); };
-    const auto redIn = [&](double x0, double y0, double x1, double y1) {
-        int red = 0;
-        for (int y = px(y0); y < px(y1); ++y)
-            for (int x = px(x0); x < px(x1); ++x) {
-                const QColor c = page.pixelColor(x, y);
-                red += c.red() > 150 && c.green() < 100 && c.blue() < 100;
-            }
-        return red;
+    const testkit::PdfPage page = pdf.Page(1, 40);
+    ASSERT_FALSE(page.image.isNull());
+    const auto redIn = [&page](double x0, double y0, double x1, double y1) {
+        return page.Count(x0, y0, x1, y1, [](const QColor& c) { return c.red() > 150 && c.green() < 100 && c.blue() < 100; });
     };
     for (double top : {2.0, 8.0, 14.0, 20.0}) {
         EXPECT_GT(redIn(3, top, 7.4, top + 2.9), 20) << "apples left at " << top;

@@ -4,38 +4,22 @@
 // by its number and the check that the scene shows its Tags.
 #include "drag.h"
 #include "form1.h"
+#include "mathprogramtest.h"
 #include "options.h"
 #include "ruvorglobal.h"
-#include "testkit.h"
 
-#include <QPointer>
 #include <QTest>
 
 namespace rechenzug10 {
 
-class Rechenzug10Test : public testkit::GuiTest {
+class Rechenzug10Test : public frametest::MathProgramTest {
 protected:
-    void SetUp() override
-    {
-        GuiTest::SetUp();
-        frame::ResetGlobals();
-        InstallProgramFolder(QStringLiteral(STAGE_RUVOR));
-    }
-
-    void TearDown() override
-    {
-        vb::EndDrag();
-        GuiTest::TearDown();
-        frame::ResetGlobals();
-    }
+    // The application title comes with the build at the start.
+    void SetUp() override { SetUpProgram(QString(), QStringLiteral(STAGE_RUVOR)); }
 
     static frame::MathOptions options(int protSave = 0, int proto = 0)
     {
-        frame::MathOptions o;
-        o.OptFarbtiefe = 2;
-        o.OptProtSave = protSave;
-        o.OptProto = proto;
-        return o;
+        return {.OptFarbtiefe = 2, .OptProto = proto, .OptProtSave = protSave};
     }
 
     // nullptr when the start ended the program.
@@ -50,10 +34,7 @@ protected:
     {
         vb::SetAppTitle(build.appTitle);
         vb::SetCommand(command);
-        QPointer<Form1> f = new Form1(build);
-        f->Show();
-        ProcessEvents();
-        return f;
+        return StartForm<Form1>(build);
     }
 
     // Row `row` of the operation's table on the screen, the mode chosen as a child does.
@@ -73,11 +54,6 @@ protected:
                 return r;
         }
         return 0;
-    }
-
-    static bool shows(Form1* f, vb::PictureBox* b, const QString& stem)
-    {
-        return b->Picture().cacheKey() == f->Pic(stem).cacheKey();
     }
 
     // Every seat and place of the build shows the picture, Tag, pointer and frame of its state.

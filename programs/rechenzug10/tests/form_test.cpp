@@ -29,33 +29,6 @@ const QString kLockedMessage = QStringLiteral(
 
 class rechenzug10_form : public Rechenzug10Test {
 protected:
-    void SetUp() override
-    {
-        Rechenzug10Test::SetUp();
-        familyFolder = dataHome + QStringLiteral("/KQ Software/Komplettbox/Zahlgarten");
-        pupilRoot = root() + QStringLiteral("/schule");
-        QDir().mkpath(pupilRoot);
-    }
-
-    QString pupilCommand(const QString& tail = {}) const
-    {
-        return QStringLiteral("Q /p=\"%1\" /n=\"Anna\"%2").arg(pupilRoot, tail);
-    }
-
-    QString pupilFile() const { return pupilRoot + QStringLiteral("/Protokoll_2/Anna.txt"); }
-    QString blockFile() const { return familyFolder + QStringLiteral("/Protokoll.txt"); }
-    QStringList pupilTaskLines() const { return PupilTaskLines(pupilFile()); }
-
-    // A package launcher beside the program folder: a start of it would be recorded.
-    void placeLauncher() { WriteFile(root() + QStringLiteral("/leitstand_g"), "#!/bin/sh\n"); }
-
-    static QString line(const QString& task, bool right)
-    {
-        return QStringLiteral("Die Aufgabe \"%1\" wurde beim ersten Versuch %2 gelöst.").arg(task, right ? "richtig" : "falsch");
-    }
-
-    QString familyFolder;
-    QString pupilRoot;
 };
 
 // Both builds, for the tests that hold for each.
@@ -210,9 +183,7 @@ TEST_P(rechenzug10_missing, MissingPictureIsNamedAndEndsTheProgram)
     frame::MathOptions o = options();
     o.OptFarbtiefe = c.farbtiefe;
     QPointer<Form1> f = start(BuildOf(c.range), QString(), o);
-    EXPECT_EQ(messages, QStringList{QStringLiteral("Die Bilddatei %1 fehlt.").arg(c.file)});
-    EXPECT_TRUE(vb::Ending());
-    EXPECT_FALSE(f && f->IsLoaded());
+    EXPECT_TRUE(endedForMissingPicture(c.file, f));
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, rechenzug10_missing,
@@ -381,14 +352,7 @@ TEST_F(rechenzug10_form, AnswersByButtonsAndKeysAreJudgedAndTheFirstResultProtoc
         if (QApplication::focusWidget())
             QApplication::focusWidget()->clearFocus();
         const int linesBefore = pupilTaskLines().size();
-        for (const QString& step : c.input.split(' ')) {
-            if (step[0] == 'b') {
-                ClickOn(f->Zahlknopf[step.mid(1).toInt()]);
-            } else {
-                const QChar k = step[1];
-                PressKey(f, k == 'R' ? Qt::Key_Return : static_cast<Qt::Key>(k.toUpper().unicode()));
-            }
-        }
+        PlaySteps(f, c.input, [f](int n) { return f->Zahlknopf[n]; });
         EXPECT_EQ(f->Ergebnis->Caption(), c.ergebnis);
         EXPECT_EQ(!f->Richtig->isHidden(), c.mark == 'R');
         EXPECT_EQ(!f->Falsch->isHidden(), c.mark == 'F');
@@ -398,7 +362,7 @@ TEST_F(rechenzug10_form, AnswersByButtonsAndKeysAreJudgedAndTheFirstResultProtoc
             EXPECT_EQ(lines.size(), linesBefore);
         } else {
             ASSERT_EQ(lines.size(), linesBefore + 1);
-            EXPECT_EQ(lines.last(), line(QStringLiteral("%1 %2 %3").arg(c.a).arg(c.sign).arg(c.b), c.line == 'R'));
+            EXPECT_EQ(lines.last(), taskLine(QStringLiteral("%1 %2 %3").arg(c.a).arg(c.sign).arg(c.b), c.line == 'R'));
         }
         EXPECT_EQ(f->OneFromButton, 0);
     }
@@ -437,7 +401,7 @@ TEST_F(rechenzug10_form, OneProtocolLineATaskAndAModeSwitchCountsNothing)
     ClickOn(f->Zahlknopf[5]);
     ClickOn(f->Zahlknopf[7]);
     ClickOn(f->Neues);
-    EXPECT_EQ(pupilTaskLines(), QStringList{line("10 - 3", false)});
+    EXPECT_EQ(pupilTaskLines(), QStringList{taskLine("10 - 3", false)});
     EXPECT_EQ(G().AufgabenZahl, 1);
     EXPECT_EQ(G().FehlerZahl, 1);
 
@@ -460,14 +424,8 @@ TEST_F(rechenzug10_form, OneProtocolLineATaskAndAModeSwitchCountsNothing)
 TEST_P(rechenzug10_builds, ResultsFormAfterTenTasksCountsTheTasksWrongAtTheFirstTry)
 {
     Form1* f = start(build(), pupilCommand(), options(1, -1));
-    int right = -1, wrong = -1;
-    AnswerModal([&](vb::Form* form) {
-        auto* p = dynamic_cast<frame::Protokoll*>(form);
-        ASSERT_NE(p, nullptr);
-        right = p->RichtigeA;
-        wrong = p->FalscheA;
-        ClickOn(p->Weiter);
-    });
+    ResultsSeen results;
+    answerResults(results, ResultsButton::Weiter);
     QStringList tasks;
     for (int t = 1; t <= 10; ++t) {
         if (t == 6)
@@ -478,13 +436,13 @@ TEST_P(rechenzug10_builds, ResultsFormAfterTenTasksCountsTheTasksWrongAtTheFirst
         answerRight(f);
         ClickOn(f->Neues);
     }
-    EXPECT_EQ(right, 8);
-    EXPECT_EQ(wrong, 2);
+    EXPECT_EQ(results.right, 8);
+    EXPECT_EQ(results.wrong, 2);
     EXPECT_TRUE(f->IsLoaded());
     const QStringList lines = pupilTaskLines();
     ASSERT_EQ(lines.size(), 10);
     for (int t = 0; t < 10; ++t)
-        EXPECT_EQ(lines[t], line(tasks[t], t != 3 && t != 8));
+        EXPECT_EQ(lines[t], taskLine(tasks[t], t != 3 && t != 8));
 }
 
 // ---- dragging persons -------------------------------------------------------------------

@@ -11,8 +11,6 @@
 #include "qualitaet.h"
 
 #include <QDir>
-#include <QRegularExpression>
-#include <QTemporaryDir>
 
 namespace {
 
@@ -30,13 +28,8 @@ const double kSeatX[5] = {4.2700, 5.9633, 7.6567, 9.3500, 11.0433};
 const double kSeatDown[2] = {1.0583, 2.5400};
 const double kPersonX[5] = {3.0, 4.5, 6.0, 7.5, 9.0};
 
-// A print list row as the teacher fills it; b 0: no second number chosen, sign "": none.
-struct Row {
-    int row;
-    int a;
-    QString sign;
-    int b;
-};
+// A print list row as the teacher fills it.
+using Row = frametest::PrintListRow;
 
 class rechenzug10_print : public rechenzug10::Rechenzug10Test, public ::testing::WithParamInterface<int> {
 protected:
@@ -92,47 +85,7 @@ protected:
     static frame::Qualitaet* dialog(vb::Form* f) { return static_cast<frame::Qualitaet*>(f); }
     static DruckAuswahl* printList(vb::Form* f) { return static_cast<DruckAuswahl*>(f); }
 
-    static void fill(DruckAuswahl* list, const std::vector<Row>& rows)
-    {
-        for (const Row& r : rows) {
-            Choose(list->Links[r.row], QString::number(r.a));
-            if (!r.sign.isEmpty())
-                Choose(list->Mitte[r.row], r.sign);
-            if (r.b)
-                Choose(list->Rechts[r.row], QString::number(r.b));
-        }
-    }
-
-    // F6 shows the teacher menu; "Drucken" opens the dialogs, which the scripts answer.
-    static void teacherPrints(Form1* f)
-    {
-        if (!f->dasmenu->Visible())
-            PressKey(f, Qt::Key_F6);
-        ASSERT_TRUE(f->Drucken->Visible());
-        f->Drucken->Action()->trigger();
-        ProcessEvents();
-    }
-
-    void printChosen(Form1* f, const std::vector<Row>& rows)
-    {
-        AnswerModal([](vb::Form* d) {
-            EXPECT_EQ(dialog(d)->alle->text(), "Ausgewählte Aufgaben");
-            EXPECT_TRUE(dialog(d)->aktuelle->Value());
-            ClickOn(dialog(d)->alle);
-            ClickOn(dialog(d)->Command1);
-        });
-        AnswerModal([rows](vb::Form* d) {
-            fill(printList(d), rows);
-            ClickOn(printList(d)->Command1);
-        });
-        teacherPrints(f);
-    }
-
-    void printCurrent(Form1* f)
-    {
-        AnswerModal([](vb::Form* d) { ClickOn(dialog(d)->Command1); });
-        teacherPrints(f);
-    }
+    void printCurrent(Form1* f) { teacherPrints(f, [](frame::Qualitaet* d) { ClickOn(d->Command1); }); }
 
     vb::RecordingBackend* rec = nullptr;
     testkit::PictureNames pictures;
@@ -149,7 +102,7 @@ TEST_P(rechenzug10_print, FourChosenTasksGiveTwoTasksAPageEachItemAtItsPlace)
                                         : std::vector<Row>{{1, 9, "+", 1}, {2, 10, "-", 4}, {3, 0, "+", 5}, {4, 7, "-", 5}};
     Form1* f = start(build());
     usePrinter(vb::PaperA4, vb::OrientLandscape);
-    printChosen(f, rows);
+    printChosenRows(f, rows);
 
     EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
     ASSERT_EQ(rec->jobs.size(), 1u);
@@ -201,7 +154,7 @@ TEST_P(rechenzug10_print, SlotsKeepTheirPageAndHalf)
         for (int r : c.rows)
             rows.push_back({r, 2, "+", 3});
         rec->jobs.clear();
-        printChosen(f, rows);
+        printChosenRows(f, rows);
         ASSERT_EQ(rec->jobs.size(), 1u);
         QStringList pages;
         for (const vb::PrintPage& page : rec->jobs[0].pages) {
@@ -232,16 +185,16 @@ TEST_P(rechenzug10_print, PrintListOffersTheBuildsNumbersAndChecksItsLargestResu
         EXPECT_EQ(l->Links[1]->itemText(range), QString::number(range));
         EXPECT_EQ(l->Rechts[1]->count(), 5);
         EXPECT_EQ(l->Rechts[1]->itemText(4), "5");
-        fill(l, {{1, range - 2, "+", 3}});
+        fillPrintList(l, {{1, range - 2, "+", 3}});
         EXPECT_EQ(messages, QStringList{QStringLiteral("Fehler in der Aufgabe! Ergebnis darf nicht >%1 sein!").arg(range)});
-        fill(l, {{2, 2, "-", 3}});
+        fillPrintList(l, {{2, 2, "-", 3}});
         EXPECT_EQ(messages.last(), "Fehler in der Aufgabe! Ergebnis darf nicht <0 sein!");
         ClickOn(l->Command1);
         EXPECT_TRUE(l->IsLoaded()) << "the list stays open at a wrong task";
         Choose(l->Links[1], QString::number(range - 3));
         Choose(l->Links[2], "3");
         // Row 3 with a sign but no second number, row 4 with a first number only.
-        fill(l, {{3, 4, "+", 0}, {4, 1, "", 0}});
+        fillPrintList(l, {{3, 4, "+", 0}, {4, 1, "", 0}});
         messages.clear();
         ClickOn(l->Command1);
         EXPECT_FALSE(l->IsLoaded());
@@ -264,7 +217,7 @@ TEST_P(rechenzug10_print, NothingChosenWarnsAndPrintsNoPage)
         ClickOn(dialog(d)->Command1);
     });
     AnswerModal([](vb::Form* d) {
-        fill(printList(d), {{1, 5, "-", 3}});
+        fillPrintList(printList(d), {{1, 5, "-", 3}});
         ClickOn(printList(d)->Check[1]);   // released again
         ClickOn(printList(d)->Command1);
     });
@@ -355,7 +308,7 @@ TEST_P(rechenzug10_print, CancelOrCloseBoxPrintsNothing)
                 ClickOn(dialog(d)->Command2);
         });
         AnswerModal([](vb::Form* d) {
-            fill(printList(d), {{1, 2, "+", 3}});
+            fillPrintList(printList(d), {{1, 2, "+", 3}});
             ClickOn(printList(d)->Command1);
         });
         teacherPrints(f);
@@ -405,7 +358,7 @@ TEST_P(rechenzug10_print, AFailureInTheMiddleDiscardsTheJobAndRestoresTheScene)
         if (cause == Cause::MissingMleer)
             printCurrent(f);
         else
-            printChosen(f, {{1, 5, "+", 1}, {3, 4, "-", 2}});
+            printChosenRows(f, {{1, 5, "+", 1}, {3, 4, "-", 2}});
         EXPECT_EQ(messages, QStringList{kPrintError});
         EXPECT_TRUE(rec->jobs.empty()) << "nothing reaches the paper";
         EXPECT_FALSE(vb::Printer().JobOpen()) << "and nothing is left for the next run";
@@ -421,7 +374,7 @@ TEST_P(rechenzug10_print, AFailureInTheMiddleDiscardsTheJobAndRestoresTheScene)
         messages.clear();
     }
     // The next run prints cleanly, without pages of the failed ones.
-    printChosen(f, {{1, 5, "+", 1}});
+    printChosenRows(f, {{1, 5, "+", 1}});
     ASSERT_EQ(rec->jobs.size(), 1u);
     EXPECT_EQ(sheet(rec->jobs[0].pages[0]), expectedTask(5, "+", 1, 2.5));
 }
@@ -434,37 +387,27 @@ TEST_P(rechenzug10_print, ChosenTasksAndTheCurrentSceneMakeA4PdfsWithTheirNumber
 {
     const Build& b = build();
     Form1* f = start(b);
-    QTemporaryDir tmp;
-    const QString out = qEnvironmentVariableIsEmpty("KQ_KEEP_PDF") ? tmp.path() : qEnvironmentVariable("KQ_KEEP_PDF");
     const QString name = QStringLiteral("rechenzug%1").arg(b.range);
-    const auto pageText = [](const QString& pdf, int n) {
-        return testkit::RunTool("pdftotext", {"-f", QString::number(n), "-l", QString::number(n), pdf, "-"}).simplified();
-    };
-
-    const QString chosen = out + "/" + name + "-aufgaben.pdf";
-    vb::Printer().SetBackend(std::make_unique<vb::PdfFileBackend>(chosen));
+    const testkit::PdfSheets chosen(name + "-aufgaben.pdf");
     const std::vector<Row> rows = six() ? std::vector<Row>{{1, 4, "+", 2}, {2, 6, "-", 5}, {3, 0, "+", 3}, {4, 3, "-", 1}}
                                         : std::vector<Row>{{1, 6, "+", 4}, {2, 10, "-", 3}, {3, 0, "+", 5}, {4, 8, "-", 2}};
-    printChosen(f, rows);
+    printChosenRows(f, rows);
     EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
-    QString info = testkit::RunTool("pdfinfo", {chosen});
-    EXPECT_TRUE(info.contains(QRegularExpression("Pages:\\s+2\\n"))) << info.toStdString();
-    EXPECT_TRUE(info.contains("(A4)")) << info.toStdString();
+    EXPECT_EQ(chosen.Pages(), 2);
+    EXPECT_TRUE(chosen.IsA4());
     const auto text = [&rows](int first) {
         return QStringLiteral("%1 %2 %3 = %4 %5 %6 =")
             .arg(rows[first].a).arg(rows[first].sign).arg(rows[first].b)
             .arg(rows[first + 1].a).arg(rows[first + 1].sign).arg(rows[first + 1].b);
     };
-    EXPECT_EQ(pageText(chosen, 1), text(0));
-    EXPECT_EQ(pageText(chosen, 2), text(2));
+    EXPECT_EQ(chosen.Text(1), text(0));
+    EXPECT_EQ(chosen.Text(2), text(2));
 
     showRow(f, Subtraction, rowOf(b, Subtraction, b.range == 6 ? 5 : 7, 3));
-    const QString current = out + "/" + name + "-aktuell.pdf";
-    vb::Printer().SetBackend(std::make_unique<vb::PdfFileBackend>(current));
+    const testkit::PdfSheets current(name + "-aktuell.pdf");
     printCurrent(f);
-    info = testkit::RunTool("pdfinfo", {current});
-    EXPECT_TRUE(info.contains(QRegularExpression("Pages:\\s+1\\n"))) << info.toStdString();
-    EXPECT_EQ(pageText(current, 1), b.range == 6 ? "5 - 3 =" : "7 - 3 =");
+    EXPECT_EQ(current.Pages(), 1);
+    EXPECT_EQ(current.Text(1), b.range == 6 ? "5 - 3 =" : "7 - 3 =");
 }
 
 INSTANTIATE_TEST_SUITE_P(Builds, rechenzug10_print, ::testing::Values(10, 6), buildName);

@@ -3,9 +3,12 @@
 # display of its own, driven by mouse and keys (xdotool) as a child and a teacher would.
 #  - With the black background on, a click on the background, also while the print dialog is
 #    open and after it closed, leaves the exercise (and the dialog) in front of it.
+#  - The print list, which has no control box, asks the window manager for no window buttons.
 #  - SIGTERM and SIGHUP end the program within a second inside a start-up box and inside a
 #    modal dialog; the pupil's protocol gets its summary, and the launcher is started at most
 #    once, where the unload's rule says so (started by a launcher, no supervised block).
+#  - Return and space, pressed by a child at start and after a typed answer, end nothing and
+#    count nothing, here and in a reading program (Lettertor1).
 # Usage: desktop_test.sh STAGE LOCKHOLDER
 set -u
 stage="$1"; lockholder="$2"
@@ -46,7 +49,7 @@ wait_until 10 wm_ready || die "openbox did not start: $(cat "$tmp/openbox.log")"
 
 # ---- a copy of the stage with a recording launcher --------------------------------------------
 mkdir -p "$tmp/stage" "$tmp/pupils" "$tmp/tmp"
-cp -r "$stage/Ruvor" "$tmp/stage/"
+cp -r "$stage/Ruvor" "$stage/Lese" "$tmp/stage/"
 printf '#!/bin/sh\nprintf "%%s\\n" "$*" >>"%s"\n' "$tmp/starts" >"$tmp/stage/leitstand_g"
 chmod +x "$tmp/stage/leitstand_g"
 exe="$tmp/stage/Ruvor/Rechenzug20"
@@ -201,6 +204,53 @@ end_by HUP '3 /n="Anna"'
 grep -q 'Von 2 Aufgaben wurden 0 richtig gelöst.' <(iconv -f WINDOWS-1252 -t UTF-8 "$protocol") ||
   die "$what: no summary in the protocol"
 
+# ---- the print list ---------------------------------------------------------------------------
+# motif WINDOW: the window's _MOTIF_WM_HINTS as "flags functions decorations".
+motif() {
+  xprop -id "$1" _MOTIF_WM_HINTS | sed -n 's/.*= //p' | tr -d ',' |
+    { read -r f fn d _ && echo "$((f)) $((fn)) $((d))"; }
+}
+# asks_for_buttons WINDOW: the minimise, maximise and close functions the window leaves to the
+# window manager ("min max close"); no functions named leaves it them all.
+asks_for_buttons() {
+  local flags functions decorations names=()
+  read -r flags functions decorations <<<"$(motif "$1")"
+  [ -n "$flags" ] || { echo "min max close"; return; }
+  (( flags & 1 )) || functions=1
+  (( functions & 1 || functions & 8 )) && names+=(min)
+  (( functions & 1 || functions & 16 )) && names+=(max)
+  (( functions & 1 || functions & 32 )) && names+=(close)
+  # Decorations named: a system menu or a box drawn counts as asked for too.
+  if (( flags & 2 )); then
+    (( decorations & 1 || decorations & 16 )) && names+=(menu)
+    (( decorations & 1 || decorations & 32 )) && names+=(min-box)
+    (( decorations & 1 || decorations & 64 )) && names+=(max-box)
+  fi
+  echo "${names[*]}"
+}
+
+what="print list"
+fresh 2 0 0 0 0 0 0 0
+start Q
+wait_until 10 has_window 'Rechenzug 20 - Addition' || die "no main form"
+main=$(window 'Rechenzug 20 - Addition')
+h=$(height)
+xdotool key --window "$main" F6
+wait_until 3 eval '[ "$(height)" -gt "$h" ]' || die "$what: F6 did not show the teacher menu"
+open_print_dialog "$main"
+dialog=$(window '^Drucken$')
+# "Ausgewählte Aufgaben" (its place on the dialog) opens the list of tasks to print.
+xdotool mousemove --window "$dialog" 196 192 click 1
+wait_until 5 has_window '^Druckliste$' || die "$what: \"Ausgewählte Aufgaben\" opened no print list"
+list=$(window '^Druckliste$')
+got=$(asks_for_buttons "$list")
+[ -z "$got" ] || die "$what: the print list asks for window buttons: $got ($(motif "$list"))"
+got=$(asks_for_buttons "$dialog")
+[ "$got" = "close menu" ] ||
+  die "$what: the print dialog asks for [$got], expected its control box alone (close menu)"
+echo "ok: the print list asks for no window buttons, the print dialog for its control box"
+end_by TERM '3'
+
 # ---- the results form -------------------------------------------------------------------------
 what="SIGTERM in the results form"
 fresh 2 0 0 0 0 -1 -1 -1
@@ -262,4 +312,46 @@ wait_until 10 box || die "$what: no box"
 end_by TERM ''
 release_protocol
 
-echo "the background stays behind, and signals end the program in every box and dialog"
+# ---- keys a child presses ----------------------------------------------------------------------
+# press_keys TITLE KEY...: in the active program window, each key about a second apart; the
+# program still runs afterwards and the protocol holds no task line more than before.
+press_keys() {
+  local title="$1" w lines
+  shift
+  wait_until 10 has_window "$title" || die "$what: no main form"
+  w=$(window "$title")
+  wait_until 5 active "$w" || die "$what: the window is not active"
+  sleep 1
+  lines=$(task_lines)
+  for key in "$@"; do
+    xdotool key "$key"
+    sleep 1
+    running "$pid" || die "$what: the key $key ended the program"
+    [ "$(task_lines)" -eq "$lines" ] || die "$what: the key $key counted a task"
+    lines=$(task_lines)
+  done
+  echo "ok: $what"
+}
+
+what="Return and space in Rechenzug20"
+fresh 2 0 0 0 0 0 0 -1
+start Q "${pupil[@]}"
+press_keys 'Rechenzug 20 - Addition' Return space Return
+# A typed digit is judged by the program itself: only the keys after it must count nothing.
+xdotool key 7
+sleep 1
+press_keys 'Rechenzug 20 - Addition' Return space
+end_by TERM '3 /n="Anna"'
+
+what="Return and space in Lettertor1"
+rm -rf "$tmp/data" "$tmp/pupils/Protokoll_2" "$tmp/starts"
+# The reading options with the pupil's protocol on.
+mkdir -p "$tmp/data/KQ Software/Komplettbox/Wortgarten"
+printf '%s\r\n' 2 -1 0 0 0 0 0 -1 0 -1 >"$tmp/data/KQ Software/Komplettbox/Wortgarten/options.ini"
+exe="$tmp/stage/Lese/Lettertor1"
+start Q "${pupil[@]}"
+press_keys 'KQ Lettertor 1' Return space Return a Return
+end_by TERM '1 /n="Anna"'
+exe="$tmp/stage/Ruvor/Rechenzug20"
+
+echo "the background stays behind, signals end the program in every box and dialog, and Return and space end nothing"

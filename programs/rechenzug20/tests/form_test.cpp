@@ -4,12 +4,12 @@
 // pupil protocol, "Protokoll.txt" and the recorded program starts tell what happened.
 #include "drag.h"
 #include "form1.h"
+#include "mathprogramtest.h"
 #include "options.h"
 #include "protokoll.h"
 #include "ruvorglobal.h"
 #include "singleinstance.h"
 #include "tasks.h"
-#include "testkit.h"
 #include "vbfiles.h"
 
 #include <QApplication>
@@ -62,59 +62,21 @@ std::vector<std::pair<QString, QSize>> programPictures()
     return files;
 }
 
-class rechenzug20_form : public testkit::GuiTest {
+class rechenzug20_form : public frametest::MathProgramTest {
 protected:
     void SetUp() override
     {
-        GuiTest::SetUp();
-        frame::ResetGlobals();
-        vb::SetAppTitle(QStringLiteral("Der KQ Rechenzug 20"));
-        InstallProgramFolder(QStringLiteral(STAGE_RUVOR), programPictures());
-        familyFolder = dataHome + QStringLiteral("/KQ Software/Komplettbox/Zahlgarten");
-        pupilRoot = root() + QStringLiteral("/schule");
-        QDir().mkpath(pupilRoot);
+        SetUpProgram(QStringLiteral("Der KQ Rechenzug 20"), QStringLiteral(STAGE_RUVOR), programPictures());
     }
-
-    void TearDown() override
-    {
-        vb::EndDrag();
-        GuiTest::TearDown();
-        frame::ResetGlobals();
-    }
-
 
     static frame::MathOptions options(int protSave = 0, int proto = 0)
     {
-        frame::MathOptions o;
-        o.OptFarbtiefe = 2;
-        o.OptProtSave = protSave;
-        o.OptProto = proto;
-        return o;
+        return {.OptFarbtiefe = 2, .OptProto = proto, .OptProtSave = protSave};
     }
 
     Form1* start(const QString& command, const frame::MathOptions& o = options())
     {
-        WriteFile(programDir + QStringLiteral("/options.ini"), frame::MathOptionBytes(o));
-        vb::SetCommand(command);
-        return StartForm<Form1>();
-    }
-
-    QString pupilCommand(const QString& tail = {}) const
-    {
-        return QStringLiteral("Q /p=\"%1\" /n=\"Anna\"%2").arg(pupilRoot, tail);
-    }
-
-    QString pupilFile() const { return pupilRoot + QStringLiteral("/Protokoll_2/Anna.txt"); }
-    QString blockFile() const { return familyFolder + QStringLiteral("/Protokoll.txt"); }
-
-    QStringList pupilTaskLines() const { return PupilTaskLines(pupilFile()); }
-
-    // A package launcher beside the program folder: a start of it would be recorded.
-    void placeLauncher() { WriteFile(root() + QStringLiteral("/leitstand_g"), "#!/bin/sh\n"); }
-
-    static bool shows(Form1* f, vb::PictureBox* b, const QString& stem)
-    {
-        return b->Picture().cacheKey() == f->Pic(stem).cacheKey();
+        return StartWithOptionFile<Form1>(frame::MathOptionBytes(o), command);
     }
 
     // Every seat and place shows the picture, Tag, pointer and frame of its state.
@@ -166,9 +128,6 @@ protected:
         const int e = expected(f);
         ClickOn(f->Befehl[f->Rechenart == Addition ? (e == 20 ? 0 : e - 9) : (e + 1) % 11]);
     }
-
-    QString familyFolder;
-    QString pupilRoot;
 };
 
 // ---- start-up ---------------------------------------------------------------------------
@@ -298,9 +257,7 @@ TEST_P(rechenzug20_missing, MissingPictureIsNamedAndEndsTheProgram)
     frame::MathOptions o = options();
     o.OptFarbtiefe = c.farbtiefe;
     QPointer<Form1> f = start(QString(), o);
-    EXPECT_EQ(messages, QStringList{QStringLiteral("Die Bilddatei %1 fehlt.").arg(c.file)});
-    EXPECT_TRUE(vb::Ending());
-    EXPECT_FALSE(f && f->IsLoaded());
+    EXPECT_TRUE(endedForMissingPicture(c.file, f));
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, rechenzug20_missing,
@@ -420,14 +377,7 @@ TEST_F(rechenzug20_form, AnswersByButtonsAndKeysAreJudgedAndTheFirstResultProtoc
         if (QApplication::focusWidget())
             QApplication::focusWidget()->clearFocus();
         const int linesBefore = pupilTaskLines().size();
-        for (const QString& step : c.input.split(' ')) {
-            if (step[0] == 'b') {
-                ClickOn(f->Befehl[step.mid(1).toInt()]);
-            } else {
-                const QChar k = step[1];
-                PressKey(f, k == 'R' ? Qt::Key_Return : static_cast<Qt::Key>(k.toUpper().unicode()));
-            }
-        }
+        PlaySteps(f, c.input, [f](int n) { return f->Befehl[n]; });
         EXPECT_EQ(f->Ergebnis->Caption(), c.ergebnis);
         EXPECT_EQ(!f->Richtig->isHidden(), c.mark == 'R');
         EXPECT_EQ(!f->Falsch->isHidden(), c.mark == 'F');
@@ -438,8 +388,7 @@ TEST_F(rechenzug20_form, AnswersByButtonsAndKeysAreJudgedAndTheFirstResultProtoc
         } else {
             ASSERT_EQ(lines.size(), linesBefore + 1);
             const QString task = QStringLiteral("%1 %2 %3").arg(f->Zahl1).arg(c.addition ? "+" : "-").arg(f->Zahl2);
-            EXPECT_EQ(lines.last(), QStringLiteral("Die Aufgabe \"%1\" wurde beim ersten Versuch %2 gelöst.")
-                                        .arg(task, c.line == 'R' ? "richtig" : "falsch"));
+            EXPECT_EQ(lines.last(), taskLine(task, c.line == 'R'));
         }
     }
 }
@@ -447,17 +396,8 @@ TEST_F(rechenzug20_form, AnswersByButtonsAndKeysAreJudgedAndTheFirstResultProtoc
 TEST_F(rechenzug20_form, ResultsFormAfterTenTasksCountsTheTasksWrongAtTheFirstTry)
 {
     Form1* f = start(pupilCommand(), options(1, -1));
-    int right = -1, wrong = -1;
-    bool repeatShown = false, nextShown = true;
-    AnswerModal([&](vb::Form* form) {
-        auto* p = dynamic_cast<frame::Protokoll*>(form);
-        ASSERT_NE(p, nullptr);
-        right = p->RichtigeA;
-        wrong = p->FalscheA;
-        repeatShown = !p->Wiederholen->isHidden();
-        nextShown = !p->Weiter->isHidden();
-        ClickOn(p->Wiederholen);
-    });
+    ResultsSeen results;
+    answerResults(results, ResultsButton::Wiederholen);
     QStringList tasks;
     for (int t = 1; t <= 10; ++t) {
         tasks << QStringLiteral("%1 + %2").arg(f->Zahl1).arg(f->Zahl2);
@@ -466,10 +406,9 @@ TEST_F(rechenzug20_form, ResultsFormAfterTenTasksCountsTheTasksWrongAtTheFirstTr
         answerRight(f);
         ClickOn(f->Neues);
     }
-    EXPECT_EQ(right, 9);
-    EXPECT_EQ(wrong, 1);
-    EXPECT_TRUE(repeatShown);
-    EXPECT_FALSE(nextShown);
+    EXPECT_EQ(results.right, 9);
+    EXPECT_EQ(results.wrong, 1);
+    EXPECT_EQ(results.buttons, QStringList{"Wiederholen"});
     EXPECT_EQ(G().AufgabenZahl, 0);
     EXPECT_EQ(G().FehlerZahl, 0);
     EXPECT_TRUE(f->IsLoaded());
@@ -478,8 +417,7 @@ TEST_F(rechenzug20_form, ResultsFormAfterTenTasksCountsTheTasksWrongAtTheFirstTr
     const QStringList lines = pupilTaskLines();
     ASSERT_EQ(lines.size(), 10);
     for (int t = 0; t < 10; ++t)
-        EXPECT_EQ(lines[t], QStringLiteral("Die Aufgabe \"%1\" wurde beim ersten Versuch %2 gelöst.")
-                                .arg(tasks[t], t == 3 ? "falsch" : "richtig"));
+        EXPECT_EQ(lines[t], taskLine(tasks[t], t != 3));
 }
 
 // ---- supervised blocks ------------------------------------------------------------------
@@ -519,9 +457,7 @@ TEST_P(rechenzug20_fixed, ModeLetterFixesTheOperationAndTheTeacherEndsTheBlock)
     f->close();   // the window's close box
     EXPECT_EQ(f->IsLoaded(), c.fixed) << "a supervised block can't be closed by the user";
     if (!c.fixed) {
-        ASSERT_EQ(starts.size(), 1u);
-        EXPECT_EQ(starts[0].program, root() + "/leitstand_g");
-        EXPECT_EQ(starts[0].args, QStringList{"3"});
+        EXPECT_TRUE(launcherStartedWith(QStringList{"3"}));
         return;
     }
 
@@ -547,20 +483,15 @@ TEST_F(rechenzug20_form, SupervisedBlockWithinItsAllowedErrorsEndsFromTheResults
 {
     placeLauncher();
     Form1* f = start(QStringLiteral("Q 01B"));
-    bool onlyEnd = false;
-    AnswerModal([&](vb::Form* form) {
-        auto* p = dynamic_cast<frame::Protokoll*>(form);
-        ASSERT_NE(p, nullptr);
-        onlyEnd = p->Weiter->isHidden() && p->Wiederholen->isHidden() && !p->Ende->isHidden();
-        ClickOn(p->Ende);
-    });
+    ResultsSeen results;
+    answerResults(results, ResultsButton::Ende);
     for (int t = 1; t <= 10 && !vb::Ending(); ++t) {
         if (t == 7)
             answerWrong(f);
         answerRight(f);
         ClickOn(f->Neues);
     }
-    EXPECT_TRUE(onlyEnd);
+    EXPECT_EQ(results.buttons, QStringList{"Ende"});
     EXPECT_TRUE(vb::Ending());
     EXPECT_TRUE(starts.empty());
     const QString block = vb::FromAnsi(ReadFile(blockFile()));

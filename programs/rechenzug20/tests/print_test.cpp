@@ -2,6 +2,7 @@
 // and the print list answered by scripts; then the pages the recording printer got, item by
 // item in centimetres, the screen scene afterwards, and a real PDF read back with poppler.
 #include "form1.h"
+#include "mathprogramtest.h"
 #include "options.h"
 #include "picture.h"
 #include "printbackends.h"
@@ -11,13 +12,10 @@
 #include "qualitaet.h"
 #include "ruvorglobal.h"
 #include "tasks.h"
-#include "testkit.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QPointer>
-#include <QRegularExpression>
-#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -38,13 +36,8 @@ const double kPlaceX[10] = {3.0, 4.2, 5.4, 6.6, 7.8, 9.0, 10.2, 11.4, 12.6, 13.8
 
 using testkit::At;
 
-// A print list row as the teacher fills it; b 0: no second number chosen, sign "": none.
-struct Row {
-    int row;
-    int a;
-    QString sign;
-    int b;
-};
+// A print list row as the teacher fills it.
+using Row = frametest::PrintListRow;
 
 // The items of one scene in drawing order, as sheet() describes a page.
 QStringList expectedScene(int a, const QString& sign, int b, double y0, const QString& person)
@@ -66,14 +59,11 @@ QStringList expectedScene(int a, const QString& sign, int b, double y0, const QS
     return items;
 }
 
-class rechenzug20_print : public testkit::GuiTest {
+class rechenzug20_print : public frametest::MathProgramTest {
 protected:
     void SetUp() override
     {
-        GuiTest::SetUp();
-        frame::ResetGlobals();
-        vb::SetAppTitle(QStringLiteral("Der KQ Rechenzug 20"));
-        InstallProgramFolder(QStringLiteral(STAGE_RUVOR));
+        SetUpProgram(QStringLiteral("Der KQ Rechenzug 20"), QStringLiteral(STAGE_RUVOR));
         // Every picture a sheet can draw, to name what the printer got.
         QStringList names{"bus.b2h", "Mrot2.drk", "Mminus2.drk", "Mleer2.drk"};
         for (int k = 1; k <= 10; ++k)
@@ -84,24 +74,8 @@ protected:
         ASSERT_NE(rec, nullptr);
     }
 
-    void TearDown() override
-    {
-        GuiTest::TearDown();
-        frame::ResetGlobals();
-    }
-
-    Form1* start()
-    {
-        frame::MathOptions o;
-        o.OptFarbtiefe = 2;
-        WriteFile(programDir + "/options.ini", frame::MathOptionBytes(o));
-        vb::SetCommand(QString());
-        // nullptr when the start ended the program (its form is deleted by then).
-        QPointer<Form1> f = new Form1;
-        f->Show();
-        ProcessEvents();
-        return f;
-    }
+    // nullptr when the start ended the program (its form is deleted by then).
+    Form1* start() { return StartWithOptionFile<Form1>(frame::MathOptionBytes({.OptFarbtiefe = 2}), QString()); }
 
     // A printer of another kind than the default recorder.
     void usePrinter(int paper, int orientation, int fixedOrientation = 0)
@@ -121,47 +95,7 @@ protected:
     static frame::Qualitaet* dialog(vb::Form* f) { return static_cast<frame::Qualitaet*>(f); }
     static DruckAuswahl* printList(vb::Form* f) { return static_cast<DruckAuswahl*>(f); }
 
-    static void fill(DruckAuswahl* list, const std::vector<Row>& rows)
-    {
-        for (const Row& r : rows) {
-            Choose(list->Links[r.row], QString::number(r.a));
-            if (!r.sign.isEmpty())
-                Choose(list->Mitte[r.row], r.sign);
-            if (r.b)
-                Choose(list->Rechts[r.row], QString::number(r.b));
-        }
-    }
-
-    // F6 shows the teacher menu; "Drucken" opens the dialogs, which the scripts answer.
-    static void teacherPrints(Form1* f)
-    {
-        if (!f->dasmenu->Visible())
-            PressKey(f, Qt::Key_F6);
-        ASSERT_TRUE(f->Drucken->Visible());
-        f->Drucken->Action()->trigger();
-        ProcessEvents();
-    }
-
-    void printChosen(Form1* f, const std::vector<Row>& rows)
-    {
-        AnswerModal([](vb::Form* d) {
-            EXPECT_EQ(dialog(d)->alle->text(), "Ausgewählte Aufgaben");
-            EXPECT_TRUE(dialog(d)->aktuelle->Value());
-            ClickOn(dialog(d)->alle);
-            ClickOn(dialog(d)->Command1);
-        });
-        AnswerModal([rows](vb::Form* d) {
-            fill(printList(d), rows);
-            ClickOn(printList(d)->Command1);
-        });
-        teacherPrints(f);
-    }
-
-    void printCurrent(Form1* f)
-    {
-        AnswerModal([](vb::Form* d) { ClickOn(dialog(d)->Command1); });
-        teacherPrints(f);
-    }
+    void printCurrent(Form1* f) { teacherPrints(f, [](frame::Qualitaet* d) { ClickOn(d->Command1); }); }
 
     // The seats and standing places show their Tag state.
     static void expectSceneShown(Form1* f)
@@ -193,7 +127,7 @@ TEST_F(rechenzug20_print, FourChosenTasksGiveTwoScenesAPageEachItemAtItsPlace)
 {
     Form1* f = start();
     usePrinter(vb::PaperA4, vb::OrientLandscape);
-    printChosen(f, {{1, 9, "+", 4}, {2, 14, "-", 6}, {3, 10, "+", 10}, {4, 20, "-", 9}});
+    printChosenRows(f, {{1, 9, "+", 4}, {2, 14, "-", 6}, {3, 10, "+", 10}, {4, 20, "-", 9}});
 
     EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
     ASSERT_EQ(rec->jobs.size(), 1u);
@@ -237,7 +171,7 @@ TEST_F(rechenzug20_print, SlotsKeepTheirPageAndHalfWithAtMostOnePageBreak)
         for (int r : c.rows)
             rows.push_back({r, 5, "+", 2});
         rec->jobs.clear();
-        printChosen(f, rows);
+        printChosenRows(f, rows);
         ASSERT_EQ(rec->jobs.size(), 1u);
         QStringList pages;
         for (const vb::PrintPage& page : rec->jobs[0].pages) {
@@ -262,7 +196,7 @@ TEST_F(rechenzug20_print, NothingChosenWarnsAndPrintsNoPage)
     });
     AnswerModal([](vb::Form* d) {
         // A row filled in and then released counts as not chosen.
-        fill(printList(d), {{1, 5, "+", 3}});
+        fillPrintList(printList(d), {{1, 5, "+", 3}});
         ClickOn(printList(d)->Check[1]);
         ClickOn(printList(d)->Command1);
         EXPECT_FALSE(d->IsLoaded()) << "the list closes after its warning";
@@ -281,7 +215,7 @@ TEST_F(rechenzug20_print, NothingChosenWarnsAndPrintsNoPage)
 TEST_F(rechenzug20_print, EachPrintRunStartsWithAnEmptyList)
 {
     Form1* f = start();
-    printChosen(f, {{1, 5, "+", 3}});
+    printChosenRows(f, {{1, 5, "+", 3}});
     ASSERT_EQ(rec->jobs.size(), 1u);
 
     AnswerModal([](vb::Form* d) {
@@ -293,7 +227,7 @@ TEST_F(rechenzug20_print, EachPrintRunStartsWithAnEmptyList)
         EXPECT_EQ(l->Check[1]->Value(), 0);
         EXPECT_EQ(l->Links[1]->ListIndex(), -1);
         EXPECT_FALSE(l->Rechts[1]->isEnabled());
-        fill(l, {{1, 7, "+", 0}});   // no second number this time
+        fillPrintList(l, {{1, 7, "+", 0}});   // no second number this time
         ClickOn(l->Command1);
     });
     teacherPrints(f);
@@ -381,7 +315,7 @@ TEST_F(rechenzug20_print, CancelOrCloseBoxPrintsNothingEvenAfterAnEarlierPrint)
                 ClickOn(dialog(d)->Command2);
         });
         AnswerModal([](vb::Form* d) {
-            fill(printList(d), {{1, 5, "+", 3}});
+            fillPrintList(printList(d), {{1, 5, "+", 3}});
             ClickOn(printList(d)->Command1);
         });
         teacherPrints(f);
@@ -459,7 +393,7 @@ TEST_F(rechenzug20_print, AFailureInTheMiddleDiscardsTheJobAndRestoresTheScene)
         MouseDrag(f->Männle[1], f->Bild[f->Zahl1 + 1]);
         ASSERT_EQ(f->Bild[f->Zahl1 + 1]->Tag, "6");
 
-        printChosen(f, {{1, 12, "+", 3}, {3, 6, "-", 2}});
+        printChosenRows(f, {{1, 12, "+", 3}, {3, 6, "-", 2}});
         EXPECT_EQ(messages, QStringList{kPrintError});
         EXPECT_TRUE(rec->jobs.empty()) << "nothing reaches the paper";
         EXPECT_FALSE(vb::Printer().JobOpen()) << "and nothing is left for the next run";
@@ -474,7 +408,7 @@ TEST_F(rechenzug20_print, AFailureInTheMiddleDiscardsTheJobAndRestoresTheScene)
         QFile::copy(programDir + "/Mrot2.keep", programDir + "/Mrot2.drk");
         QFile::copy(programDir + "/Mminus2.keep", programDir + "/Mminus2.drk");
         messages.clear();
-        printChosen(f, {{1, 12, "+", 3}});
+        printChosenRows(f, {{1, 12, "+", 3}});
         ASSERT_EQ(rec->jobs.size(), 1u);
         EXPECT_EQ(rec->jobs[0].pages.size(), 1u);
         EXPECT_EQ(sheet(rec->jobs[0].pages[0]), expectedScene(12, "+", 3, 0, "Mrot2"));
@@ -499,7 +433,7 @@ TEST_F(rechenzug20_print, PrintListChecksEachRowAndHandsOverOnlyPressedRows)
         EXPECT_FALSE(l->Rechts[1]->isEnabled());
         EXPECT_EQ(l->Check[1]->toolTip(), "Aufgabe anwählen");
         // 15 + 8 warns when the 8 is chosen; OK warns again and keeps the list open.
-        fill(l, {{1, 15, "+", 8}});
+        fillPrintList(l, {{1, 15, "+", 8}});
         EXPECT_EQ(messages, QStringList{"Fehler in der Aufgabe! Ergebnis darf nicht >20 sein!"});
         EXPECT_EQ(l->Check[1]->Value(), 1) << "a number presses the row's button";
         EXPECT_EQ(l->Check[1]->toolTip(), "Aufgabe abwählen");
@@ -508,7 +442,7 @@ TEST_F(rechenzug20_print, PrintListChecksEachRowAndHandsOverOnlyPressedRows)
         EXPECT_TRUE(l->IsLoaded());
         Choose(l->Links[1], "12");   // 12 + 8 is fine
         // 3 - 5 warns; the sign chosen again checks again; 5 - 5 is fine.
-        fill(l, {{2, 3, "-", 5}});
+        fillPrintList(l, {{2, 3, "-", 5}});
         EXPECT_EQ(messages.last(), "Fehler in der Aufgabe! Ergebnis darf nicht <0 sein!");
         Choose(l->Mitte[2], "-");
         EXPECT_EQ(messages.size(), 4);
@@ -516,7 +450,7 @@ TEST_F(rechenzug20_print, PrintListChecksEachRowAndHandsOverOnlyPressedRows)
         EXPECT_EQ(messages.size(), 4);
         // Row 3: pressed with a number only; row 4: filled, then released.
         Choose(l->Links[3], "4");
-        fill(l, {{4, 2, "+", 2}});
+        fillPrintList(l, {{4, 2, "+", 2}});
         ClickOn(l->Check[4]);
         EXPECT_EQ(l->Check[4]->toolTip(), "Aufgabe anwählen");
         ClickOn(l->Command1);
@@ -563,7 +497,7 @@ TEST_P(rechenzug20_print_logout, EndsTheProgramCleanly)
     const QString step = GetParam();
     AnswerModal([step](vb::Form* d) {
         QPointer<DruckAuswahl> l = printList(d);
-        fill(l, {{1, 15, "+", 8}});
+        fillPrintList(l, {{1, 15, "+", 8}});
         // Every form unloads while the box is open, and the box's event loop deletes them
         // before it returns.
         vb::SetMsgBoxHook([](const QString&, const QString&) {
@@ -594,30 +528,20 @@ INSTANTIATE_TEST_SUITE_P(Messages, rechenzug20_print_logout, ::testing::Values("
 TEST_F(rechenzug20_print, BothSheetsMakeA4PdfsWithTheirNumbers)
 {
     Form1* f = start();
-    QTemporaryDir tmp;
-    const QString out = qEnvironmentVariableIsEmpty("KQ_KEEP_PDF") ? tmp.path() : qEnvironmentVariable("KQ_KEEP_PDF");
-    const auto pageText = [](const QString& pdf, int n) {
-        return testkit::RunTool("pdftotext", {"-f", QString::number(n), "-l", QString::number(n), pdf, "-"}).simplified();
-    };
-
-    const QString chosen = out + "/rechenzug20-aufgaben.pdf";
-    vb::Printer().SetBackend(std::make_unique<vb::PdfFileBackend>(chosen));
-    printChosen(f, {{1, 9, "+", 4}, {2, 14, "-", 6}, {3, 10, "+", 10}, {4, 17, "-", 8}});
+    const testkit::PdfSheets chosen("rechenzug20-aufgaben.pdf");
+    printChosenRows(f, {{1, 9, "+", 4}, {2, 14, "-", 6}, {3, 10, "+", 10}, {4, 17, "-", 8}});
     EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
-    QString info = testkit::RunTool("pdfinfo", {chosen});
-    EXPECT_TRUE(info.contains(QRegularExpression("Pages:\\s+2\\n"))) << info.toStdString();
-    EXPECT_TRUE(info.contains("(A4)")) << info.toStdString();
-    EXPECT_EQ(pageText(chosen, 1), "9 + 4 = 14 - 6 =");
-    EXPECT_EQ(pageText(chosen, 2), "10 + 10 = 17 - 8 =");
+    EXPECT_EQ(chosen.Pages(), 2);
+    EXPECT_TRUE(chosen.IsA4());
+    EXPECT_EQ(chosen.Text(1), "9 + 4 = 14 - 6 =");
+    EXPECT_EQ(chosen.Text(2), "10 + 10 = 17 - 8 =");
 
     ClickOn(f->Chgminus);
     f->ShowTask(rowOf("1111111111 1110000000 0000000000 13 05", SubtractionTask));
-    const QString current = out + "/rechenzug20-aktuell.pdf";
-    vb::Printer().SetBackend(std::make_unique<vb::PdfFileBackend>(current));
+    const testkit::PdfSheets current("rechenzug20-aktuell.pdf");
     printCurrent(f);
-    info = testkit::RunTool("pdfinfo", {current});
-    EXPECT_TRUE(info.contains(QRegularExpression("Pages:\\s+1\\n"))) << info.toStdString();
-    EXPECT_EQ(pageText(current, 1), "13 - 5 =");
+    EXPECT_EQ(current.Pages(), 1);
+    EXPECT_EQ(current.Text(1), "13 - 5 =");
 }
 
 // Run by hand with --gtest_also_run_disabled_tests: pictures of the two dialogs to look at.
@@ -630,7 +554,7 @@ TEST_F(rechenzug20_print, DISABLED_Screenshots)
         ClickOn(dialog(d)->Command2);
     });
     AnswerModal([](vb::Form* d) {
-        fill(printList(d), {{1, 9, "+", 4}, {2, 14, "-", 6}, {4, 3, "-", 0}});
+        fillPrintList(printList(d), {{1, 9, "+", 4}, {2, 14, "-", 6}, {4, 3, "-", 0}});
         d->grab().save("/tmp/rechenzug20_druckliste.png");
         ClickOn(printList(d)->Command1);
     });

@@ -74,7 +74,7 @@ TEST_F(zeichenkunde_form, StartShowsACapitalTaskWithTheFormAsDesigned)
     answerRight(f);
     ClickOn(f->Bild4);
     EXPECT_TRUE(vb::Ending());
-    EXPECT_EQ(pupilTaskLines(), (QStringList{line(first, true), line(second, true)}));
+    EXPECT_EQ(pupilTaskLines(), (QStringList{taskLine(first, true), taskLine(second, true)}));
     const QString protocol = vb::FromAnsi(ReadFile(pupilFile()));
     EXPECT_TRUE(protocol.contains("Programm Klangkarten und Zeichenkunde:\r\n")) << protocol.toStdString();
     EXPECT_TRUE(protocol.contains("Von 2 Aufgaben wurden 2 richtig gelöst.")) << "the exit keeps the summary";
@@ -163,7 +163,7 @@ TEST_F(zeichenkunde_form, LowerCaseShowsAAndLInSchoolPrintAndKeepsTheLetterForTh
     EXPECT_FALSE(f->Neues1->isHidden());
 
     ClickOn(f->Bild4);
-    EXPECT_EQ(pupilTaskLines(), (QStringList{line("a", true), line("sch", true)}));
+    EXPECT_EQ(pupilTaskLines(), (QStringList{taskLine("a", true), taskLine("sch", true)}));
 }
 
 // ---- answers -----------------------------------------------------------------------------
@@ -198,8 +198,9 @@ TEST_F(zeichenkunde_form, ClicksShowSunOrCloudAndTheFirstTryCounts)
         EXPECT_EQ(!f->Bild3->isHidden(), c.cloud);
         EXPECT_EQ(G().AufgabeFalsch != 0, !c.firstRight);
         EXPECT_EQ(buttons(f), before) << "the buttons stay until the next task";
-        expected << line(letter, c.firstRight);
-        if (!c.firstRight || !c.sun)
+        expected << taskLine(letter, c.firstRight);
+        // Left with the next-task button, solved or not: the block counts the first try.
+        if (!c.firstRight)
             ++expectedErrors;
         ClickOn(f->Neues1);
         EXPECT_TRUE(f->Bild2->isHidden());
@@ -233,10 +234,7 @@ TEST_F(zeichenkunde_form, TheLetterMenuAndTheModeMenusSetUpATaskThatIsNotCounted
     Form1* f = start(pupilCommand(), options(1));
     PressKey(f, Qt::Key_F6);
     ASSERT_TRUE(f->Auswahl->Visible());
-    QStringList captions;
-    for (int i = 1; i <= Letters; ++i)
-        captions << f->Wortauswahl[i]->Caption();
-    EXPECT_EQ(captions.join(' '), "A E F I L M O P S Sch U");
+    EXPECT_EQ(itemMenuCaptions(f->Wortauswahl), "A E F I L M O P S Sch U");
 
     const QByteArray used = ReadFile(RG().ZufallDatei);
     for (int i = 1; i <= Letters; ++i) {
@@ -259,7 +257,7 @@ TEST_F(zeichenkunde_form, TheLetterMenuAndTheModeMenusSetUpATaskThatIsNotCounted
     EXPECT_EQ(G().AufgabenZahl, 0);
     EXPECT_EQ(G().FehlerZahl, 0);
     ClickOn(f->Bild4);
-    EXPECT_EQ(pupilTaskLines(), QStringList{line("s", false)}) << "only the answered task has a line";
+    EXPECT_EQ(pupilTaskLines(), QStringList{taskLine("s", false)}) << "only the answered task has a line";
 }
 
 TEST_F(zeichenkunde_form, WeiterTrotzFehlerGoesOnInTheCurrentMode)
@@ -283,7 +281,7 @@ TEST_F(zeichenkunde_form, WeiterTrotzFehlerGoesOnInTheCurrentMode)
     ClickOn(f->Neues2);
     EXPECT_EQ(G().AufgabenZahl, 2) << "the new task is not solved";
     ClickOn(f->Bild4);
-    EXPECT_EQ(pupilTaskLines(), (QStringList{line(first, true), line(second, false)}));
+    EXPECT_EQ(pupilTaskLines(), (QStringList{taskLine(first, true), taskLine(second, false)}));
 }
 
 TEST_F(zeichenkunde_form, F6ShowsAndHidesTheTeacherMenusWithoutChangingTheSize)
@@ -310,14 +308,8 @@ TEST_F(zeichenkunde_form, F6ShowsAndHidesTheTeacherMenusWithoutChangingTheSize)
 TEST_F(zeichenkunde_form, TheResultsFormFollowsTenTasksWithTheirCounts)
 {
     Form1* f = start(QString(), options(0, -1));
-    int right = -1, wrong = -1;
-    AnswerModal([&](vb::Form* form) {
-        auto* p = dynamic_cast<frame::Protokoll*>(form);
-        ASSERT_NE(p, nullptr);
-        right = p->RichtigeA;
-        wrong = p->FalscheA;
-        ClickOn(p->Weiter);
-    });
+    ResultsSeen results;
+    answerResults(results, ResultsButton::Weiter);
     for (int t = 1; t <= 10; ++t) {
         if (t == 2)
             answerWrong(f);
@@ -326,8 +318,8 @@ TEST_F(zeichenkunde_form, TheResultsFormFollowsTenTasksWithTheirCounts)
             answerWrong(f), answerRight(f);
         ClickOn(f->Neues1);
     }
-    EXPECT_EQ(right, 9);
-    EXPECT_EQ(wrong, 1);
+    EXPECT_EQ(results.right, 9);
+    EXPECT_EQ(results.wrong, 1);
     EXPECT_EQ(G().AufgabenZahl, 0);
     EXPECT_TRUE(f->IsLoaded());
 }
@@ -380,7 +372,7 @@ TEST_P(zeichenkunde_fixed, ASupervisedBlockKeepsItsModeAndEndsWithTheSummary)
     EXPECT_TRUE(block.startsWith("Programm KQ Klangkarten und Zeichenkunde; Protokoll erstellt am "))
         << block.toStdString();
     EXPECT_TRUE(block.endsWith("termination by supervisor\r\n")) << block.toStdString();
-    EXPECT_EQ(pupilTaskLines(), (QStringList{line(first, false), line(second, true)}));
+    EXPECT_EQ(pupilTaskLines(), (QStringList{taskLine(first, false), taskLine(second, true)}));
     const QString protocol = vb::FromAnsi(ReadFile(pupilFile()));
     EXPECT_TRUE(protocol.contains("Von 2 Aufgaben wurden 1 richtig gelöst.")) << protocol.toStdString();
 }
@@ -437,8 +429,7 @@ TEST_F(zeichenkunde_form, AMissingSoundPictureIsNamedAndEndsTheProgram)
     ASSERT_TRUE(QFile::remove(programDir + "/" + file));
     PressKey(f, Qt::Key_F6);
     f->Wortauswahl[gone]->DoClick();
-    EXPECT_EQ(messages, QStringList{"Die Bilddatei " + file + " fehlt."});
-    EXPECT_TRUE(vb::Ending());
+    EXPECT_TRUE(endedForMissingPicture(file));
 }
 
 TEST_F(zeichenkunde_form, AStartWithoutSoundPicturesNamesOneAndEnds)

@@ -12,8 +12,6 @@
 #include "vbfiles.h"
 
 #include <QFile>
-#include <QRegularExpression>
-#include <QTemporaryDir>
 
 #include <ostream>
 
@@ -43,25 +41,14 @@ protected:
     // The teacher opens the teacher menu, asks for a worksheet and answers the dialog.
     void print(Form1* f, bool all, bool ok = true)
     {
-        AnswerModal([all, ok](vb::Form* form) {
-            auto* q = dynamic_cast<frame::ReadingQualitaet*>(form);
-            ASSERT_NE(q, nullptr);
+        printWorksheet(f, all, ok, [](frame::ReadingQualitaet* q) {
             EXPECT_EQ(q->alle->text(), "Alle Wörter ( 11 Wörter, 3 Seiten )");
-            ClickOn(all ? q->alle : q->aktuelle);
-            ClickOn(ok ? q->Command1 : q->Command2);
         });
-        if (!f->dasmenu->Visible())
-            PressKey(f, Qt::Key_F6);
-        f->Drucken->DoClick();
     }
 
     void watchCaption(Form1* f)
     {
-        vb::Printer().SetRefuseHook([this, f](const char* call, int) {
-            if (QByteArray(call) == "PaintPicture")
-                captionsWhileDrawing.insert(f->Neues1->Caption());
-            return false;
-        });
+        testkit::OnEachDrawing("PaintPicture", [this, f] { captionsWhileDrawing.insert(f->Neues1->Caption()); });
     }
 
     QStringList sheet(const vb::PrintPage& page) const { return pictures.Lines(page); }
@@ -104,6 +91,7 @@ TEST_F(zeichenkunde_print, TheCurrentTaskPrintsItsPictureAndItsLetter)
     expectLetterFont(job.pages[0]);
     EXPECT_EQ(captionsWhileDrawing, QSet<QString>{"Drucke"});
     EXPECT_EQ(f->Neues1->Caption(), ">>>");
+    testkit::ExpectPictureOverCaption(*f->Neues1);
     EXPECT_EQ(rec->orientation, vb::OrientLandscape) << "the printer's orientation comes back";
     EXPECT_EQ(buttons(f), before);
     EXPECT_FALSE(f->Bild3->isHidden());
@@ -171,8 +159,7 @@ TEST_F(zeichenkunde_print, CancelOrTheCloseBoxPrintsNothing)
 {
     Form1* f = start(QString());
     print(f, true, false);
-    AnswerModal([](vb::Form* form) { form->close(); });
-    f->Drucken->DoClick();
+    teacherPrints(f, [](frame::Qualitaet* d) { d->close(); });   // its close box
     EXPECT_TRUE(rec->jobs.empty());
     EXPECT_TRUE(f->Neues1->Caption().isEmpty());
     EXPECT_TRUE(messages.isEmpty());
@@ -199,16 +186,7 @@ class zeichenkunde_printFailure : public zeichenkunde_print, public ::testing::W
 TEST_P(zeichenkunde_printFailure, ShowsItsMessageAndLeavesTheTaskAsItWas)
 {
     const PrintFailure& c = GetParam();
-    rec->paperSize = c.paper;
-    rec->fixedOrientation = c.fixedOrientation;
-    if (c.refusePicture)
-        vb::Printer().SetRefuseHook([&c](const char* call, int n) {
-            return QByteArray(call) == "PaintPicture" && n == c.refusePicture;
-        });
-    if (c.noWorksheetFolder) {
-        vb::Printer().SetBackend(std::make_unique<vb::DocumentsPdfBackend>("/proc/kein/Ordner"));
-        rec = nullptr;
-    }
+    rec = testkit::MakePrinterFail(rec, c.paper, c.fixedOrientation, c.refusePicture, c.noWorksheetFolder);
     Form1* f = start(QString());
     f->klbchstb->DoClick();
     chooseWithPosition(f, 5, 2);   // l
@@ -250,36 +228,22 @@ INSTANTIATE_TEST_SUITE_P(
 // folder the PDF and its pages stay there.
 TEST_F(zeichenkunde_print, AllLettersMakeAThreePageA4Pdf)
 {
-    QTemporaryDir tmp;
-    const QString out = qEnvironmentVariableIsEmpty("KQ_KEEP_PDF") ? tmp.path() : qEnvironmentVariable("KQ_KEEP_PDF");
-    const QString pdf = out + "/zeichenkunde-buchstaben.pdf";
-    vb::Printer().SetBackend(std::make_unique<vb::PdfFileBackend>(pdf));
+    const testkit::PdfSheets pdf("zeichenkunde-buchstaben.pdf");
     Form1* f = start(QString());
     print(f, true);
     EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
-    const QString info = testkit::RunTool("pdfinfo", {pdf});
-    EXPECT_TRUE(info.contains(QRegularExpression("Pages:\\s+3\\n"))) << info.toStdString();
-    EXPECT_TRUE(info.contains("(A4)")) << info.toStdString();
-    QString text = testkit::RunTool("pdftotext", {pdf, "-"});
-    text.remove(QRegularExpression("\\s"));
+    EXPECT_EQ(pdf.Pages(), 3);
+    EXPECT_TRUE(pdf.IsA4());
+    const QString text = pdf.Text().remove(' ');
     EXPECT_EQ(text.size(), 13) << "eleven letters, Sch with three: " << text.toStdString();
 
-    testkit::RunTool("pdftoppm", {"-png", "-r", "40", pdf, out + "/zeichenkunde-seite"});
-    const QImage page(out + "/zeichenkunde-seite-1.png");
-    ASSERT_FALSE(page.isNull());
-    const auto px = [](double cm) { return static_cast<int>((cm + vb::PdfMarginCm) * 40 / 2.54); };
-    const auto inkIn = [&](double x0, double y0, double x1, double y1) {
-        int ink = 0;
-        for (int y = px(y0); y < px(y1); ++y)
-            for (int x = px(x0); x < px(x1); ++x)
-                ink += qGray(page.pixel(x, y)) < 200;
-        return ink;
-    };
+    const testkit::PdfPage page = pdf.Page(1, 40);
+    ASSERT_FALSE(page.image.isNull());
     for (int slot = 0; slot < 4; ++slot) {
         const double y = 2.2 + 6.0 * slot;
-        EXPECT_GT(inkIn(2.4, y + 0.2, 5.9, y + 3.7), 20) << "sound picture in slot " << slot + 1;
-        EXPECT_GT(inkIn(7.7, y, 12.0, y + 3.0), 20) << "letter in slot " << slot + 1;
-        EXPECT_EQ(inkIn(6.3, y, 7.5, y + 3.5), 0) << "paper between picture and letter";
+        EXPECT_GT(page.Ink(2.4, y + 0.2, 5.9, y + 3.7), 20) << "sound picture in slot " << slot + 1;
+        EXPECT_GT(page.Ink(7.7, y, 12.0, y + 3.0), 20) << "letter in slot " << slot + 1;
+        EXPECT_EQ(page.Ink(6.3, y, 7.5, y + 3.5), 0) << "paper between picture and letter";
     }
 }
 

@@ -4,11 +4,10 @@
 // child sees it: the sound picture, the letters and glyphs on the four buttons.
 #include "form1.h"
 #include "readingglobal.h"
+#include "readingprogramtest.h"
 #include "ruvorglobal.h"
-#include "testkit.h"
 
 #include <QBitmap>
-#include <QDir>
 #include <QImage>
 
 #include <array>
@@ -30,54 +29,18 @@ inline QImage glyphPixels(const QString& file)
     return pixels(p);
 }
 
-class ZeichenkundeTest : public testkit::GuiTest {
+class ZeichenkundeTest : public frametest::ReadingProgramTest {
 protected:
-    void SetUp() override
-    {
-        GuiTest::SetUp();
-        frame::ResetGlobals();
-        frame::ResetReadingGlobals();
-        vb::SetAppTitle(QStringLiteral("KQ Klangkarten und Zeichenkunde"));
-        InstallProgramFolder(QStringLiteral(STAGE_LESE));
-        familyFolder = dataHome + QStringLiteral("/KQ Software/Komplettbox/Wortgarten");
-        pupilRoot = root() + QStringLiteral("/schule");
-        QDir().mkpath(pupilRoot);
-    }
-
-    void TearDown() override
-    {
-        GuiTest::TearDown();
-        frame::ResetGlobals();
-        frame::ResetReadingGlobals();
-    }
+    void SetUp() override { SetUpProgram(QStringLiteral("KQ Klangkarten und Zeichenkunde"), QStringLiteral(STAGE_LESE)); }
 
     static frame::ReadingOptions options(int protSave = 0, int proto = 0, int farbtiefe = 2, int fehlerWeiter = 0)
     {
-        frame::ReadingOptions o;
-        o.OptFarbtiefe = farbtiefe;
-        o.OptProtSave = protSave;
-        o.OptProto = proto;
-        o.OptFehlerWeiter = fehlerWeiter;
-        return o;
+        return {.OptFarbtiefe = farbtiefe, .OptProto = proto, .OptFehlerWeiter = fehlerWeiter, .OptProtSave = protSave};
     }
 
     Form1* start(const QString& command, const frame::ReadingOptions& o = options())
     {
-        WriteFile(programDir + QStringLiteral("/options.ini"), frame::ReadingOptionBytes(o));
-        vb::SetCommand(command);
-        return StartForm<Form1>();
-    }
-
-    QString pupilCommand(const QString& tail = {}) const
-    {
-        return QStringLiteral("Q /p=\"%1\" /n=\"Anna\"%2").arg(pupilRoot, tail);
-    }
-    QString pupilFile() const { return pupilRoot + QStringLiteral("/Protokoll_2/Anna.txt"); }
-    QStringList pupilTaskLines() const { return PupilTaskLines(pupilFile()); }
-    static QString line(const QString& task, bool right)
-    {
-        return QStringLiteral("Die Aufgabe \"%1\" wurde beim ersten Versuch %2 gelöst.")
-            .arg(task, right ? "richtig" : "falsch");
+        return StartWithOptionFile<Form1>(frame::ReadingOptionBytes(o), command);
     }
 
     // ---- the task as a child sees it ----------------------------------------------------
@@ -141,16 +104,9 @@ protected:
     {
         if (!f->dasmenu->Visible())
             PressKey(f, Qt::Key_F6);
-        for (int tries = 0; tries < 200; ++tries) {
-            f->Wortauswahl[number]->DoClick();
-            if (f->RichtigePosition == position)
-                return;
-        }
-        ADD_FAILURE() << "position " << position << " never came";
+        chooseItemUntil(f->Wortauswahl[number], [f, position] { return f->RichtigePosition == position; },
+                        QStringLiteral("position %1").arg(position));
     }
-
-    QString familyFolder;
-    QString pupilRoot;
 };
 
 }  // namespace zeichenkundetest

@@ -118,7 +118,7 @@ QByteArray codeRecord(int code) { return frame::CodeRecord(code); }
 
 TEST_F(zeilenturm1_form, StartShowsTheChooserWithTheInstallationsListAndNotesTheStart)
 {
-    Form1* f = Start(PupilCommand(), Options(0, 1));
+    Form1* f = Start(pupilCommand(), Options(0, 1));
     ASSERT_NE(f, nullptr);
     EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
     EXPECT_EQ(f->Caption(), "KQ Zeilenturm 1 ;   <F6>: Lehrermenü");
@@ -135,7 +135,7 @@ TEST_F(zeilenturm1_form, StartShowsTheChooserWithTheInstallationsListAndNotesThe
     EXPECT_EQ(vb::FileDateTime(familyFolder + "/wortlst.bak"), vb::FileDateTime(installed));
     EXPECT_TRUE(UsedItemsFiles().isEmpty()) << "the chooser draws nothing";
 
-    const QString note = vb::FromAnsi(ReadFile(PupilFile()));
+    const QString note = vb::FromAnsi(ReadFile(pupilFile()));
     EXPECT_TRUE(kStartNote.match(note).hasMatch()) << note.toStdString();
     EXPECT_EQ(note.count("gestartet"), 1);
 
@@ -151,8 +151,8 @@ TEST_F(zeilenturm1_form, StartShowsTheChooserWithTheInstallationsListAndNotesThe
 
 TEST_F(zeilenturm1_form, HauptmenueBringsANewChooserWithASecondNoteAndNoLauncher)
 {
-    PlaceLauncher();
-    Form1* f = Start(PupilCommand(), Options(0, 1));
+    placeLauncher();
+    Form1* f = Start(pupilCommand(), Options(0, 1));
     ASSERT_NE(f, nullptr);
     Bildwort* b = Choose<Bildwort>(f);
     ASSERT_NE(b, nullptr);
@@ -167,7 +167,7 @@ TEST_F(zeilenturm1_form, HauptmenueBringsANewChooserWithASecondNoteAndNoLauncher
     EXPECT_FALSE(vb::Ending());
     EXPECT_TRUE(starts.empty()) << "no launcher between the forms";
     EXPECT_TRUE(UsedItemsFiles().isEmpty());
-    EXPECT_EQ(vb::FromAnsi(ReadFile(PupilFile())).count("gestartet am"), 2);
+    EXPECT_EQ(vb::FromAnsi(ReadFile(pupilFile())).count("gestartet am"), 2);
 
     // Wortbild and back again: still the same run, the first instance.
     Wortbild* w = Choose<Wortbild>(again);
@@ -180,9 +180,7 @@ TEST_F(zeilenturm1_form, HauptmenueBringsANewChooserWithASecondNoteAndNoLauncher
     // "ENDE": the package launcher of the reading family, with the pupil.
     Shown<Form1>()->endee->DoClick();
     EXPECT_TRUE(vb::Ending());
-    ASSERT_EQ(starts.size(), 1u);
-    EXPECT_EQ(starts[0].program, root() + "/leitstand_g");
-    EXPECT_EQ(starts[0].args, (QStringList{"1", "/n=\"Anna\""}));
+    EXPECT_TRUE(launcherStartedWith(QStringList{"1", "/n=\"Anna\""}));
     EXPECT_EQ(starts[0].workdir, root());
 }
 
@@ -208,7 +206,7 @@ TEST_F(zeilenturm1_form, TheRunsEndStartsALauncherOnlyWhenOneStartedIt)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Restart();
-        PlaceLauncher();
+        placeLauncher();
         QFile::remove(programDir + "/leitstand_l");
         if (c.familyLauncher)
             WriteFile(programDir + "/leitstand_l", "#!/bin/sh\n");
@@ -237,7 +235,7 @@ TEST_F(zeilenturm1_form, TheRunsEndStartsALauncherOnlyWhenOneStartedIt)
 
 TEST_F(zeilenturm1_form, ASecondStartHandsOverAndEndsWithoutALauncher)
 {
-    PlaceLauncher();
+    placeLauncher();
     vb::SingleInstance first(vb::InstanceKey());
     ASSERT_FALSE(first.OtherRunning());
     EXPECT_EQ(Start("Q"), nullptr);
@@ -452,7 +450,7 @@ protected:
 
 TEST_P(zeilenturm1_block, TenWordsThenOnlyTheExitAndTheTeachersEnd)
 {
-    PlaceLauncher();
+    placeLauncher();
     const QString blockFile = familyFolder + "/Protokoll.txt";
     QDir().mkpath(familyFolder);
     WriteFile(blockFile, "earlier block\r\n");

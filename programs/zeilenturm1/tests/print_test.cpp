@@ -7,8 +7,6 @@
 #include "readingdialogs.h"
 #include "zeilenturm1test.h"
 
-#include <QRegularExpression>
-
 namespace {
 
 using namespace zeilenturm1test;
@@ -142,6 +140,7 @@ TEST_F(zeilenturm1_print, SevenWordsPrintPagesOfThreeThreeAndOne)
     // Every printed word was a press of the next-word button; the screen shows the last one.
     EXPECT_EQ(Z().WeiterZaehler, 7);
     EXPECT_EQ(f->Befehl1->Caption(), ">>>>>>>>>>>");
+    testkit::ExpectPictureOverCaption(*f->Befehl1);
     EXPECT_TRUE(f->isEnabled());
     QStringList lastStems;
     for (const frame::Sound& s : Typed(printed.last()))
@@ -252,23 +251,18 @@ TEST_F(zeilenturm1_print, AFailedRunPutsTheWordAndTheCountBack)
 // The worksheet as an A4 PDF, as it goes out on a computer without a printer.
 TEST_F(zeilenturm1_print, SevenWordsMakeAThreePageA4Pdf)
 {
-    const QString pdf = root() + "/zeilenturm1.pdf";
-    vb::Printer().SetBackend(std::make_unique<vb::PdfFileBackend>(pdf));
+    const testkit::PdfSheets pdf("zeilenturm1.pdf");
     Bildwort* f = Open<Bildwort>(kSeven);
     ASSERT_NE(f, nullptr);
     Print(f, true);
     EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
-    const QString info = testkit::RunTool("pdfinfo", {pdf});
-    EXPECT_TRUE(info.contains(QRegularExpression("Pages:\\s+3\\n"))) << info.toStdString();
-    EXPECT_TRUE(info.contains("(A4)")) << info.toStdString();
+    EXPECT_EQ(pdf.Pages(), 3);
+    EXPECT_TRUE(pdf.IsA4());
     // The last page holds one word, the one left on the screen.
     QString word;
     for (const frame::Sound& s : Z().Laut)
         word += s.text == "." ? QString() : s.text;
-    const QString last = testkit::RunTool("pdftotext", {"-f", "3", "-l", "3", pdf, "-"});
-    EXPECT_EQ(last.simplified().remove(' '), word);
-    if (const QByteArray keep = qgetenv("ZEILENTURM1_PDF"); !keep.isEmpty())
-        QFile::copy(pdf, QString::fromLocal8Bit(keep));
+    EXPECT_EQ(pdf.Text(3).remove(' '), word);
 }
 
 }  // namespace

@@ -5,9 +5,9 @@
 #include "bildwort.h"
 #include "form1.h"
 #include "readingglobal.h"
+#include "readingprogramtest.h"
 #include "ruvorglobal.h"
 #include "tasks.h"
-#include "testkit.h"
 #include "vbfiles.h"
 #include "wortbild.h"
 
@@ -42,46 +42,30 @@ inline QImage Pixels(const QPixmap& p) { return p.toImage().convertToFormat(QIma
 
 inline QPixmap ButtonPicture(const QPushButton* b) { return b->icon().pixmap(b->iconSize()); }
 
-class Zeilenturm1Test : public testkit::GuiTest {
+class Zeilenturm1Test : public frametest::ReadingProgramTest {
 protected:
     void SetUp() override
     {
-        GuiTest::SetUp();
-        frame::ResetGlobals();
-        frame::ResetReadingGlobals();
-        ResetState();
-        vb::SetAppTitle(QStringLiteral("KQ Zeilenturm 1"));
-        InstallProgramFolder(QStringLiteral(STAGE_LESE));
-        familyFolder = dataHome + QStringLiteral("/KQ Software/Komplettbox/Wortgarten");
+        SetUpProgram(QStringLiteral("KQ Zeilenturm 1"), QStringLiteral(STAGE_LESE));
         workingList = familyFolder + QStringLiteral("/wortlst.kq1");
-        pupilRoot = root() + QStringLiteral("/schule");
-        QDir().mkpath(pupilRoot);
     }
 
-    void TearDown() override
+    void ResetProgramGlobals() override
     {
-        GuiTest::TearDown();
-        frame::ResetGlobals();
-        frame::ResetReadingGlobals();
+        ReadingProgramTest::ResetProgramGlobals();
         ResetState();
     }
 
     static frame::ReadingOptions Options(int nurGross = 0, int protSave = 0)
     {
-        frame::ReadingOptions o;
-        o.OptFarbtiefe = 2;
-        o.OptNurGross = nurGross;
-        o.OptProtSave = protSave;
-        return o;
+        return {.OptFarbtiefe = 2, .OptNurGross = nurGross, .OptProtSave = protSave};
     }
 
     // Starts the program as its main does; nullptr when the chooser is gone after the start
     // (a supervised block, a second instance).
     Form1* Start(const QString& command, const frame::ReadingOptions& o = Options())
     {
-        WriteFile(programDir + QStringLiteral("/options.ini"), frame::ReadingOptionBytes(o));
-        vb::SetCommand(command);
-        Form1* f = StartForm<Form1>();
+        Form1* f = StartWithOptionFile<Form1>(frame::ReadingOptionBytes(o), command);
         return f && f->IsLoaded() ? f : nullptr;
     }
 
@@ -106,13 +90,6 @@ protected:
     }
 
     void UseList(const QStringList& words) { WriteFile(workingList, ListBytes(words)); }
-
-    QString PupilCommand(const QString& tail = {}) const
-    {
-        return QStringLiteral("Q /p=\"%1\" /n=\"Anna\"%2").arg(pupilRoot, tail);
-    }
-    QString PupilFile() const { return pupilRoot + QStringLiteral("/Protokoll_2/Anna.txt"); }
-    void PlaceLauncher() const { WriteFile(root() + QStringLiteral("/leitstand_g"), "#!/bin/sh\n"); }
 
     // The stem of the sound or question picture a picture shows; "" for none of them.
     QString StemOf(const QPixmap& shown) const
@@ -149,9 +126,7 @@ protected:
         return QDir(tempDir).entryList({QStringLiteral("KQS*.tmp")}, QDir::Files);
     }
 
-    QString familyFolder;
     QString workingList;
-    QString pupilRoot;
 };
 
 }  // namespace zeilenturm1test

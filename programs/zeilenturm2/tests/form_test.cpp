@@ -55,7 +55,7 @@ TEST_F(zeilenturm2_form, StartShowsTheFirstTaskWithTheFormAsDesigned)
     EXPECT_TRUE(sun(f));
     ClickOn(f->Exitknopf);
     EXPECT_TRUE(vb::Ending());
-    EXPECT_EQ(pupilTaskLines(), QStringList{line(word, true)});
+    EXPECT_EQ(pupilTaskLines(), QStringList{taskLine(word, true)});
     EXPECT_TRUE(vb::FromAnsi(ReadFile(pupilFile())).contains("Programm Zeilenturm 2:\r\n"));
 }
 
@@ -110,7 +110,7 @@ TEST_F(zeilenturm2_form, RightClicksFillTheSlotsWrongOnesShowTheCloudUsedOnesAre
     ClickOn(f->Neues);
     EXPECT_EQ(G().FehlerZahl, 1);
     ClickOn(f->Exitknopf);
-    EXPECT_EQ(pupilTaskLines(), QStringList{line("Maus", false)});
+    EXPECT_EQ(pupilTaskLines(), QStringList{taskLine("Maus", false)});
 }
 
 // Mama, shuffle 1 (3 2 4 1): either "m" button starts the word, either "a" fills 2 and 4.
@@ -165,7 +165,7 @@ TEST_F(zeilenturm2_form, AThreeSoundWordIsBuiltEarlyAndItsEmptyButtonComesAfter)
     EXPECT_EQ(f->AktStelle, 5);
     EXPECT_EQ(slotStems(f), QStringList({"sch", "a", "f", "blank"}));
     ClickOn(f->Exitknopf);
-    EXPECT_EQ(pupilTaskLines(), QStringList{line("Schaf", false)});
+    EXPECT_EQ(pupilTaskLines(), QStringList{taskLine("Schaf", false)});
 }
 
 // Schi is built after two sounds; its spare empty buttons then count nothing out of order.
@@ -187,7 +187,7 @@ TEST_F(zeilenturm2_form, SchiIsBuiltAfterTwoSoundsAndAStrayClickAfterIsNoMistake
     ClickOn(f->Neues);
     EXPECT_EQ(G().FehlerZahl, 0) << "the block agrees with the protocol";
     ClickOn(f->Exitknopf);
-    EXPECT_EQ(pupilTaskLines(), QStringList{line("Schi", true)});
+    EXPECT_EQ(pupilTaskLines(), QStringList{taskLine("Schi", true)});
 
     // Its two arrangements: shuffles 1 and 3 are one.
     EXPECT_EQ(frame::TableWordAt(18).shuffles[0], frame::TableWordAt(18).shuffles[2]);
@@ -250,14 +250,8 @@ TEST_F(zeilenturm2_form, TheResultsFormFollowsTenTasks)
     frame::ReadingOptions o = options();
     o.OptProto = -1;
     Form1* f = start(QString(), o);
-    int right = -1, wrong = -1;
-    AnswerModal([&](vb::Form* form) {
-        auto* p = dynamic_cast<frame::Protokoll*>(form);
-        ASSERT_NE(p, nullptr);
-        right = p->RichtigeA;
-        wrong = p->FalscheA;
-        ClickOn(p->Wiederholen);
-    });
+    ResultsSeen results;
+    answerResults(results, ResultsButton::Wiederholen);
     for (int t = 1; t <= 10; ++t) {
         if (t == 4) {
             const int wrongButton = f->LautKnopf[2];
@@ -268,8 +262,8 @@ TEST_F(zeilenturm2_form, TheResultsFormFollowsTenTasks)
         build(f);
         ClickOn(f->Neues);
     }
-    EXPECT_EQ(right, 9);
-    EXPECT_EQ(wrong, 1);
+    EXPECT_EQ(results.right, 9);
+    EXPECT_EQ(results.wrong, 1);
 }
 
 // Fixed mode: no exit button, no word menu, "Ende" in the teacher menu.

@@ -10,8 +10,6 @@
 #include "readingdialogs.h"
 
 #include <QFile>
-#include <QRegularExpression>
-#include <QTemporaryDir>
 
 namespace {
 
@@ -35,16 +33,9 @@ protected:
 
     void print(Form1* f, bool all, bool ok = true)
     {
-        AnswerModal([all, ok](vb::Form* form) {
-            auto* q = dynamic_cast<frame::ReadingQualitaet*>(form);
-            ASSERT_NE(q, nullptr);
+        printWorksheet(f, all, ok, [](frame::ReadingQualitaet* q) {
             EXPECT_EQ(q->alle->text(), "Alle Wörter ( 20 Wörter, 7 Seiten )");
-            ClickOn(all ? q->alle : q->aktuelle);
-            ClickOn(ok ? q->Command1 : q->Command2);
         });
-        if (!f->dasmenu->Visible())
-            PressKey(f, Qt::Key_F6);
-        f->Drucken->DoClick();
     }
 
     // The lines a word prints: its picture, then its sounds in word order.
@@ -66,11 +57,7 @@ TEST_F(zeilenturm2_print, TheCurrentWordPrintsLandscapeWithItsSoundsInWordOrder)
     choose(f, 8, 2);   // Affe: "ff" prints the f, position 4 the empty picture
     click(f, f->LautKnopf[1]);
     QSet<QString> captions;
-    vb::Printer().SetRefuseHook([&](const char* call, int) {
-        if (QByteArray(call) == "PaintPicture")
-            captions.insert(f->Neues->Caption());
-        return false;
-    });
+    testkit::OnEachDrawing("PaintPicture", [&] { captions.insert(f->Neues->Caption()); });
     print(f, false);
     EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
     ASSERT_EQ(rec->jobs.size(), 1u);
@@ -79,6 +66,7 @@ TEST_F(zeilenturm2_print, TheCurrentWordPrintsLandscapeWithItsSoundsInWordOrder)
     EXPECT_EQ(pictures.Lines(rec->jobs[0].pages[0]), rowOf(frame::TableWordAt(8), 4.0, 3.3));
     EXPECT_EQ(captions, QSet<QString>{"Bin beim Drucken ..."});
     EXPECT_EQ(f->Neues->Caption(), ">>>>>>>>>>>>>>>>>");
+    testkit::ExpectPictureOverCaption(*f->Neues);
     EXPECT_EQ(rec->orientation, vb::OrientPortrait) << "the printer's orientation comes back";
     EXPECT_EQ(slotStems(f), QStringList({"a", "blank", "blank", "blank"})) << "the task is untouched";
 }
@@ -152,31 +140,18 @@ TEST_F(zeilenturm2_print, CancelPrintsNothing)
 // All words into a real landscape A4 PDF, turned into pictures; KQ_KEEP_PDF keeps them.
 TEST_F(zeilenturm2_print, AllWordsMakeASevenPageLandscapePdf)
 {
-    QTemporaryDir tmp;
-    const QString out = qEnvironmentVariableIsEmpty("KQ_KEEP_PDF") ? tmp.path() : qEnvironmentVariable("KQ_KEEP_PDF");
-    const QString pdf = out + "/zeilenturm2-woerter.pdf";
-    vb::Printer().SetBackend(std::make_unique<vb::PdfFileBackend>(pdf));
+    const testkit::PdfSheets pdf("zeilenturm2-woerter.pdf");
     Form1* f = start(QString());
     print(f, true);
     EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
-    const QString info = testkit::RunTool("pdfinfo", {pdf});
-    EXPECT_TRUE(info.contains(QRegularExpression("Pages:\\s+7\\n"))) << info.toStdString();
-    EXPECT_TRUE(info.contains("842 x 595")) << info.toStdString();
-    testkit::RunTool("pdftoppm", {"-png", "-r", "40", pdf, out + "/zeilenturm2-seite"});
-    const QImage page(out + "/zeilenturm2-seite-1.png");
-    ASSERT_FALSE(page.isNull());
-    EXPECT_GT(page.width(), page.height());
-    const auto px = [](double cm) { return static_cast<int>((cm + vb::PdfMarginCm) * 40 / 2.54); };
-    const auto inkIn = [&](double x0, double y0, double x1, double y1) {
-        int ink = 0;
-        for (int y = px(y0); y < px(y1); ++y)
-            for (int x = px(x0); x < px(x1); ++x)
-                ink += qGray(page.pixel(x, y)) < 200;
-        return ink;
-    };
+    EXPECT_EQ(pdf.Pages(), 7);
+    EXPECT_TRUE(pdf.PageSize().startsWith("842 x 595")) << pdf.PageSize().toStdString();
+    const testkit::PdfPage page = pdf.Page(1, 40);
+    ASSERT_FALSE(page.image.isNull());
+    EXPECT_GT(page.image.width(), page.image.height());
     for (double top : {2.2, 8.3, 14.3})
-        EXPECT_GT(inkIn(6.8, top + 0.5, 9.8, top + 3.5), 20) << "first sound at " << top;
-    EXPECT_EQ(inkIn(5.1, 2.0, 6.4, 20.0), 0) << "paper between picture and sounds";
+        EXPECT_GT(page.Ink(6.8, top + 0.5, 9.8, top + 3.5), 20) << "first sound at " << top;
+    EXPECT_EQ(page.Ink(5.1, 2.0, 6.4, 20.0), 0) << "paper between picture and sounds";
 }
 
 }  // namespace

@@ -4,11 +4,10 @@
 // child sees it: which sound picture each button and slot shows.
 #include "form1.h"
 #include "readingglobal.h"
+#include "readingprogramtest.h"
 #include "ruvorglobal.h"
-#include "testkit.h"
 #include "wordtable.h"
 
-#include <QDir>
 #include <QImage>
 
 namespace zeilenturm2test {
@@ -21,52 +20,18 @@ inline const QStringList kSoundStems = {"a", "e", "f", "i", "l", "m", "o", "p", 
 
 inline QImage pixels(const QPixmap& p) { return p.toImage().convertToFormat(QImage::Format_ARGB32); }
 
-class Zeilenturm2Test : public testkit::GuiTest {
+class Zeilenturm2Test : public frametest::ReadingProgramTest {
 protected:
-    void SetUp() override
-    {
-        GuiTest::SetUp();
-        frame::ResetGlobals();
-        frame::ResetReadingGlobals();
-        vb::SetAppTitle(QStringLiteral("KQ Zeilenturm 2"));
-        InstallProgramFolder(QStringLiteral(STAGE_LESE));
-        pupilRoot = root() + QStringLiteral("/schule");
-        QDir().mkpath(pupilRoot);
-    }
-
-    void TearDown() override
-    {
-        GuiTest::TearDown();
-        frame::ResetGlobals();
-        frame::ResetReadingGlobals();
-    }
+    void SetUp() override { SetUpProgram(QStringLiteral("KQ Zeilenturm 2"), QStringLiteral(STAGE_LESE)); }
 
     static frame::ReadingOptions options(int protSave = 0, int sprache = -1, int farbtiefe = 2)
     {
-        frame::ReadingOptions o;
-        o.OptFarbtiefe = farbtiefe;
-        o.OptProtSave = protSave;
-        o.OptSprache = sprache;
-        return o;
+        return {.OptFarbtiefe = farbtiefe, .OptSprache = sprache, .OptProtSave = protSave};
     }
 
     Form1* start(const QString& command, const frame::ReadingOptions& o = options())
     {
-        WriteFile(programDir + QStringLiteral("/options.ini"), frame::ReadingOptionBytes(o));
-        vb::SetCommand(command);
-        return StartForm<Form1>();
-    }
-
-    QString pupilCommand(const QString& tail = {}) const
-    {
-        return QStringLiteral("Q /p=\"%1\" /n=\"Anna\"%2").arg(pupilRoot, tail);
-    }
-    QString pupilFile() const { return pupilRoot + QStringLiteral("/Protokoll_2/Anna.txt"); }
-    QStringList pupilTaskLines() const { return PupilTaskLines(pupilFile()); }
-    static QString line(const QString& task, bool right)
-    {
-        return QStringLiteral("Die Aufgabe \"%1\" wurde beim ersten Versuch %2 gelöst.")
-            .arg(task, right ? "richtig" : "falsch");
+        return StartWithOptionFile<Form1>(frame::ReadingOptionBytes(o), command);
     }
 
     // The sound stem whose picture (suffix "" on a button, "1" in a slot) these pixels are.
@@ -92,12 +57,8 @@ protected:
     // The teacher picks a word until the draw of the shuffle gives `mischung`.
     void choose(Form1* f, int word, int mischung)
     {
-        for (int tries = 0; tries < 200; ++tries) {
-            f->Wortauswahl[word]->DoClick();
-            if (f->Mischung == mischung)
-                return;
-        }
-        ADD_FAILURE() << "shuffle " << mischung << " never came";
+        chooseItemUntil(f->Wortauswahl[word], [f, mischung] { return f->Mischung == mischung; },
+                        QStringLiteral("shuffle %1").arg(mischung));
     }
 
     // Clicks sound button 1..4 as a child would.
@@ -111,8 +72,6 @@ protected:
     }
     bool sun(Form1* f) const { return !f->Richtig->isHidden(); }
     bool cloud(Form1* f) const { return !f->Falsch->isHidden(); }
-
-    QString pupilRoot;
 };
 
 }  // namespace zeilenturm2test

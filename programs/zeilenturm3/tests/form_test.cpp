@@ -58,7 +58,7 @@ TEST_F(zeilenturm3_form, StartShowsTheFirstTaskWithTheFormAsDesigned)
     EXPECT_TRUE(sun(f));
     ClickOn(f->Exitknopf);
     EXPECT_TRUE(vb::Ending());
-    EXPECT_EQ(pupilTaskLines(), QStringList{line(word, true)});
+    EXPECT_EQ(pupilTaskLines(), QStringList{taskLine(word, true)});
     EXPECT_TRUE(vb::FromAnsi(ReadFile(pupilFile())).contains("Programm Zeilenturm 3:\r\n"));
 }
 
@@ -119,7 +119,7 @@ TEST_F(zeilenturm3_form, ShortWordsLeaveTheirSpareButtonsBlankAndDisabled)
     EXPECT_EQ(f->AktStelle, 4);
     EXPECT_EQ(built(f), "Sch<a>f");
     ClickOn(f->Exitknopf);
-    EXPECT_EQ(pupilTaskLines(), (QStringList{line("Schi", true), line("Schaf", true)}));
+    EXPECT_EQ(pupilTaskLines(), (QStringList{taskLine("Schi", true), taskLine("Schaf", true)}));
 }
 
 // A wrong click shows the cloud and changes nothing else; the protocol gets one line and the
@@ -155,7 +155,7 @@ TEST_F(zeilenturm3_form, AWrongClickShowsTheCloudAndLeavesTheWordUsedButtonsAreI
     ClickOn(f->Neues);
     EXPECT_EQ(G().FehlerZahl, 1);
     ClickOn(f->Exitknopf);
-    EXPECT_EQ(pupilTaskLines(), QStringList{line("Maus", false)});
+    EXPECT_EQ(pupilTaskLines(), QStringList{taskLine("Maus", false)});
 }
 
 struct PlayCase {
@@ -258,7 +258,7 @@ TEST_F(zeilenturm3_form, CapitalsOnlyBuildCapitalsButTheProtocolAndSoundKeepTheW
     ASSERT_EQ(played.size(), 1u);
     EXPECT_EQ(played[0], std::make_pair(programDir + "/Schaf.wav", false));
     ClickOn(f->Exitknopf);
-    EXPECT_EQ(pupilTaskLines(), QStringList{line("Schaf", true)});
+    EXPECT_EQ(pupilTaskLines(), QStringList{taskLine("Schaf", true)});
 }
 
 TEST_F(zeilenturm3_form, SpeechOffHidesTheSpeaker)
@@ -290,14 +290,8 @@ TEST_F(zeilenturm3_form, TheResultsFormFollowsTenTasks)
     frame::ReadingOptions o = options();
     o.OptProto = -1;
     Form1* f = start(QString(), o);
-    int right = -1, wrong = -1;
-    AnswerModal([&](vb::Form* form) {
-        auto* p = dynamic_cast<frame::Protokoll*>(form);
-        ASSERT_NE(p, nullptr);
-        right = p->RichtigeA;
-        wrong = p->FalscheA;
-        ClickOn(p->Wiederholen);
-    });
+    ResultsSeen results;
+    answerResults(results, ResultsButton::Wiederholen);
     for (int t = 1; t <= 10; ++t) {
         if (t == 4) {
             click(f, f->LautKnopf[2]);
@@ -307,8 +301,8 @@ TEST_F(zeilenturm3_form, TheResultsFormFollowsTenTasks)
         build(f);
         ClickOn(f->Neues);
     }
-    EXPECT_EQ(right, 9);
-    EXPECT_EQ(wrong, 1);
+    EXPECT_EQ(results.right, 9);
+    EXPECT_EQ(results.wrong, 1);
     EXPECT_EQ(G().AufgabenZahl, 0);
 }
 
@@ -329,7 +323,7 @@ TEST_F(zeilenturm3_form, FixedModeHidesTheExitAndTheWordMenu)
     EXPECT_TRUE(f->IsLoaded());
     f->M_Ende->DoClick();
     EXPECT_TRUE(vb::Ending());
-    EXPECT_EQ(pupilTaskLines(), QStringList{line(first, false)});
+    EXPECT_EQ(pupilTaskLines(), QStringList{taskLine(first, false)});
 }
 
 struct OddCommand {

@@ -11,8 +11,6 @@
 #include "readingdialogs.h"
 
 #include <QFile>
-#include <QRegularExpression>
-#include <QTemporaryDir>
 
 namespace {
 
@@ -33,16 +31,9 @@ protected:
 
     void print(Form1* f, bool all, bool ok = true)
     {
-        AnswerModal([all, ok](vb::Form* form) {
-            auto* q = dynamic_cast<frame::ReadingQualitaet*>(form);
-            ASSERT_NE(q, nullptr);
+        printWorksheet(f, all, ok, [](frame::ReadingQualitaet* q) {
             EXPECT_EQ(q->alle->text(), "Alle Wörter ( 20 Wörter, 4 Seiten )");
-            ClickOn(all ? q->alle : q->aktuelle);
-            ClickOn(ok ? q->Command1 : q->Command2);
         });
-        if (!f->dasmenu->Visible())
-            PressKey(f, Qt::Key_F6);
-        f->Drucken->DoClick();
     }
 
     vb::RecordingBackend* rec = nullptr;
@@ -56,11 +47,7 @@ TEST_F(zeilenturm3_print, TheCurrentWordPrintsAsTheFormShowsItAndStays)
     choose(f, 1, 1);
     click(f, f->LautKnopf[1]);
     QSet<QString> captions;
-    vb::Printer().SetRefuseHook([&](const char* call, int) {
-        if (QByteArray(call) == "Print")
-            captions.insert(f->Neues->Caption());
-        return false;
-    });
+    testkit::OnEachDrawing("Print", [&] { captions.insert(f->Neues->Caption()); });
     print(f, false);
     EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
     ASSERT_EQ(rec->jobs.size(), 1u);
@@ -74,6 +61,7 @@ TEST_F(zeilenturm3_print, TheCurrentWordPrintsAsTheFormShowsItAndStays)
     EXPECT_TRUE(word.fontBold);
     EXPECT_EQ(captions, QSet<QString>{"Drucken ..."});
     EXPECT_EQ(f->Neues->Caption(), kDone);
+    testkit::ExpectPictureOverCaption(*f->Neues);
     EXPECT_EQ(built(f), "SCH") << "the task is untouched";
     EXPECT_EQ(f->AktStelle, 2);
 }
@@ -133,12 +121,7 @@ class zeilenturm3_printFailure : public zeilenturm3_print, public testing::WithP
 TEST_P(zeilenturm3_printFailure, ShowsItsMessageAndLeavesTheTaskAsItWas)
 {
     const PrintFailure& c = GetParam();
-    rec->paperSize = c.paper;
-    rec->fixedOrientation = c.fixedOrientation;
-    if (c.noWorksheetFolder) {
-        vb::Printer().SetBackend(std::make_unique<vb::DocumentsPdfBackend>("/proc/kein/Ordner"));
-        rec = nullptr;
-    }
+    rec = testkit::MakePrinterFail(rec, c.paper, c.fixedOrientation, 0, c.noWorksheetFolder);
     Form1* f = start(QString());
     choose(f, 4, 1);   // Maus
     click(f, 3);
@@ -174,32 +157,19 @@ INSTANTIATE_TEST_SUITE_P(
 // All words into a real A4 PDF, turned into pictures; KQ_KEEP_PDF keeps them.
 TEST_F(zeilenturm3_print, AllWordsMakeAFourPageA4Pdf)
 {
-    QTemporaryDir tmp;
-    const QString out = qEnvironmentVariableIsEmpty("KQ_KEEP_PDF") ? tmp.path() : qEnvironmentVariable("KQ_KEEP_PDF");
-    const QString pdf = out + "/zeilenturm3-woerter.pdf";
-    vb::Printer().SetBackend(std::make_unique<vb::PdfFileBackend>(pdf));
+    const testkit::PdfSheets pdf("zeilenturm3-woerter.pdf");
     Form1* f = start(QString(), options(0, -1));
     print(f, true);
     EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
-    const QString info = testkit::RunTool("pdfinfo", {pdf});
-    EXPECT_TRUE(info.contains(QRegularExpression("Pages:\\s+4\\n"))) << info.toStdString();
-    EXPECT_TRUE(info.contains("595 x 842")) << info.toStdString();
-    const QString text = testkit::RunTool("pdftotext", {pdf, "-"});
+    EXPECT_EQ(pdf.Pages(), 4);
+    EXPECT_TRUE(pdf.PageSize().startsWith("595 x 842")) << pdf.PageSize().toStdString();
+    const QString text = pdf.Text();
     EXPECT_TRUE(text.contains("SCHIFF")) << text.toStdString();
-    testkit::RunTool("pdftoppm", {"-png", "-r", "40", "-f", "1", "-l", "1", pdf, out + "/zeilenturm3-seite"});
-    const QImage page(out + "/zeilenturm3-seite-1.png");
-    ASSERT_FALSE(page.isNull());
-    const auto px = [](double cm) { return static_cast<int>((cm + vb::PdfMarginCm) * 40 / 2.54); };
-    const auto inkIn = [&](double x0, double y0, double x1, double y1) {
-        int ink = 0;
-        for (int y = px(y0); y < px(y1); ++y)
-            for (int x = px(x0); x < px(x1); ++x)
-                ink += qGray(page.pixel(x, y)) < 200;
-        return ink;
-    };
+    const testkit::PdfPage page = pdf.Page(1, 40);
+    ASSERT_FALSE(page.image.isNull());
     for (double top : {2.2, 7.2, 12.2, 17.2, 22.2}) {
-        EXPECT_GT(inkIn(2.2, top, 4.8, top + 2.6), 20) << "picture at " << top;
-        EXPECT_GT(inkIn(6.6, top, 12.0, top + 1.8), 20) << "word at " << top;
+        EXPECT_GT(page.Ink(2.2, top, 4.8, top + 2.6), 20) << "picture at " << top;
+        EXPECT_GT(page.Ink(6.6, top, 12.0, top + 1.8), 20) << "word at " << top;
     }
 }
 

@@ -4,11 +4,9 @@
 // child sees it: the letter on each button and the built word, a glyph written "<a>" or "<l>".
 #include "form1.h"
 #include "readingglobal.h"
+#include "readingprogramtest.h"
 #include "ruvorglobal.h"
-#include "testkit.h"
 #include "wordtable.h"
-
-#include <QDir>
 
 namespace zeilenturm3test {
 
@@ -16,53 +14,18 @@ using frame::G;
 using frame::RG;
 using zeilenturm3::Form1;
 
-class Zeilenturm3Test : public testkit::GuiTest {
+class Zeilenturm3Test : public frametest::ReadingProgramTest {
 protected:
-    void SetUp() override
-    {
-        GuiTest::SetUp();
-        frame::ResetGlobals();
-        frame::ResetReadingGlobals();
-        vb::SetAppTitle(QStringLiteral("KQ Zeilenturm 3"));
-        InstallProgramFolder(QStringLiteral(STAGE_LESE));
-        pupilRoot = root() + QStringLiteral("/schule");
-        QDir().mkpath(pupilRoot);
-    }
-
-    void TearDown() override
-    {
-        GuiTest::TearDown();
-        frame::ResetGlobals();
-        frame::ResetReadingGlobals();
-    }
+    void SetUp() override { SetUpProgram(QStringLiteral("KQ Zeilenturm 3"), QStringLiteral(STAGE_LESE)); }
 
     static frame::ReadingOptions options(int protSave = 0, int nurGross = 0, int sprache = -1)
     {
-        frame::ReadingOptions o;
-        o.OptFarbtiefe = 2;
-        o.OptProtSave = protSave;
-        o.OptNurGross = nurGross;
-        o.OptSprache = sprache;
-        return o;
+        return {.OptFarbtiefe = 2, .OptSprache = sprache, .OptNurGross = nurGross, .OptProtSave = protSave};
     }
 
     Form1* start(const QString& command, const frame::ReadingOptions& o = options())
     {
-        WriteFile(programDir + QStringLiteral("/options.ini"), frame::ReadingOptionBytes(o));
-        vb::SetCommand(command);
-        return StartForm<Form1>();
-    }
-
-    QString pupilCommand(const QString& tail = {}) const
-    {
-        return QStringLiteral("Q /p=\"%1\" /n=\"Anna\"%2").arg(pupilRoot, tail);
-    }
-    QString pupilFile() const { return pupilRoot + QStringLiteral("/Protokoll_2/Anna.txt"); }
-    QStringList pupilTaskLines() const { return PupilTaskLines(pupilFile()); }
-    static QString line(const QString& task, bool right)
-    {
-        return QStringLiteral("Die Aufgabe \"%1\" wurde beim ersten Versuch %2 gelöst.")
-            .arg(task, right ? "richtig" : "falsch");
+        return StartWithOptionFile<Form1>(frame::ReadingOptionBytes(o), command);
     }
 
     // A button's face: its caption, "<a>" or "<l>" for a glyph (told by its size), "" empty.
@@ -95,12 +58,8 @@ protected:
     // The teacher picks a word until the draw of the shuffle gives `mischung`.
     void choose(Form1* f, int word, int mischung)
     {
-        for (int tries = 0; tries < 200; ++tries) {
-            f->Wortauswahl[word]->DoClick();
-            if (f->Mischung == mischung)
-                return;
-        }
-        ADD_FAILURE() << "shuffle " << mischung << " never came";
+        chooseItemUntil(f->Wortauswahl[word], [f, mischung] { return f->Mischung == mischung; },
+                        QStringLiteral("shuffle %1").arg(mischung));
     }
 
     void click(Form1* f, int b) { ClickOn(f->Bezeichnung[b]); }
@@ -112,8 +71,6 @@ protected:
     }
     bool sun(Form1* f) const { return !f->Richtig->isHidden(); }
     bool cloud(Form1* f) const { return !f->Falsch->isHidden(); }
-
-    QString pupilRoot;
 };
 
 }  // namespace zeilenturm3test
