@@ -10,6 +10,39 @@
 
 namespace vb {
 
+namespace {
+
+const QByteArray PngSignature("\x89PNG\r\n\x1a\n", 8);
+
+// The error of a picture by name, with the message that names its file.
+[[noreturn]] void raiseNamed(const VbError& e, const QString& name)
+{
+    if (e.Number() == 53)
+        throw VbError(53, QStringLiteral("Die Bilddatei %1 fehlt.").arg(name));
+    throw VbError(e.Number(), QStringLiteral("Die Bilddatei %1 ist beschädigt.").arg(name));
+}
+
+quint32 bigEndian(const QByteArray& bytes, int at)
+{
+    quint32 value = 0;
+    for (int i = at; i < at + 4; ++i)
+        value = value << 8 | static_cast<uchar>(bytes[i]);
+    return value;
+}
+
+// A PNG whose header chunk gives a size and whose last chunk is the end chunk; no pixel is
+// decoded.
+bool wholePng(QFile& file, const QByteArray& head)
+{
+    static const QByteArray end("\0\0\0\0IEND\xae\x42\x60\x82", 12);
+    if (head.size() < 24 || !head.startsWith(PngSignature) || head.mid(12, 4) != "IHDR" ||
+        bigEndian(head, 16) == 0 || bigEndian(head, 20) == 0)
+        return false;
+    return file.size() >= 8 + 25 + 12 && file.seek(file.size() - 12) && file.read(12) == end;
+}
+
+}  // namespace
+
 QString FindFileNoCase(const QString& folder, const QString& name)
 {
     const QDir dir(folder);
@@ -35,7 +68,7 @@ QPixmap LoadPictureFrom(const QString& folder, const QString& name)
     // Our pictures are PNG whatever their extension: naming the format saves loading every
     // image plugin just to ask it about an unknown extension.
     QFile probe(path);
-    if (probe.open(QIODevice::ReadOnly) && probe.peek(8) == QByteArray("\x89PNG\r\n\x1a\n", 8)) {
+    if (probe.open(QIODevice::ReadOnly) && probe.peek(8) == PngSignature) {
         reader.setFormat("png");
         reader.setAutoDetectImageFormat(false);
     } else {
@@ -57,10 +90,32 @@ QPixmap LoadNamedPicture(const QString& name, const QString& folder)
     try {
         return LoadPictureFrom(folder.isEmpty() ? CurDir() : folder, name);
     } catch (const VbError& e) {
-        if (e.Number() == 53)
-            throw VbError(53, QStringLiteral("Die Bilddatei %1 fehlt.").arg(name));
-        throw VbError(e.Number(), QStringLiteral("Die Bilddatei %1 ist beschädigt.").arg(name));
+        raiseNamed(e, name);
     }
+}
+
+void CheckNamedPicture(const QString& name, const QString& folder)
+{
+    const QString where = folder.isEmpty() ? CurDir() : folder;
+    const QString path = FindFileNoCase(where, name);
+    if (path.isEmpty())
+        raiseNamed(VbError(53), name);
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly) && wholePng(file, file.read(24)))
+        return;
+    // Anything else, a PNG with bytes after its end too, is decided by loading it.
+    try {
+        LoadPictureFrom(where, name);
+    } catch (const VbError& e) {
+        raiseNamed(e, name);
+    }
+}
+
+void CheckNamedPictures(QStringList names, const QString& folder)
+{
+    names.removeDuplicates();
+    for (const QString& name : names)
+        CheckNamedPicture(name, folder);
 }
 
 }  // namespace vb

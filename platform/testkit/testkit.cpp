@@ -178,7 +178,13 @@ void GuiTest::InstallProgramFolder(const QString& stageFolder,
         if (!f.isExecutable())
             QFile::copy(f.filePath(), programDir + QLatin1Char('/') + f.fileName());
     }
-    for (const auto& [name, size] : standIns) {
+    for (const auto& [name, size] : standIns)
+        StandInPictures({name}, size);
+}
+
+void GuiTest::StandInPictures(const QStringList& names, QSize size) const
+{
+    for (const QString& name : names) {
         const QString path = programDir + QLatin1Char('/') + name;
         if (QFileInfo::exists(path))
             continue;

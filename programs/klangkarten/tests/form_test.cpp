@@ -119,10 +119,11 @@ TEST_F(klangkarten_form, TheLowColourSetAndAnyLetterCaseFindTheSamePictures)
     EXPECT_EQ(readScene(f).sounds, (QStringList{"sch", "i", "blank", "blank"}));
 }
 
-TEST_F(klangkarten_form, AMissingPictureIsNamedAndEndsTheProgram)
+// A picture gone while the program runs is named when it is needed.
+TEST_F(klangkarten_form, APictureGoneDuringTheRunIsNamedAndEndsTheProgram)
 {
-    QFile::remove(programDir + "/bild17.hbm");   // Esel
     Form1* f = start(QString());
+    QFile::remove(programDir + "/bild17.hbm");   // Esel
     PressKey(f, Qt::Key_F6);
     for (int i = 0; i < 10 && !vb::Ending(); ++i)
         f->Wortauswahl[17]->DoClick();
