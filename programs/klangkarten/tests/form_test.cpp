@@ -119,16 +119,20 @@ TEST_F(klangkarten_form, TheLowColourSetAndAnyLetterCaseFindTheSamePictures)
     EXPECT_EQ(readScene(f).sounds, (QStringList{"sch", "i", "blank", "blank"}));
 }
 
-// A picture gone while the program runs is named when it is needed.
+// A picture gone while the program runs is named when it is needed; the end takes the
+// used-items file with it, as every end does.
 TEST_F(klangkarten_form, APictureGoneDuringTheRunIsNamedAndEndsTheProgram)
 {
     Form1* f = start(QString());
+    const QString used = RG().ZufallDatei;
+    ASSERT_TRUE(QFileInfo::exists(used));
     QFile::remove(programDir + "/bild17.hbm");   // Esel
     PressKey(f, Qt::Key_F6);
     for (int i = 0; i < 10 && !vb::Ending(); ++i)
         f->Wortauswahl[17]->DoClick();
     EXPECT_EQ(messages, QStringList{"Die Bilddatei bild17.hbm fehlt."});
     EXPECT_TRUE(vb::Ending());
+    EXPECT_FALSE(QFileInfo::exists(used));
 }
 
 // ---- answers -----------------------------------------------------------------------------
