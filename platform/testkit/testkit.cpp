@@ -174,9 +174,10 @@ void GuiTest::WriteFile(const QString& path, const QByteArray& bytes)
 void GuiTest::InstallProgramFolder(const QString& stageFolder,
                                    const std::vector<std::pair<QString, QSize>>& standIns) const
 {
+    // Copied by hand: QFile::copy syncs every file to the disk, which makes a test wait seconds.
     for (const QFileInfo& f : QDir(stageFolder).entryInfoList(QDir::Files)) {
         if (!f.isExecutable())
-            QFile::copy(f.filePath(), programDir + QLatin1Char('/') + f.fileName());
+            WriteFile(programDir + QLatin1Char('/') + f.fileName(), ReadFile(f.filePath()));
     }
     for (const auto& [name, size] : standIns)
         StandInPictures({name}, size);
