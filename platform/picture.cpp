@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QSet>
 #include <QImageReader>
 
 namespace vb {
@@ -94,28 +96,54 @@ QPixmap LoadNamedPicture(const QString& name, const QString& folder)
     }
 }
 
-void CheckNamedPicture(const QString& name, const QString& folder)
+namespace {
+
+// The check of a found file: a whole PNG by its header and end chunk; anything else, a PNG
+// with bytes after its end too, is decided by loading it.
+void checkFound(const QString& path, const QString& name, const QString& folder)
 {
-    const QString where = folder.isEmpty() ? CurDir() : folder;
-    const QString path = FindFileNoCase(where, name);
     if (path.isEmpty())
         raiseNamed(VbError(53), name);
     QFile file(path);
     if (file.open(QIODevice::ReadOnly) && wholePng(file, file.read(24)))
         return;
-    // Anything else, a PNG with bytes after its end too, is decided by loading it.
     try {
-        LoadPictureFrom(where, name);
+        LoadPictureFrom(folder, name);
     } catch (const VbError& e) {
         raiseNamed(e, name);
     }
 }
 
+}  // namespace
+
+void CheckNamedPicture(const QString& name, const QString& folder)
+{
+    const QString where = folder.isEmpty() ? CurDir() : folder;
+    checkFound(FindFileNoCase(where, name), name, where);
+}
+
 void CheckNamedPictures(QStringList names, const QString& folder)
 {
     names.removeDuplicates();
-    for (const QString& name : names)
-        CheckNamedPicture(name, folder);
+    const QString where = folder.isEmpty() ? CurDir() : folder;
+    // One listing of the folder finds every name as FindFileNoCase does: the exact name
+    // first, else the first entry that differs in case only.
+    const QDir dir(where);
+    const QStringList entries = dir.entryList(QDir::Files);
+    const QSet<QString> exact(entries.begin(), entries.end());
+    QHash<QString, QString> byLowerCase;
+    for (const QString& entry : entries) {
+        if (!byLowerCase.contains(entry.toLower()))
+            byLowerCase.insert(entry.toLower(), entry);
+    }
+    for (const QString& name : names) {
+        if (name.contains(QLatin1Char('/'))) {
+            CheckNamedPicture(name, where);
+            continue;
+        }
+        const QString entry = exact.contains(name) ? name : byLowerCase.value(name.toLower());
+        checkFound(entry.isEmpty() ? QString() : dir.filePath(entry), name, where);
+    }
 }
 
 }  // namespace vb
