@@ -125,8 +125,7 @@ void Form1::startNote()
     if (pupil.Usable()) {
         try {
             const QString folder = pupil.root + QStringLiteral("/Protokoll_2");
-            if (!vb::PathExists(folder))
-                vb::MkDir(folder);
+            vb::MakeFolder(folder);
             vb::VbFile file;
             file.Open(pupil.ProtocolFile(), vb::OpenMode::Append);
             file.PrintLine();
