@@ -1,6 +1,7 @@
 #include "app.h"
 
 #include "form.h"
+#include "tempfile.h"
 #include "vberror.h"
 #include "vbfiles.h"
 
@@ -431,6 +432,7 @@ void End()
         return;
     S().ending = true;
     Form::UnloadAll(FormCode, false);
+    DeleteTempFiles();
     // A box or a wait may be open before the main loop runs (a start-up box): they end with
     // the program, so nothing is left on the screen waiting for an answer.
     for (QEventLoop* wait : S().waits)

@@ -4,6 +4,7 @@
 // case-insensitively, since the programs spell the same file in different cases.
 #include <QPixmap>
 #include <QString>
+#include <QStringList>
 
 namespace vb {
 
@@ -14,6 +15,12 @@ QPixmap LoadPictureFrom(const QString& folder, const QString& name);
 // file raises the run-time error that names it ("Die Bilddatei X fehlt." / "... ist
 // beschädigt."), which ends the program.
 QPixmap LoadNamedPicture(const QString& name, const QString& folder = {});
+// The same picture checked without decoding it, found as LoadNamedPicture finds it: the file
+// is there and its header is readable (a PNG also needs its end, so a file cut short shows);
+// otherwise the same run-time error that names it.
+void CheckNamedPicture(const QString& name, const QString& folder = {});
+// Each of `names` checked so, the first failure raised.
+void CheckNamedPictures(QStringList names, const QString& folder = {});
 // The path of an existing file, found case-insensitively in its folder; "" when none.
 QString FindFileNoCase(const QString& folder, const QString& name);
 

@@ -2,11 +2,19 @@
 
 #include "app.h"
 
+#include <QFile>
+#include <QStringList>
 #include <QTemporaryFile>
 
 namespace vb {
 
 namespace {
+
+QStringList& madeFiles()
+{
+    static QStringList files;
+    return files;
+}
 
 QString makeIn(const QString& folder, const QString& prefix)
 {
@@ -33,7 +41,16 @@ QString MakeTempFile(const QString& prefix)
     QString path = makeIn(TempFolder(), prefix);
     if (path.isEmpty())
         path = makeIn(ProgramFolder(), prefix);
+    if (!path.isEmpty())
+        madeFiles() << path;
     return path;
+}
+
+void DeleteTempFiles()
+{
+    for (const QString& path : std::as_const(madeFiles()))
+        QFile::remove(path);
+    madeFiles().clear();
 }
 
 }  // namespace vb

@@ -13,4 +13,9 @@ QString TempFolder();
 // anywhere.
 QString MakeTempFile(const QString& prefix = QStringLiteral("KQS"));
 
+// Deletes every file MakeTempFile made that is still there. The end of the program calls it,
+// so its files go whichever way it ends, also when a run-time error ends it past the unload
+// handlers.
+void DeleteTempFiles();
+
 }  // namespace vb

@@ -4,6 +4,7 @@
 #include "form.h"
 #include "picture.h"
 #include "ruvorglobal.h"
+#include "ruvorstart.h"
 
 #include <QPointer>
 
@@ -19,6 +20,14 @@ constexpr int PauseAfterRight = 1000;
 constexpr int PauseAfterWrong = 1500;
 
 }  // namespace
+
+QStringList FlashDisplayPictures()
+{
+    QStringList names{LangPicture, KurzPicture};
+    for (const char* name : kPictures)
+        names << QString::fromUtf8(name);
+    return names;
+}
 
 SpeedControl::SpeedControl(QWidget* parent, int left, int top, const FlashTimes& times) : QWidget(parent)
 {

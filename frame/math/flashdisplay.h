@@ -14,6 +14,10 @@ class Form;
 
 namespace frame {
 
+// The pictures of the flash display: the start form's buttons, which ask for it, and the speed
+// buttons.
+QStringList FlashDisplayPictures();
+
 struct FlashTimes {
     std::array<int, 3> speedTags{};   // ms a picture is shown after Speed(0), (1), (2)
     int startInterval = 0;            // ms before any speed button is clicked

@@ -15,27 +15,48 @@
 
 namespace frame {
 
+namespace {
+
+const QString NeuesPicture = QStringLiteral("Neues.png");
+
+}  // namespace
+
+QString PictureFile(const QString& stem)
+{
+    // Some programs keep the extension with its dot (".nzh").
+    const QString& ending = G().BildEndung;
+    return ending.startsWith(QLatin1Char('.')) ? stem + ending : stem + QLatin1Char('.') + ending;
+}
+
+QStringList FramePictures(const FamilyConfig& family)
+{
+    return QStringList{FamilyPicture(family), EndePicture, NeuesPicture} + ProtokollPictures();
+}
+
 MathForm::MathForm(ProgramConfig config)
     : vb::Form(QStringLiteral("Form1")), config_(std::move(config))
 {
+    // The start-up checks the frame's pictures with the program's.
+    config_.pictures = [own = config_.pictures, family = config_.family] {
+        return FramePictures(family) + (own ? own() : QStringList());
+    };
     G().MainForm = this;
     SetCaption(config_.caption);
     SetBorder(vb::Border::FixedSingle);
     SetMinButton(false);
     KeyPreview = true;
-    // The family's picture, named as its data folder ("Zahlgarten.png", "Wortgarten.png").
-    SetIcon(FramePicture(config_.family.family + QStringLiteral(".png")));
+    SetIcon(FramePicture(FamilyPicture(config_.family)));
 
     QWidget* c = Client();
     EndeKnopf = new vb::CommandButton(c);
     vb::PlaceTwips(EndeKnopf, 7800, 4560, 1575, 615);
-    EndeKnopf->SetPicture(FramePicture(QStringLiteral("Ende.png")));
+    EndeKnopf->SetPicture(FramePicture(EndePicture));
     EndeKnopf->setToolTip(QStringLiteral("Ende"));
     EndeKnopf->Click = [this] { EndeKnopf_Click(); };
 
     Neues = new vb::CommandButton(c);
     vb::PlaceTwips(Neues, 7800, 5280, 1575, 855);
-    const QPixmap next = FramePicture(QStringLiteral("Neues.png"));
+    const QPixmap next = FramePicture(NeuesPicture);
     if (next.isNull())
         Neues->SetCaption(QStringLiteral("Weiter"));
     else
@@ -76,9 +97,7 @@ MathForm::~MathForm() = default;
 
 const QPixmap& MathForm::Pic(const QString& stem)
 {
-    // Some programs keep the extension with its dot (".nzh").
-    const QString& ending = G().BildEndung;
-    return PicFile(ending.startsWith(QLatin1Char('.')) ? stem + ending : stem + QLatin1Char('.') + ending);
+    return PicFile(PictureFile(stem));
 }
 
 const QPixmap& MathForm::PicFile(const QString& name)

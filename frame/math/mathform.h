@@ -18,6 +18,20 @@
 
 namespace frame {
 
+// Pictures many programs show: the marks of a right and a wrong answer, the hand over what can
+// be picked up, the button that says a scene is done, the buttons that choose adding or
+// subtracting.
+inline const QString RichtigMarke = QStringLiteral("RichtigMarke.png");
+inline const QString FalschMarke = QStringLiteral("FalschMarke.png");
+inline const QString HandPicture = QStringLiteral("Hand.png");
+inline const QString FertigPicture = QStringLiteral("Fertig.png");
+inline const QString PlusPicture = QStringLiteral("Plus.png");
+inline const QString MinusPicture = QStringLiteral("Minus.png");
+
+// The pictures the frame's own forms show in a program of `family`: the icon, the exit and
+// next-task buttons and the results form's.
+QStringList FramePictures(const FamilyConfig& family);
+
 class MathForm : public vb::Form {
     Q_OBJECT
 public:
@@ -116,6 +130,10 @@ private:
     QHash<QString, QPixmap> pictures_;
     bool answeredRight_ = false;
 };
+
+// The file of a scene picture: the stem, a dot and the chosen picture set's extension (whose
+// dot some programs keep), as MathForm::Pic loads it.
+QString PictureFile(const QString& stem);
 
 // A caption under the picture of a picture button (the next-task arrow while a worksheet
 // prints and after): the caption takes the largest size up to `font` that fits across the face

@@ -109,8 +109,7 @@ QString BuildFamilyFolder(const QString& family, const QString& familyLauncher)
     levels << family;
     for (const QString& level : levels) {
         folder += QLatin1Char('/') + level;
-        if (!vb::PathExists(folder))
-            vb::MkDir(folder);
+        vb::MakeFolder(folder);
     }
     return folder;
 }

@@ -19,6 +19,15 @@ QPixmap FramePicture(const QString& name)
     }
 }
 
+namespace {
+
+const QString GreenPicture = QStringLiteral("ScheibeGruen.png");
+const QString RedPicture = QStringLiteral("ScheibeRot.png");
+
+}  // namespace
+
+QStringList ProtokollPictures() { return {EndePicture, GreenPicture, RedPicture}; }
+
 Protokoll::Protokoll() : vb::Form(QStringLiteral("Protokoll"))
 {
     SetCaption(QStringLiteral("Protokoll"));
@@ -35,7 +44,7 @@ Protokoll::Protokoll() : vb::Form(QStringLiteral("Protokoll"))
 
     Ende = new vb::CommandButton(c);
     vb::PlaceTwips(Ende, 960, 5700, 2055, 735);
-    Ende->SetPicture(FramePicture(QStringLiteral("Ende.png")));
+    Ende->SetPicture(FramePicture(EndePicture));
     Ende->setToolTip(QStringLiteral("Ende"));
     Ende->Click = [this] { Ende_Click(); };
 
@@ -64,8 +73,8 @@ Protokoll::Protokoll() : vb::Form(QStringLiteral("Protokoll"))
         l->SetCentred(true);
     }
 
-    const QPixmap green = FramePicture(QStringLiteral("ScheibeGruen.png"));
-    const QPixmap red = FramePicture(QStringLiteral("ScheibeRot.png"));
+    const QPixmap green = FramePicture(GreenPicture);
+    const QPixmap red = FramePicture(RedPicture);
     for (int i = 1; i <= 10; ++i) {
         const int row = (i - 1) / 2;
         const int top = 1560 + row * 600;

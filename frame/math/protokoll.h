@@ -44,7 +44,12 @@ public:
 // Appends lines to the block results file "Protokoll.txt" in the family folder, in one go.
 void AppendBlockProtocol(const QStringList& lines);
 
-// The frame's own pictures in the program folder; a missing one shows as empty.
+// The frame's own pictures in the program folder; a missing one shows as empty (the start-up
+// has named it before: they are among the pictures it checks).
 QPixmap FramePicture(const QString& name);
+// The exit picture of the frame's forms.
+inline const QString EndePicture = QStringLiteral("Ende.png");
+// The pictures the results form shows.
+QStringList ProtokollPictures();
 
 }  // namespace frame

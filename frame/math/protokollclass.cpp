@@ -47,8 +47,7 @@ QString ProtokollClass::FilePath() const { return Folder() + QLatin1Char('/') + 
 void ProtokollClass::SetPath(const QString& pfad)
 {
     basisPfad_ = pfad;
-    if (!vb::PathExists(Folder()))
-        vb::MkDir(Folder());
+    vb::MakeFolder(Folder());
 }
 
 QStringList ProtokollClass::header() const

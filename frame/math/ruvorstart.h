@@ -28,10 +28,13 @@ private:
     std::array<QString, 3> pictures_;
 };
 
+// The start form's usual button pictures, persons in buses.
+inline const QString LangPicture = QStringLiteral("Lang.png");
+inline const QString KurzPicture = QStringLiteral("Kurz.png");
+
 // Shows the start form modally and returns its choice: 1 "lang", 2 "kurz"; 0 when the
 // program ended meanwhile. A program that counts other things than persons in buses brings
 // button pictures of its own.
-int AskDisplayMode(const QString& langPicture = QStringLiteral("Lang.png"),
-                   const QString& kurzPicture = QStringLiteral("Kurz.png"));
+int AskDisplayMode(const QString& langPicture = LangPicture, const QString& kurzPicture = KurzPicture);
 
 }  // namespace frame

@@ -2,6 +2,7 @@
 
 #include "drag.h"
 #include "mathform.h"
+#include "ruvorglobal.h"
 
 namespace frame {
 
@@ -24,6 +25,20 @@ QString SceneView::SeatStem(int i, bool taken)
 QString SceneView::PlaceStem(bool taken)
 {
     return taken ? QStringLiteral("Mrot") : QStringLiteral("Mleer");
+}
+
+QStringList SceneView::Pictures(const QString& busStem, std::span<const int> seats)
+{
+    QStringList names{PictureFile(busStem), PictureFile(PlaceStem(false)), PictureFile(PlaceStem(true)),
+                      CarriedPicture(), HandPicture};
+    for (int i : seats)
+        names << PictureFile(SeatStem(i, false)) << PictureFile(SeatStem(i, true));
+    return names;
+}
+
+QString SceneView::CarriedPicture()
+{
+    return G().OptFarbtiefe == 1 ? QStringLiteral("MoveMan_Low.ico") : QStringLiteral("MoveMan_High.ico");
 }
 
 vb::PictureBox* SceneView::box(Spot s) const

@@ -26,6 +26,11 @@ public:
     // Picture stems of seat i (its number within its bus) and of a standing place.
     static QString SeatStem(int i, bool taken);
     static QString PlaceStem(bool taken);
+    // The picture files of the scene in the chosen picture set: the bus, each of `seats` empty
+    // and taken, a standing place empty and taken, a carried person and the hand.
+    static QStringList Pictures(const QString& busStem, std::span<const int> seats);
+    // The cursor of a carried person, in the low- or high-colour set.
+    static QString CarriedPicture();
 
     // An empty scene; a person still carried goes home first.
     void Clear();

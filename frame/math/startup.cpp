@@ -3,6 +3,7 @@
 #include "app.h"
 #include "form.h"
 #include "options.h"
+#include "picture.h"
 #include "ruvorglobal.h"
 #include "singleinstance.h"
 #include "vbfiles.h"
@@ -18,6 +19,8 @@ FamilyConfig MathFamily()
     return {QStringLiteral("Zahlgarten"), QStringLiteral("leitstand_m"), QStringLiteral("3"),
             QStringLiteral("VadorAdaro")};
 }
+
+QString FamilyPicture(const FamilyConfig& family) { return family.family + QStringLiteral(".png"); }
 
 namespace {
 
@@ -95,6 +98,10 @@ bool ApplyWindowRules(vb::Form& form, const ProgramConfig& config,
     g.BildEndung = g.OptFarbtiefe == 1 ? config.pictureSetLow : config.pictureSetHigh;
     g.AufgabenZahl = 0;
     g.FehlerZahl = 0;
+    // Named now, before the child's first task, rather than when the picture is first shown;
+    // each is decoded when it is first shown.
+    if (config.pictures)
+        vb::CheckNamedPictures(config.pictures());
     return true;
 }
 

@@ -3,6 +3,7 @@
 // free steps any form can call: the math form takes them in order, and a program whose forms
 // are no MathForm (Zeilenturm1's chooser and exercises) takes the ones it needs.
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
@@ -23,6 +24,8 @@ struct FamilyConfig {
 };
 
 FamilyConfig MathFamily();
+// The family's picture, the forms' icon, named as its data folder ("Zahlgarten.png").
+QString FamilyPicture(const FamilyConfig& family);
 
 struct ProgramConfig {
     FamilyConfig family = MathFamily();
@@ -42,6 +45,9 @@ struct ProgramConfig {
     bool topmostOnBareQ = false;
     bool printMenu = true;
     bool continueMenu = true;
+    // Every picture the program can show on screen, by the file names it loads them with once
+    // the picture set is chosen: the start-up checks them all before the first task.
+    std::function<QStringList()> pictures;
 };
 
 // One instance of a program per user, held for the whole run whichever of its forms is
@@ -61,7 +67,8 @@ std::optional<std::vector<int>> ReadFamilyOptions(const FamilyConfig& family,
 // topmost by the topmost rule (or the game's stricter one). False when the program has ended.
 bool ApplyBackgroundRules(vb::Form& form, const std::function<vb::Form*()>& makeBackground,
                           bool minimiseBox = true, bool topmostOnBareQ = false);
-// The background rules, then the help file, the picture set and the block counters.
+// The background rules, then the help file, the picture set and the block counters; then the
+// program's pictures are checked: a missing or damaged one raises the error that names it.
 bool ApplyWindowRules(vb::Form& form, const ProgramConfig& config,
                       const std::function<vb::Form*()>& makeBackground);
 

@@ -13,6 +13,11 @@
 
 namespace frame {
 
+// The marks of a right and a wrong answer in most reading programs, and their speaker button.
+inline const QString SonneMarke = QStringLiteral("Sonne83.png");
+inline const QString WolkeMarke = QStringLiteral("Regenwolke83.png");
+inline const QString SpeakerPicture = QStringLiteral("Lautsprecher30.png");
+
 FamilyConfig ReadingFamily();
 
 // The reading start-up after the single-instance test, for any form (a program whose first

@@ -1,6 +1,7 @@
 #include "wordtable.h"
 
 #include "app.h"
+#include "mathform.h"
 #include "readingglobal.h"
 #include "sound.h"
 
@@ -65,6 +66,14 @@ const std::array<TableWord, TableWordCount>& TableWords()
 const TableWord& TableWordAt(int wortNummer)
 {
     return TableWords().at(static_cast<size_t>(wortNummer - 1));
+}
+
+QStringList TableWordPictures()
+{
+    QStringList names;
+    for (const TableWord& w : TableWords())
+        names << PictureFile(w.picture);
+    return names;
 }
 
 int DrawMischung()

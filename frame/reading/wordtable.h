@@ -3,6 +3,7 @@
 // sounds in word order, which positions may be swapped, and three arrangements of its sound
 // buttons. Also the sound picture of a part and the speaker button's handler.
 #include <QString>
+#include <QStringList>
 
 #include <array>
 
@@ -25,6 +26,8 @@ struct TableWord {
 // The words in menu order (WortNummer 1..20 is index + 1).
 const std::array<TableWord, TableWordCount>& TableWords();
 const TableWord& TableWordAt(int wortNummer);
+// The files of the words' pictures in the chosen picture set.
+QStringList TableWordPictures();
 
 // A shuffle of the word buttons, 1..3, drawn as 1 + Int(3 * Rnd).
 int DrawMischung();

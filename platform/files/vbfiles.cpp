@@ -475,6 +475,16 @@ void MkDir(const QString& path)
     Raise(errno == ENOENT || errno == ENOTDIR ? 76 : 75);
 }
 
+void MakeFolder(const QString& path)
+{
+    if (::mkdir(path8(path).constData(), 0777) == 0)
+        return;
+    struct stat st;
+    if (errno == EEXIST && ::stat(path8(path).constData(), &st) == 0 && S_ISDIR(st.st_mode))
+        return;
+    Raise(errno == ENOENT || errno == ENOTDIR ? 76 : 75);
+}
+
 void Kill(const QString& path)
 {
     if (::unlink(path8(path).constData()) == 0)

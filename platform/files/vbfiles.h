@@ -88,6 +88,8 @@ void CloseAllFiles();
 bool FileExists(const QString& path);    // a normal file (not a folder)
 bool PathExists(const QString& path);    // a file or a folder
 void MkDir(const QString& path);         // one level; 75 when it exists, 76 when the parent is missing
+// One level, unless a folder stands there already, also one another program made a moment ago.
+void MakeFolder(const QString& path);
 void Kill(const QString& path);          // delete a file; 53 when missing
 void NameAs(const QString& from, const QString& to);  // rename; 58 when the target exists
 void FileCopy(const QString& from, const QString& to); // overwrites; keeps the source's modification time

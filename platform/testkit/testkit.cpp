@@ -194,11 +194,18 @@ void GuiTest::WriteFile(const QString& path, const QByteArray& bytes)
 void GuiTest::InstallProgramFolder(const QString& stageFolder,
                                    const std::vector<std::pair<QString, QSize>>& standIns) const
 {
+    // Copied by hand: QFile::copy syncs every file to the disk, which makes a test wait seconds.
     for (const QFileInfo& f : QDir(stageFolder).entryInfoList(QDir::Files)) {
         if (!f.isExecutable())
-            QFile::copy(f.filePath(), programDir + QLatin1Char('/') + f.fileName());
+            WriteFile(programDir + QLatin1Char('/') + f.fileName(), ReadFile(f.filePath()));
     }
-    for (const auto& [name, size] : standIns) {
+    for (const auto& [name, size] : standIns)
+        StandInPictures({name}, size);
+}
+
+void GuiTest::StandInPictures(const QStringList& names, QSize size) const
+{
+    for (const QString& name : names) {
         const QString path = programDir + QLatin1Char('/') + name;
         if (QFileInfo::exists(path))
             continue;

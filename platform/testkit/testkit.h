@@ -100,6 +100,9 @@ protected:
     // before the pictures are drawn too.
     void InstallProgramFolder(const QString& stageFolder,
                               const std::vector<std::pair<QString, QSize>>& standIns = {}) const;
+    // A plain stand-in picture for each of `names` that programDir lacks: the start-up of a
+    // program checks every picture it can show.
+    void StandInPictures(const QStringList& names, QSize size = {16, 16}) const;
     // The current folder when the test ends must exist for the next test.
     QString root() const { return tmp_.path(); }
 

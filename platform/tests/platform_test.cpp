@@ -11,6 +11,7 @@
 #include "vberror.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QCursor>
 #include <QDateTime>
@@ -492,6 +493,62 @@ TEST_F(PlatformTest, PicturesLoadByContentAndNameWithoutCase)
         }
     }
     EXPECT_EQ(vb::LoadNamedPicture("BUS.b2h", programDir).size(), QSize(4, 3));
+}
+
+// The start-up's check finds a picture as the loader does and tells a whole file from a
+// missing, garbled or cut one without decoding a PNG; whatever it passes, the loader loads.
+TEST_F(PlatformTest, ThePictureCheckAgreesWithTheLoader)
+{
+    QImage image(40, 30, QImage::Format_ARGB32);
+    image.fill(Qt::blue);
+    QByteArray png;
+    {
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "PNG");
+    }
+    WriteFile(programDir + "/Ganz.png", png);
+    WriteFile(programDir + "/lang.png", png + "trailing bytes");
+    WriteFile(programDir + "/Kurz.png", png.left(png.size() - 20));
+    WriteFile(programDir + "/Kopf.png", png.left(33));
+    WriteFile(programDir + "/Rauschen.png", QByteArray(300, '\x5a'));
+    image.save(programDir + "/Bitmap.png", "BMP");
+    struct Case {
+        QString name;
+        QString message;   // "" when the picture is whole
+    };
+    const Case cases[] = {
+        {"Ganz.png", ""},
+        {"GANZ.PNG", ""},
+        {"Lang.png", ""},                     // bytes after the end chunk: it still loads
+        {"Bitmap.png", ""},                   // no PNG: decided by loading it
+        {"Kurz.png", "Die Bilddatei Kurz.png ist beschädigt."},
+        {"Kopf.png", "Die Bilddatei Kopf.png ist beschädigt."},
+        {"Rauschen.png", "Die Bilddatei Rauschen.png ist beschädigt."},
+        {"Fehlt.png", "Die Bilddatei Fehlt.png fehlt."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        for (bool one : {true, false}) {
+            QString message;
+            try {
+                if (one)
+                    vb::CheckNamedPicture(c.name);
+                else
+                    vb::CheckNamedPictures({"Ganz.png", c.name, "Ganz.png"});
+            } catch (const vb::VbError& e) {
+                message = e.Description();
+            }
+            EXPECT_EQ(message, c.message);
+        }
+        QString loaded;
+        try {
+            vb::LoadNamedPicture(c.name);
+        } catch (const vb::VbError& e) {
+            loaded = e.Description();
+        }
+        EXPECT_EQ(loaded, c.message);
+    }
 }
 
 // Timers tick on the fake clock in time order, a new interval starts the count anew, a

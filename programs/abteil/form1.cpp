@@ -5,12 +5,32 @@
 #include "picture.h"
 #include "ruvorglobal.h"
 #include "ruvorstart.h"
+#include "sceneview.h"
 
 namespace abteil {
 
 using frame::G;
 
-Form1::Form1(const AbteilBuild& build) : frame::MathForm(build.program), build_(build)
+namespace {
+
+// The build's form with the pictures it shows: its bus, its seats empty and taken, the marks
+// and the flash display.
+frame::ProgramConfig configOf(const AbteilBuild& build)
+{
+    frame::ProgramConfig c = build.program;
+    c.pictures = [bus = build.busPicture, seats = build.seats] {
+        QStringList names{frame::PictureFile(bus), frame::RichtigMarke, frame::FalschMarke};
+        for (const int k : seats)
+            names << frame::PictureFile(frame::SceneView::SeatStem(k, false))
+                  << frame::PictureFile(frame::SceneView::SeatStem(k, true));
+        return names + frame::FlashDisplayPictures();
+    };
+    return c;
+}
+
+}  // namespace
+
+Form1::Form1(const AbteilBuild& build) : frame::MathForm(configOf(build)), build_(build)
 {
     SetInnerSize(build_.formSize.width(), build_.formSize.height());
     buildControls();
@@ -118,18 +138,13 @@ void Form1::Form_Load()
 
 void Form1::loadPictures()
 {
-    // The scene's pictures are loaded once here: a missing file stops the program at its
-    // start, never in the middle of a task.
+    // The start-up has checked every picture; the seats' are decoded when first shown.
     for (vb::PictureBox* bus : BusBox) {
         if (bus)
             bus->SetPicture(Pic(build_.busPicture));
     }
-    for (const int k : build_.seats) {
-        Pic(seatStem(k, false));
-        Pic(seatStem(k, true));
-    }
-    Richtig->SetPicture(PicFile(QStringLiteral("RichtigMarke.png")));
-    Falsch->SetPicture(PicFile(QStringLiteral("FalschMarke.png")));
+    Richtig->SetPicture(PicFile(frame::RichtigMarke));
+    Falsch->SetPicture(PicFile(frame::FalschMarke));
     SpeedControl->LoadPictures();
 }
 

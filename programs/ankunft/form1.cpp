@@ -5,6 +5,7 @@
 #include "drag.h"
 #include "picture.h"
 #include "ruvorglobal.h"
+#include "sceneview.h"
 
 namespace ankunft {
 
@@ -33,6 +34,11 @@ frame::ProgramConfig Form1::Config()
     c.fixedLetters = QStringLiteral("A");
     c.pictureSetLow = QStringLiteral("b1l");
     c.pictureSetHigh = QStringLiteral("b1h");
+    c.pictures = [] {
+        constexpr std::array<int, Seats> seats = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+        return frame::SceneView::Pictures(QStringLiteral("bus"), seats) +
+               QStringList{frame::RichtigMarke, frame::FalschMarke, frame::FertigPicture};
+    };
     return c;
 }
 
@@ -128,22 +134,13 @@ void Form1::Form_Load()
 
 void Form1::loadPictures()
 {
-    // Every scene picture is loaded here once, so a missing file stops the program at its
-    // start and never in the middle of a drag.
+    // The start-up has checked every picture; the scene's are decoded when first shown.
     Bus->SetPicture(Pic(QStringLiteral("bus")));
-    for (int k = 1; k <= Seats; ++k) {
-        Pic(seatPicture(k, false));
-        Pic(seatPicture(k, true));
-    }
-    Pic(QStringLiteral("Mleer"));
-    Pic(QStringLiteral("Mrot"));
-
-    const bool low = G().BildEndung == Config().pictureSetLow;
-    const QPixmap carried = PicFile(low ? QStringLiteral("MoveMan_Low.ico") : QStringLiteral("MoveMan_High.ico"));
-    const QPixmap hand = PicFile(QStringLiteral("Hand.png"));
-    Richtig->SetPicture(PicFile(QStringLiteral("RichtigMarke.png")));
-    Falsch->SetPicture(PicFile(QStringLiteral("FalschMarke.png")));
-    Bild12->SetPicture(PicFile(QStringLiteral("Fertig.png")));
+    const QPixmap carried = PicFile(frame::SceneView::CarriedPicture());
+    const QPixmap hand = PicFile(frame::HandPicture);
+    Richtig->SetPicture(PicFile(frame::RichtigMarke));
+    Falsch->SetPicture(PicFile(frame::FalschMarke));
+    Bild12->SetPicture(PicFile(frame::FertigPicture));
 
     Bus->MouseIcon = hand;
     Bus->MousePointer = 99;

@@ -21,6 +21,22 @@ constexpr int PartHeight = 1320;
 constexpr int LinksLeft = 2160;
 constexpr int RechtsLeft = 5760;
 
+// The designed pictures of the form, in the program folder.
+const QString StopPicture = QStringLiteral("Haltestelle.png");
+const QString RedPicture = QStringLiteral("FarbeRot.png");
+const QString YellowPicture = QStringLiteral("FarbeGelb.png");
+const QString RedPointer = QStringLiteral("PinselRot.ico");
+const QString YellowPointer = QStringLiteral("PinselGelb.ico");
+
+QStringList pictures()
+{
+    QStringList names{frame::RichtigMarke, frame::FalschMarke, StopPicture, RedPicture, YellowPicture,
+                      RedPointer, YellowPointer};
+    for (const int tag : {TagGrey, TagRed, TagYellow})
+        names << frame::PictureFile(FigureStem(tag, true));
+    return names << frame::PictureFile(FigureStem(TagGrey, false));
+}
+
 }  // namespace
 
 frame::ProgramConfig Form1::Config(const Build& build)
@@ -34,6 +50,7 @@ frame::ProgramConfig Form1::Config(const Build& build)
     c.fixedLetters = QStringLiteral("A");
     c.pictureSetLow = QStringLiteral("bsl");
     c.pictureSetHigh = QStringLiteral("bsh");
+    c.pictures = pictures;
     return c;
 }
 
@@ -174,20 +191,16 @@ void Form1::Form_Load()
 
 void Form1::loadPictures()
 {
-    // Every picture of the scene is loaded here once: a missing file stops the program at
-    // its start, not at the first painted figure.
-    for (const char* stem : {"Mleer", "Mgrau", "Mrot", "Mgelb"})
-        Pic(QLatin1String(stem));
-    // The designed pictures of the form lie in the program folder.
+    // The start-up has checked every picture; the figures' are decoded when first shown.
     const QString app = frame::ApplicationPath();
-    const auto picture = [&app](const char* name) { return vb::LoadNamedPicture(QLatin1String(name), app); };
-    Richtig->SetPicture(picture("RichtigMarke.png"));
-    Falsch->SetPicture(picture("FalschMarke.png"));
-    Bild15->SetPicture(picture("Haltestelle.png"));
-    Bild11->SetPicture(picture("FarbeRot.png"));
-    Bild12->SetPicture(picture("FarbeGelb.png"));
-    redPointer_ = picture("PinselRot.ico");
-    yellowPointer_ = picture("PinselGelb.ico");
+    const auto picture = [&app](const QString& name) { return vb::LoadNamedPicture(name, app); };
+    Richtig->SetPicture(picture(frame::RichtigMarke));
+    Falsch->SetPicture(picture(frame::FalschMarke));
+    Bild15->SetPicture(picture(StopPicture));
+    Bild11->SetPicture(picture(RedPicture));
+    Bild12->SetPicture(picture(YellowPicture));
+    redPointer_ = picture(RedPointer);
+    yellowPointer_ = picture(YellowPointer);
     Bild11->MouseIcon = redPointer_;
     Bild12->MouseIcon = yellowPointer_;
 }

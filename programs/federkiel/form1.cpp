@@ -18,6 +18,26 @@ constexpr int SchriftLeft = 240, SchriftStep = 600, SchriftTop = 120;
 constexpr double TasteFont = 20.25;
 constexpr double SchriftFont = 48;
 
+const QString SunPicture = QStringLiteral("Sonne.png");
+const QString CloudPicture = QStringLiteral("Wolke.png");
+const QString SpeakerPicture = QStringLiteral("Lautsprecher30.png");
+// The school-print a and l of the writing line.
+const QString GlyphA = QStringLiteral("Schrift_a_38x61.png");
+const QString GlyphL = QStringLiteral("Schrift_l_21x60.png");
+
+bool nurGross() { return RG().OptNurGross == -1; }
+bool lowColour() { return G().OptFarbtiefe == 1; }
+
+QStringList pictures()
+{
+    QStringList names{SunPicture, CloudPicture, SpeakerPicture, GlyphA, GlyphL, EraserPicture(lowColour())};
+    for (int i = 0; i < Keys; ++i)
+        names << KeyPicture(i, nurGross(), lowColour());
+    for (int w = 1; w <= Words; ++w)
+        names << frame::PictureFile(PictureStem(w));
+    return names;
+}
+
 }  // namespace
 
 frame::ReadingConfig Form1::Config()
@@ -29,6 +49,7 @@ frame::ReadingConfig Form1::Config()
     c.itemCount = Words;
     c.heightHidden = 6825;
     c.heightShown = 7095;
+    c.pictures = pictures;
     return c;
 }
 
@@ -79,12 +100,9 @@ Form1::Form1() : frame::ReadingForm(Config())
         mark->SetAutoSize(true);
         mark->hide();
     }
-    Richtig->SetPicture(vb::LoadNamedPicture(QStringLiteral("Sonne.png")));
-    Falsch->SetPicture(vb::LoadNamedPicture(QStringLiteral("Wolke.png")));
 
     Sprache = new vb::CommandButton(c);
     vb::PlaceTwips(Sprache, 3720, 5520, 1335, 755);
-    Sprache->SetPicture(vb::LoadNamedPicture(QStringLiteral("Lautsprecher30.png")));
     Sprache->Click = [this] { Sprache_Click(); };
 
     vb::PlaceTwips(Neues, 5280, 5520, 1815, 735);
@@ -104,23 +122,25 @@ Form1::Form1() : frame::ReadingForm(Config())
         glyph->SetAutoSize(true);
         glyph->hide();
     }
-    Zeichen_A->SetPicture(vb::LoadNamedPicture(QStringLiteral("Schrift_a_38x61.png")));
-    Zeichen_L->SetPicture(vb::LoadNamedPicture(QStringLiteral("Schrift_l_21x60.png")));
 
     AddItemMenu(Wortauswahl.data(), Words, [](int i) { return Spelled(i); });
 }
 
-// Captions and pictures of the keys follow the options; the picture set decides the key and
-// eraser pictures as it decides the word pictures.
+// The pictures come after the start-up's check, which names a missing one; captions and
+// pictures of the keys follow the options, and the picture set decides the key and eraser
+// pictures as it decides the word pictures.
 void Form1::ProgramStartupSteps()
 {
-    const bool nurGross = RG().OptNurGross == -1;
-    const bool low = G().OptFarbtiefe == 1;
+    Richtig->SetPicture(vb::LoadNamedPicture(SunPicture));
+    Falsch->SetPicture(vb::LoadNamedPicture(CloudPicture));
+    Sprache->SetPicture(vb::LoadNamedPicture(SpeakerPicture));
+    Zeichen_A->SetPicture(vb::LoadNamedPicture(GlyphA));
+    Zeichen_L->SetPicture(vb::LoadNamedPicture(GlyphL));
     for (int i = 0; i < Keys; ++i) {
-        Worttaste[i]->SetCaption(KeyCaption(i, nurGross));
-        Worttaste[i]->SetPicture(vb::LoadNamedPicture(KeyPicture(i, nurGross, low)));
+        Worttaste[i]->SetCaption(KeyCaption(i, nurGross()));
+        Worttaste[i]->SetPicture(vb::LoadNamedPicture(KeyPicture(i, nurGross(), lowColour())));
     }
-    Löschen->SetPicture(vb::LoadNamedPicture(EraserPicture(low)));
+    Löschen->SetPicture(vb::LoadNamedPicture(EraserPicture(lowColour())));
 }
 
 // ---- task ---------------------------------------------------------------------------------

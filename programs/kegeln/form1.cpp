@@ -24,6 +24,24 @@ QString dieFace(int wurf)
     return wurf == 0 ? QStringLiteral("wurf.kx") : QStringLiteral("W%1.kx").arg(wurf);
 }
 
+const QString ScreamPicture = QStringLiteral("scream.kx");
+const QString ArrowPicture = QStringLiteral("KegelnPfeil.png");
+const QString StopPicture = QStringLiteral("KegelnStopp.png");
+
+// The game's pictures, the menu's and the result form's.
+QStringList pictures()
+{
+    QStringList names{frame::PictureFile(QStringLiteral("ball")), frame::PictureFile(QStringLiteral("Tor_l")),
+                      frame::PictureFile(QStringLiteral("Tor_r")), ScreamPicture, RotBild, GelbBild, PcRotBild,
+                      PcGelbBild, ArrowPicture, StopPicture, RotGrossBild, GelbGrossBild, PcRotGrossBild,
+                      PcGelbGrossBild};
+    for (int w = 0; w <= 6; ++w)
+        names << dieFace(w);
+    for (const QString& card : kCards)
+        names << card;
+    return names + Form3::Pictures();
+}
+
 }  // namespace
 
 const Build& Kegeln20()
@@ -52,6 +70,7 @@ frame::ProgramConfig Form1::Config(const Build& build)
     c.topmostOnBareQ = true;
     c.printMenu = false;
     c.continueMenu = false;
+    c.pictures = pictures;
     return c;
 }
 
@@ -224,21 +243,16 @@ void Form1::loadPictures()
     Ball->SetPicture(Pic(QStringLiteral("ball")));
     Bild3->SetPicture(Pic(QStringLiteral("Tor_l")));
     Bild2->SetPicture(Pic(QStringLiteral("Tor_r")));
-    // Every game picture now: a missing one stops the program here, not in the middle of
-    // a game.
-    for (int w = 0; w <= 6; ++w)
-        PicFile(dieFace(w));
-    for (const QString& card : kCards)
-        PicFile(card);
-    PicFile(QStringLiteral("scream.kx"));
+    // The start-up has checked every picture; the die's and the cards' are decoded when
+    // first shown.
 
     const QString app = frame::ApplicationPath();
     rot->SetPicture(vb::LoadNamedPicture(RotBild, app));
     gelb->SetPicture(vb::LoadNamedPicture(GelbBild, app));
     Pcl->SetPicture(vb::LoadNamedPicture(PcRotBild, app));
     Pcr->SetPicture(vb::LoadNamedPicture(PcGelbBild, app));
-    Pfeil->SetPicture(vb::LoadNamedPicture(QStringLiteral("KegelnPfeil.png"), app));
-    Bild5->SetPicture(vb::LoadNamedPicture(QStringLiteral("KegelnStopp.png"), app));
+    Pfeil->SetPicture(vb::LoadNamedPicture(ArrowPicture, app));
+    Bild5->SetPicture(vb::LoadNamedPicture(StopPicture, app));
 }
 
 // ---- the game ---------------------------------------------------------------------------
@@ -340,7 +354,7 @@ void Form1::showGame()
     if (!on)
         Karte->SetPicture(PicFile(kCards[0]));
     else
-        Karte->SetPicture(PicFile(g.TorFlag ? QStringLiteral("scream.kx") : kCards[g.KartenStufe]));
+        Karte->SetPicture(PicFile(g.TorFlag ? ScreamPicture : kCards[g.KartenStufe]));
 
     const auto number = [on](int v) { return on ? QString::number(v) : QString(); };
     Start->SetCaption(number(g.Start));

@@ -3,9 +3,25 @@
 #include "app.h"
 #include "form1.h"
 #include "picture.h"
+#include "protokoll.h"
 #include "ruvorglobal.h"
 
 namespace kegeln {
+
+namespace {
+
+const QString TwoPlayersPicture = QStringLiteral("Kegeln2Spieler.png");
+const QString ComputerPicture = QStringLiteral("KegelnComputer.png");
+const QString RedSidePicture = QStringLiteral("KegelnPlus.png");
+const QString YellowSidePicture = QStringLiteral("KegelnMinus.png");
+const QString StartPicture = QStringLiteral("KegelnStart.png");
+
+}  // namespace
+
+QStringList Form3::Pictures()
+{
+    return {TwoPlayersPicture, ComputerPicture, RedSidePicture, YellowSidePicture, StartPicture, frame::EndePicture};
+}
 
 Form3::Form3(Form1& main) : vb::Form(QStringLiteral("Form3")), main_(main)
 {
@@ -72,12 +88,12 @@ void Form3::Form_Load()
     CentreOnScreen();
     main_.TheGame().SpielZeit = 600;
     const QString app = frame::ApplicationPath();
-    Bild4->SetPicture(vb::LoadNamedPicture(QStringLiteral("Kegeln2Spieler.png"), app));
-    Bild6->SetPicture(vb::LoadNamedPicture(QStringLiteral("KegelnComputer.png"), app));
-    Chgplus->SetPicture(vb::LoadNamedPicture(QStringLiteral("KegelnPlus.png"), app));
-    Chgminus->SetPicture(vb::LoadNamedPicture(QStringLiteral("KegelnMinus.png"), app));
-    Bild7->SetPicture(vb::LoadNamedPicture(QStringLiteral("KegelnStart.png"), app));
-    Bild5->SetPicture(vb::LoadNamedPicture(QStringLiteral("Ende.png"), app));
+    Bild4->SetPicture(vb::LoadNamedPicture(TwoPlayersPicture, app));
+    Bild6->SetPicture(vb::LoadNamedPicture(ComputerPicture, app));
+    Chgplus->SetPicture(vb::LoadNamedPicture(RedSidePicture, app));
+    Chgminus->SetPicture(vb::LoadNamedPicture(YellowSidePicture, app));
+    Bild7->SetPicture(vb::LoadNamedPicture(StartPicture, app));
+    Bild5->SetPicture(vb::LoadNamedPicture(frame::EndePicture, app));
 }
 
 void Form3::Form_QueryUnload(int& cancel, int unloadMode)

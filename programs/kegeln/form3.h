@@ -13,6 +13,8 @@ class Form3 : public vb::Form {
     Q_OBJECT
 public:
     explicit Form3(Form1& main);
+    // The pictures the menu shows.
+    static QStringList Pictures();
 
     // ---- controls ----
     vb::Frame* Frame1;              // holds the mode buttons as one group

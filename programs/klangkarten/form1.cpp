@@ -4,6 +4,7 @@
 #include "protokoll.h"
 #include "readingglobal.h"
 #include "ruvorglobal.h"
+#include "wordtable.h"
 
 namespace klangkarten {
 
@@ -26,6 +27,14 @@ frame::ReadingConfig Form1::Config()
     c.itemCount = Words;
     c.heightHidden = 6075;
     c.heightShown = 6345;
+    c.pictures = [] {
+        QStringList names = QStringList{frame::RichtigMarke, frame::FalschMarke} + frame::TableWordPictures();
+        for (int w = 1; w <= Words; ++w) {
+            for (const QString& stem : SoundStems(w))
+                names << frame::PictureFile(stem);
+        }
+        return names;
+    };
     return c;
 }
 
@@ -54,8 +63,8 @@ Form1::Form1() : frame::ReadingForm(Config())
 
     Bild8 = Richtig;
     Bild9 = new vb::PictureBox(c);
-    Bild8->SetPicture(frame::FramePicture(QStringLiteral("RichtigMarke.png")));
-    Bild9->SetPicture(frame::FramePicture(QStringLiteral("FalschMarke.png")));
+    Bild8->SetPicture(frame::FramePicture(frame::RichtigMarke));
+    Bild9->SetPicture(frame::FramePicture(frame::FalschMarke));
     for (vb::PictureBox* mark : {Bild8, Bild9}) {
         vb::PlaceTwips(mark, 172, 2745, 1710, 1710);
         mark->SetAutoSize(true);

@@ -15,6 +15,21 @@ const QString kVaseTag = QStringLiteral("157");
 
 QString vasePicture(int count) { return QStringLiteral("Vase%1").arg(count); }
 
+const QString MeadowStem = QStringLiteral("Wiese");
+QString flowerPicture(int k) { return QStringLiteral("Kr%1").arg(k); }
+QString carriedPicture() { return G().OptFarbtiefe == 1 ? QStringLiteral("Kr_low.ico") : QStringLiteral("Kr_high.ico"); }
+
+QStringList pictures()
+{
+    QStringList names{frame::PictureFile(MeadowStem), carriedPicture(), frame::RichtigMarke,
+                      frame::FalschMarke, frame::FertigPicture, frame::HandPicture};
+    for (int k = 1; k <= Flowers; ++k)
+        names << frame::PictureFile(flowerPicture(k));
+    for (int n = 0; n <= VaseFull; ++n)
+        names << frame::PictureFile(vasePicture(n));
+    return names;
+}
+
 }  // namespace
 
 frame::ProgramConfig Form1::Config()
@@ -27,6 +42,7 @@ frame::ProgramConfig Form1::Config()
     c.fixedLetters = QStringLiteral("A");
     c.pictureSetLow = QStringLiteral("krl");
     c.pictureSetHigh = QStringLiteral("krh");
+    c.pictures = pictures;
     return c;
 }
 
@@ -115,20 +131,16 @@ void Form1::Form_Load()
 
 void Form1::loadPictures()
 {
-    // Every picture is loaded here once, so a missing file stops the program at its start
-    // and never in the middle of a drag.
-    Wiese->SetPicture(Pic(QStringLiteral("Wiese")));
+    // The start-up has checked every picture; the vases' are decoded when first shown.
+    Wiese->SetPicture(Pic(MeadowStem));
     for (int k = 1; k <= Flowers; ++k)
-        Bild[k]->SetPicture(Pic(QStringLiteral("Kr%1").arg(k)));
-    for (int n = 0; n <= VaseFull; ++n)
-        Pic(vasePicture(n));
+        Bild[k]->SetPicture(Pic(flowerPicture(k)));
 
-    const bool low = G().BildEndung == Config().pictureSetLow;
-    const QPixmap carriedIcon = PicFile(low ? QStringLiteral("Kr_low.ico") : QStringLiteral("Kr_high.ico"));
-    Richtig->SetPicture(PicFile(QStringLiteral("RichtigMarke.png")));
-    Falsch->SetPicture(PicFile(QStringLiteral("FalschMarke.png")));
-    Bild12->SetPicture(PicFile(QStringLiteral("Fertig.png")));
-    Wiese->MouseIcon = PicFile(QStringLiteral("Hand.png"));
+    const QPixmap carriedIcon = PicFile(carriedPicture());
+    Richtig->SetPicture(PicFile(frame::RichtigMarke));
+    Falsch->SetPicture(PicFile(frame::FalschMarke));
+    Bild12->SetPicture(PicFile(frame::FertigPicture));
+    Wiese->MouseIcon = PicFile(frame::HandPicture);
     Wiese->MousePointer = 99;
     vb::ApplyMousePointer(Wiese);
     for (int k = 1; k <= Flowers; ++k)

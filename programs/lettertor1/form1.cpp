@@ -24,6 +24,7 @@ namespace {
 constexpr int KnopfTop[4] = {0, 120, 1800, 3480};   // twips, positions 1..3
 constexpr int MarkeLeft = 4560;
 constexpr int SprechPause = 1100;                    // ms between two words
+const QString SpeechPicture = QStringLiteral("Sprache.png");
 
 }  // namespace
 
@@ -36,6 +37,12 @@ frame::ReadingConfig Form1::Config()
     c.itemCount = Items;
     c.heightHidden = 5940;
     c.heightShown = 6225;
+    c.pictures = [] {
+        QStringList names{frame::RichtigMarke, frame::FalschMarke, SpeechPicture};
+        for (int item = 1; item <= Items; ++item)
+            names << frame::PictureFile(CardStem(item)) << WordPicture(RightWord(item));
+        return names;
+    };
     return c;
 }
 
@@ -59,8 +66,8 @@ Form1::Form1() : frame::ReadingForm(Config())
 
     Bild6 = Richtig;
     Bild5 = new vb::PictureBox(c);
-    Bild6->SetPicture(frame::FramePicture(QStringLiteral("RichtigMarke.png")));
-    Bild5->SetPicture(frame::FramePicture(QStringLiteral("FalschMarke.png")));
+    Bild6->SetPicture(frame::FramePicture(frame::RichtigMarke));
+    Bild5->SetPicture(frame::FramePicture(frame::FalschMarke));
     for (vb::PictureBox* mark : {Bild6, Bild5}) {
         vb::PlaceTwips(mark, MarkeLeft, 1920, 1710, 1710);
         mark->SetAutoSize(true);
@@ -69,7 +76,7 @@ Form1::Form1() : frame::ReadingForm(Config())
 
     Sprache = new vb::CommandButton(c);
     vb::PlaceTwips(Sprache, 6600, 2520, 1695, 615);
-    Sprache->SetPicture(frame::FramePicture(QStringLiteral("Sprache.png")));
+    Sprache->SetPicture(frame::FramePicture(SpeechPicture));
     Sprache->Click = [this] { Sprache_Click(); };
 
     Bild7 = EndeKnopf;

@@ -32,6 +32,15 @@ frame::ReadingConfig Form1::Config()
     c.itemCount = Words;
     c.heightHidden = 6645;
     c.heightShown = 6930;
+    c.pictures = [] {
+        QStringList names{frame::SonneMarke, frame::WolkeMarke};
+        for (int word = 1; word <= Words; ++word) {
+            names << WordPicture(word) << frame::PictureFile(InitialStem(word));
+            for (const QChar letter : lettertor2::Code(word))
+                names << frame::PictureFile(CardStem(letter));
+        }
+        return names;
+    };
     return c;
 }
 
@@ -62,8 +71,8 @@ Form1::Form1() : frame::ReadingForm(Config())
     Bild8 = new vb::PictureBox(c);
     vb::PlaceTwips(Bild9, MarkeLeft, 4320, 1305, 1305);
     vb::PlaceTwips(Bild8, MarkeLeft, 2160, 1305, 1305);
-    Bild9->SetPicture(frame::FramePicture(QStringLiteral("Sonne83.png")));
-    Bild8->SetPicture(frame::FramePicture(QStringLiteral("Regenwolke83.png")));
+    Bild9->SetPicture(frame::FramePicture(frame::SonneMarke));
+    Bild8->SetPicture(frame::FramePicture(frame::WolkeMarke));
     for (vb::PictureBox* mark : {Bild9, Bild8}) {
         mark->SetAutoSize(true);
         mark->hide();

@@ -19,6 +19,12 @@ frame::ProgramConfig Form1::Config()
     // The picture-set extension comes with its dot: "Apfel1" + ".nzh".
     c.pictureSetLow = QStringLiteral(".nzl");
     c.pictureSetHigh = QStringLiteral(".nzh");
+    c.pictures = [] {
+        QStringList names{frame::RichtigMarke, frame::FalschMarke};
+        for (int t = 1; t <= TaskCount; ++t)
+            names << frame::PictureFile(QLatin1String(TaskAt(t).stem));
+        return names + frame::FlashDisplayPictures();
+    };
     return c;
 }
 
@@ -92,12 +98,9 @@ void Form1::Form_Load()
         return;
     frame::ResetTaskBag(Bag);
     Bag.PoolSize = TaskCount;
-    // Every picture is loaded here once: a missing file stops the program at its start, not
-    // in the middle of a block.
-    Richtig->SetPicture(PicFile(QStringLiteral("RichtigMarke.png")));
-    Falsch->SetPicture(PicFile(QStringLiteral("FalschMarke.png")));
-    for (int t = 1; t <= TaskCount; ++t)
-        Pic(QLatin1String(TaskAt(t).stem));
+    // The start-up has checked every picture; the tasks' are decoded when first shown.
+    Richtig->SetPicture(PicFile(frame::RichtigMarke));
+    Falsch->SetPicture(PicFile(frame::FalschMarke));
     SpeedControl->LoadPictures();
     StartupFixedMode(nullptr);
     if (!StartupProtocol())

@@ -18,6 +18,12 @@ frame::ProgramConfig Form1::Config()
     // The picture-set extension comes with its dot: "Apfel1" + ".nzh".
     c.pictureSetLow = QStringLiteral(".nzl");
     c.pictureSetHigh = QStringLiteral(".nzh");
+    c.pictures = [] {
+        QStringList names{frame::RichtigMarke, frame::FalschMarke};
+        for (const QString& stem : AllStems())
+            names << frame::PictureFile(stem);
+        return names;
+    };
     return c;
 }
 
@@ -131,13 +137,10 @@ void Form1::Form_Load()
 {
     if (!StartupBegin())
         return;
-    // Every picture is loaded here once: a missing file stops the program at its start, not
-    // in the middle of a block.
+    // The start-up has checked every picture; the tasks' are decoded when first shown.
     const QString app = frame::ApplicationPath();
-    Richtig->SetPicture(vb::LoadNamedPicture(QStringLiteral("RichtigMarke.png"), app));
-    Falsch->SetPicture(vb::LoadNamedPicture(QStringLiteral("FalschMarke.png"), app));
-    for (const QString& stem : AllStems())
-        PicFile(stem + G().BildEndung);
+    Richtig->SetPicture(vb::LoadNamedPicture(frame::RichtigMarke, app));
+    Falsch->SetPicture(vb::LoadNamedPicture(frame::FalschMarke, app));
     StartupFixedMode(nullptr);
     if (!StartupProtocol())
         return;

@@ -46,6 +46,10 @@ frame::ProgramConfig Form1::ConfigOf(const Build& build)
     c.fixedLetters = QStringLiteral("AB");
     c.pictureSetLow = QStringLiteral("b1l");
     c.pictureSetHigh = QStringLiteral("b1h");
+    c.pictures = [build] {
+        return frame::SceneView::Pictures(build.busPicture, build.seats) +
+               QStringList{frame::RichtigMarke, frame::FalschMarke, frame::PlusPicture, frame::MinusPicture};
+    };
     return c;
 }
 
@@ -196,23 +200,14 @@ void Form1::Form_Load()
 
 void Form1::loadPictures()
 {
-    // Every scene picture is loaded here once, so a missing file stops the program at its
-    // start and never in the middle of a drag.
+    // The start-up has checked every picture; the scene's are decoded when first shown.
     Bus->SetPicture(Pic(build_.busPicture));
-    for (int i : build_.seats) {
-        Pic(frame::SceneView::SeatStem(i, false));
-        Pic(frame::SceneView::SeatStem(i, true));
-    }
-    Pic(frame::SceneView::PlaceStem(false));
-    Pic(frame::SceneView::PlaceStem(true));
-
-    const bool low = G().BildEndung == Config().pictureSetLow;
-    const QPixmap carried = PicFile(low ? QStringLiteral("MoveMan_Low.ico") : QStringLiteral("MoveMan_High.ico"));
-    const QPixmap hand = PicFile(QStringLiteral("Hand.png"));
-    Richtig->SetPicture(PicFile(QStringLiteral("RichtigMarke.png")));
-    Falsch->SetPicture(PicFile(QStringLiteral("FalschMarke.png")));
-    Chgplus->SetPicture(PicFile(QStringLiteral("Plus.png")));
-    Chgminus->SetPicture(PicFile(QStringLiteral("Minus.png")));
+    const QPixmap carried = PicFile(frame::SceneView::CarriedPicture());
+    const QPixmap hand = PicFile(frame::HandPicture);
+    Richtig->SetPicture(PicFile(frame::RichtigMarke));
+    Falsch->SetPicture(PicFile(frame::FalschMarke));
+    Chgplus->SetPicture(PicFile(frame::PlusPicture));
+    Chgminus->SetPicture(PicFile(frame::MinusPicture));
 
     Bus->MouseIcon = hand;
     Bus->MousePointer = 99;

@@ -17,6 +17,13 @@ constexpr int PlaceLeft[Places + 1] = {0, 2280, 2880, 3480, 4080, 4680, 5520, 61
 // Seat number within its bus: Bild(3) and Bild(13) show the same pictures.
 int seatNumber(int i) { return (i - 1) % 10 + 1; }
 
+QStringList pictures()
+{
+    constexpr int seats[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+    return frame::SceneView::Pictures(QStringLiteral("bus"), seats) +
+           QStringList{frame::RichtigMarke, frame::FalschMarke, frame::PlusPicture, frame::MinusPicture};
+}
+
 }  // namespace
 
 frame::ProgramConfig Form1::Config()
@@ -29,6 +36,7 @@ frame::ProgramConfig Form1::Config()
     c.fixedLetters = QStringLiteral("AB");
     c.pictureSetLow = QStringLiteral("b2l");
     c.pictureSetHigh = QStringLiteral("b2h");
+    c.pictures = pictures;
     return c;
 }
 
@@ -180,28 +188,19 @@ void Form1::Form_Load()
 
 void Form1::loadPictures()
 {
-    // Every scene picture is loaded here once, so a missing file stops the program at its
-    // start and never in the middle of a drag.
+    // The start-up has checked every picture; the scene's are decoded when first shown.
     const QPixmap& bus = Pic(QStringLiteral("bus"));
     Bus->SetPicture(bus);
     Bus2->SetPicture(bus);
-    for (int k = 1; k <= 10; ++k) {
-        Pic(QStringLiteral("B%1").arg(k));
-        Pic(QStringLiteral("M%1").arg(k));
-    }
-    Pic(QStringLiteral("Mleer"));
-    Pic(QStringLiteral("Mrot"));
 
-    const bool low = G().BildEndung == Config().pictureSetLow;
-    const QPixmap person = vb::LoadNamedPicture(low ? QStringLiteral("MoveMan_Low.ico")
-                                                : QStringLiteral("MoveMan_High.ico"));
+    const QPixmap person = vb::LoadNamedPicture(frame::SceneView::CarriedPicture());
     // The designed pictures of the form lie in the program folder.
     const QString app = frame::ApplicationPath();
-    handIcon_ = vb::LoadNamedPicture(QStringLiteral("Hand.png"), app);
-    Richtig->SetPicture(vb::LoadNamedPicture(QStringLiteral("RichtigMarke.png"), app));
-    Falsch->SetPicture(vb::LoadNamedPicture(QStringLiteral("FalschMarke.png"), app));
-    Chgplus->SetPicture(vb::LoadNamedPicture(QStringLiteral("Plus.png"), app));
-    Chgminus->SetPicture(vb::LoadNamedPicture(QStringLiteral("Minus.png"), app));
+    handIcon_ = vb::LoadNamedPicture(frame::HandPicture, app);
+    Richtig->SetPicture(vb::LoadNamedPicture(frame::RichtigMarke, app));
+    Falsch->SetPicture(vb::LoadNamedPicture(frame::FalschMarke, app));
+    Chgplus->SetPicture(vb::LoadNamedPicture(frame::PlusPicture, app));
+    Chgminus->SetPicture(vb::LoadNamedPicture(frame::MinusPicture, app));
 
     Bus->DragIcon = person;
     for (int j = 1; j <= Places; ++j) {

@@ -30,6 +30,12 @@ frame::ReadingConfig Form1::Config()
     c.selectionMenu = QStringLiteral("Auswahl einzelner Buchstaben");
     // No heights: the teacher menu comes and goes in the menu bar that the mode menus keep
     // shown, so the window keeps its size.
+    c.pictures = [] {
+        QStringList names{frame::SonneMarke, frame::WolkeMarke, frame::SchoolGlyphA, frame::SchoolGlyphL};
+        for (int number = 1; number <= Letters; ++number)
+            names << frame::PictureFile(SoundStem(number));
+        return names;
+    };
     return c;
 }
 
@@ -63,8 +69,8 @@ Form1::Form1() : frame::ReadingForm(Config())
 
     Bild2 = Richtig;
     Bild3 = new vb::PictureBox(c);
-    Bild2->SetPicture(frame::FramePicture(QStringLiteral("Sonne83.png")));
-    Bild3->SetPicture(frame::FramePicture(QStringLiteral("Regenwolke83.png")));
+    Bild2->SetPicture(frame::FramePicture(frame::SonneMarke));
+    Bild3->SetPicture(frame::FramePicture(frame::WolkeMarke));
     for (vb::PictureBox* mark : {Bild2, Bild3}) {
         vb::PlaceTwips(mark, 6000, 1200, 1710, 1710);
         mark->SetBorder(true);

@@ -13,6 +13,8 @@ const QString kSchoolL = QStringLiteral("Schrift_l_150x89.png");
 
 }  // namespace
 
+QStringList Bildwort::Pictures() { return {kSchoolA, kSchoolL}; }
+
 Bildwort::Bildwort()
     : WordForm(QStringLiteral("Bildwort"),
                QStringLiteral("KQ Zeilenturm 1 - Bild >>> Text ;   <F6> für Lehrermenü"),

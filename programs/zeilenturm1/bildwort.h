@@ -11,6 +11,8 @@ class Bildwort : public WordForm {
     Q_OBJECT
 public:
     Bildwort();
+    // The pictures only this form shows.
+    static QStringList Pictures();
 
     // ---- controls, 1..4 one per sound position ----
     std::array<vb::CommandButton*, 5> Bild{};       // sound pictures

@@ -22,11 +22,19 @@ using frame::G;
 
 namespace {
 
+const QString BildwortPicture = QStringLiteral("Bildwort.png");
+const QString WortbildPicture = QStringLiteral("Wortbild.png");
+
 frame::ReadingConfig config()
 {
     frame::ReadingConfig c;
     c.caption = QStringLiteral("KQ Zeilenturm 1 ;   <F6>: Lehrermenü");
     c.helpId = Form1::HelpId;
+    // The chooser's pictures and every picture of the exercise forms.
+    c.pictures = [] {
+        return QStringList{BildwortPicture, WortbildPicture} + WordForm::Pictures() + Bildwort::Pictures() +
+               Wortbild::Pictures();
+    };
     return c;
 }
 
@@ -39,7 +47,7 @@ Form1::Form1() : vb::Form(QStringLiteral("Form1"))
     SetCaption(config().caption);
     SetBorder(vb::Border::FixedSingle);
     KeyPreview = true;
-    SetIcon(frame::FramePicture(QStringLiteral("Wortgarten.png")));
+    SetIcon(frame::FramePicture(frame::FamilyPicture(frame::ReadingFamily())));
 
     endee = AddMenu(QStringLiteral("endee"), QStringLiteral("ENDE"), true);
     sasd = AddMenu(QStringLiteral("sasd"), QStringLiteral("Wortliste"));
@@ -75,8 +83,8 @@ Form1::Form1() : vb::Form(QStringLiteral("Form1"))
 void Form1::Form_Load()
 {
     CentreOnScreen();
-    Bild1->SetPicture(vb::LoadNamedPicture(QStringLiteral("Bildwort.png")));
-    Bild2->SetPicture(vb::LoadNamedPicture(QStringLiteral("Wortbild.png")));
+    Bild1->SetPicture(vb::LoadNamedPicture(BildwortPicture));
+    Bild2->SetPicture(vb::LoadNamedPicture(WortbildPicture));
     // A second instance brings the first one forward and ends; it starts no launcher.
     if (!frame::ClaimFirstInstance(*this)) {
         Unload(vb::FormCode);
@@ -117,8 +125,7 @@ void Form1::startNote()
     if (pupil.Usable()) {
         try {
             const QString folder = pupil.root + QStringLiteral("/Protokoll_2");
-            if (!vb::PathExists(folder))
-                vb::MkDir(folder);
+            vb::MakeFolder(folder);
             vb::VbFile file;
             file.Open(pupil.ProtocolFile(), vb::OpenMode::Append);
             file.PrintLine();

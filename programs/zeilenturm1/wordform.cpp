@@ -17,6 +17,22 @@ namespace zeilenturm1 {
 using frame::G;
 using frame::RG;
 
+namespace {
+
+const QString ChooserPicture = QStringLiteral("Hauptmenue.png");
+const QString NextPicture = QStringLiteral("WeiterPfeil.png");
+const QString EndPicture = QStringLiteral("StopEnde.png");
+
+}  // namespace
+
+QStringList WordForm::Pictures()
+{
+    QStringList names{frame::FamilyPicture(frame::ReadingFamily()), ChooserPicture, NextPicture, EndPicture};
+    for (int code = frame::SoundEmpty; code <= frame::SoundHighest; ++code)
+        names << frame::PictureFile(SoundPictureStem(code));
+    return names;
+}
+
 WordForm::WordForm(const QString& name, const QString& caption, const QString& background,
                    QPointer<vb::Form>* owner)
     : vb::Form(name), background_(background), owner_(owner)
@@ -24,22 +40,22 @@ WordForm::WordForm(const QString& name, const QString& caption, const QString& b
     SetCaption(caption);
     SetBorder(vb::Border::FixedSingle);
     KeyPreview = true;
-    SetIcon(frame::FramePicture(QStringLiteral("Wortgarten.png")));
+    SetIcon(frame::FramePicture(frame::FamilyPicture(frame::ReadingFamily())));
     SetHeight(HeightHidden);
     QWidget* c = Client();
 
     Command1 = new vb::CommandButton(c, QStringLiteral("Hauptmenü"));
-    Command1->SetPicture(vb::LoadNamedPicture(QStringLiteral("Hauptmenue.png")));
+    Command1->SetPicture(vb::LoadNamedPicture(ChooserPicture));
     Command1->Click = [this] { Command1_Click(); };
 
     Befehl1 = new vb::CommandButton(c);
-    Befehl1->SetPicture(vb::LoadNamedPicture(QStringLiteral("WeiterPfeil.png")));
+    Befehl1->SetPicture(vb::LoadNamedPicture(NextPicture));
     Befehl1->setToolTip(QStringLiteral("Nächstes Wort"));
     Befehl1->Click = [this] { Befehl1_Click(); };
     SetDefaultButton(Befehl1);
 
     Exitknopf = new vb::CommandButton(c);
-    Exitknopf->SetPicture(vb::LoadNamedPicture(QStringLiteral("StopEnde.png")));
+    Exitknopf->SetPicture(vb::LoadNamedPicture(EndPicture));
     Exitknopf->setToolTip(QStringLiteral("Ende"));
     Exitknopf->Click = [this] { Exitknopf_Click(); };
 
@@ -60,7 +76,7 @@ WordForm::WordForm(const QString& name, const QString& caption, const QString& b
 
 QPixmap WordForm::PictureOf(const QString& stem)
 {
-    return vb::LoadNamedPicture(stem + G().BildEndung);
+    return vb::LoadNamedPicture(frame::PictureFile(stem));
 }
 
 // ---- load -------------------------------------------------------------------------------

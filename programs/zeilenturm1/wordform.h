@@ -22,6 +22,8 @@ public:
     // the form had before.
     WordForm(const QString& name, const QString& caption, const QString& background,
              QPointer<vb::Form>* owner);
+    // The pictures both forms show, in the chosen picture set.
+    static QStringList Pictures();
 
     // ---- controls both forms have ----
     vb::CommandButton* Command1;    // "Hauptmenü": back to the chooser

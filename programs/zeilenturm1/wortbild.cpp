@@ -1,5 +1,6 @@
 #include "wortbild.h"
 
+#include "mathform.h"
 #include "picture.h"
 #include "readingglobal.h"
 #include "schoolglyph.h"
@@ -9,8 +10,14 @@ namespace zeilenturm1 {
 namespace {
 
 constexpr int kLeft[5] = {0, 135, 2415, 4695, 6975};   // twips, positions 1..4
+const QString QuestionStem = QStringLiteral("notknow");
 
 }  // namespace
+
+QStringList Wortbild::Pictures()
+{
+    return {frame::PictureFile(QuestionStem), frame::SchoolGlyphA, frame::SchoolGlyphL};
+}
 
 Wortbild::Wortbild()
     : WordForm(QStringLiteral("Wortbild"),
@@ -55,7 +62,7 @@ QPixmap Wortbild::PrintPicture(int position) const { return Bild[position]->Pict
 
 void Wortbild::ClearWord()
 {
-    const QPixmap question = PictureOf(QStringLiteral("notknow"));
+    const QPixmap question = PictureOf(QuestionStem);
     for (int p = 1; p <= 4; ++p) {
         Bild[p]->SetPicture(question);
         Bezeichnung[p]->SetCaption({});

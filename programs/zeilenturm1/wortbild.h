@@ -12,6 +12,8 @@ class Wortbild : public WordForm {
     Q_OBJECT
 public:
     Wortbild();
+    // The pictures only this form shows.
+    static QStringList Pictures();
 
     // ---- controls, 1..4 one per sound position ----
     std::array<vb::PictureBox*, 5> Bild{};          // question, empty or sound picture

@@ -18,6 +18,11 @@ namespace {
 constexpr int KnopfLeft[5] = {0, 120, 2430, 4740, 7050};   // twips
 constexpr int FeldLeft[5] = {0, 2160, 3540, 4920, 6300};
 
+// A sound button's picture is the part's stem; a slot's adds this to it.
+const QString SlotSuffix = QStringLiteral("1");
+const QString EmptyButton = QStringLiteral("blank");
+const QString EmptySlot = EmptyButton + SlotSuffix;
+
 }  // namespace
 
 frame::ReadingConfig Form1::Config()
@@ -29,6 +34,18 @@ frame::ReadingConfig Form1::Config()
     c.itemCount = frame::TableWordCount;
     c.heightHidden = 5910;
     c.heightShown = 6180;
+    c.pictures = [] {
+        QStringList names = QStringList{frame::SonneMarke, frame::WolkeMarke, frame::SpeakerPicture,
+                                        frame::PictureFile(EmptyButton), frame::PictureFile(EmptySlot)} +
+                            frame::TableWordPictures();
+        for (const frame::TableWord& w : frame::TableWords()) {
+            for (const QString& part : w.parts) {
+                const QString stem = frame::PartStem(part);
+                names << frame::PictureFile(stem) << frame::PictureFile(stem + SlotSuffix);
+            }
+        }
+        return names;
+    };
     return c;
 }
 
@@ -62,12 +79,12 @@ Form1::Form1() : frame::ReadingForm(Config())
         mark->SetAutoSize(true);
         mark->hide();
     }
-    Richtig->SetPicture(frame::FramePicture(QStringLiteral("Sonne83.png")));
-    Falsch->SetPicture(frame::FramePicture(QStringLiteral("Regenwolke83.png")));
+    Richtig->SetPicture(frame::FramePicture(frame::SonneMarke));
+    Falsch->SetPicture(frame::FramePicture(frame::WolkeMarke));
 
     Sprache = new vb::CommandButton(c);
     vb::PlaceTwips(Sprache, 4320, 4440, 1095, 855);
-    Sprache->SetPicture(frame::FramePicture(QStringLiteral("Lautsprecher30.png")));
+    Sprache->SetPicture(frame::FramePicture(frame::SpeakerPicture));
     Sprache->setToolTip(QStringLiteral("Wort anhören"));
     Sprache->Click = [] { frame::Sprache_Click(); };
 
@@ -106,13 +123,13 @@ void Form1::showTask(int wortNummer, int mischung)
         LautKnopf[k] = w.shuffles[mischung - 1][k - 1];
         const QString stem = frame::PartStem(Laut[k]);
         KnopfBild[k] = stem + endung;
-        FeldBild[k] = stem + QStringLiteral("1") + endung;
+        FeldBild[k] = stem + SlotSuffix + endung;
     }
     for (int k = 1; k <= 4; ++k) {
         Knopf[LautKnopf[k]]->SetPicture(PicFile(KnopfBild[k]));
         Benutzt[LautKnopf[k]] = false;
     }
-    const QPixmap& leer = PicFile(QStringLiteral("blank1") + endung);
+    const QPixmap& leer = PicFile(EmptySlot + endung);
     for (int k = 1; k <= 4; ++k)
         Feld[k]->SetPicture(leer);
 }
@@ -127,7 +144,7 @@ bool Form1::complete() const
 
 void Form1::placeSound(int b, int p)
 {
-    Knopf[b]->SetPicture(PicFile(QStringLiteral("blank") + G().BildEndung));
+    Knopf[b]->SetPicture(PicFile(EmptyButton + G().BildEndung));
     Benutzt[b] = true;
     Feld[p]->SetPicture(PicFile(FeldBild[p]));
     AktStelle = p + 1;

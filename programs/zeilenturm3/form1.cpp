@@ -49,6 +49,11 @@ frame::ReadingConfig Form1::Config()
     c.itemCount = frame::TableWordCount;
     c.heightHidden = 4965;
     c.heightShown = 5235;
+    c.pictures = [] {
+        return QStringList{frame::SonneMarke, frame::WolkeMarke, frame::SpeakerPicture, frame::SchoolGlyphA,
+                           frame::SchoolGlyphL, kBuiltA, kBuiltL} +
+               frame::TableWordPictures();
+    };
     return c;
 }
 
@@ -92,12 +97,12 @@ Form1::Form1() : frame::ReadingForm(Config())
         mark->SetAutoSize(true);
         mark->hide();
     }
-    Richtig->SetPicture(frame::FramePicture(QStringLiteral("Sonne83.png")));
-    Falsch->SetPicture(frame::FramePicture(QStringLiteral("Regenwolke83.png")));
+    Richtig->SetPicture(frame::FramePicture(frame::SonneMarke));
+    Falsch->SetPicture(frame::FramePicture(frame::WolkeMarke));
 
     Sprache = new vb::CommandButton(c);
     vb::PlaceTwips(Sprache, 3120, 3600, 1335, 855);
-    Sprache->SetPicture(frame::FramePicture(QStringLiteral("Lautsprecher30.png")));
+    Sprache->SetPicture(frame::FramePicture(frame::SpeakerPicture));
     Sprache->setToolTip(QStringLiteral("Wort anhören"));
     Sprache->Click = [] { frame::Sprache_Click(); };
 

@@ -50,6 +50,7 @@ protected:
         familyFolder = dataHome + QStringLiteral("/KQ Software/Komplettbox/Zahlgarten");
         pupilRoot = root() + QStringLiteral("/schule");
         QDir().mkpath(pupilRoot);
+        StandInPictures(frame::FramePictures(frame::MathFamily()));
     }
 
     void TearDown() override

@@ -44,6 +44,7 @@ protected:
         familyFolder = dataHome + QStringLiteral("/KQ Software/Komplettbox/Wortgarten");
         pupilRoot = root() + QStringLiteral("/schule");
         QDir().mkpath(pupilRoot);
+        StandInPictures(frame::FramePictures(frame::ReadingFamily()));
     }
 
     void TearDown() override

@@ -214,6 +214,8 @@ TEST_F(Files, ErrorNumbers)
         {"name of a missing file", [&] { vb::NameAs(missing, path("new.txt")); }, 53},
         {"mkdir of an existing folder", [&] { vb::MkDir(folder); }, 75},
         {"mkdir below a missing folder", [&] { vb::MkDir(path("a/b")); }, 76},
+        {"make a folder where a file stands", [&] { vb::MakeFolder(file); }, 75},
+        {"make a folder below a missing one", [&] { vb::MakeFolder(path("a/b")); }, 76},
         {"kill a missing file", [&] { vb::Kill(missing); }, 53},
         {"filelen of a missing file", [&] { vb::FileLen(missing); }, 53},
         {"filecopy of a missing file", [&] { vb::FileCopy(missing, path("c.txt")); }, 53},
@@ -231,6 +233,8 @@ TEST_F(Files, FileSystemStatements)
     vb::MkDir(folder);
     EXPECT_TRUE(vb::PathExists(folder));
     EXPECT_FALSE(vb::FileExists(folder));
+    // Two programs of a pupil start at once: the second finds the folder made.
+    EXPECT_NO_THROW(vb::MakeFolder(folder));
 
     const QString a = write("neu/a.txt", "abc"), b = path("neu/b.txt");
     vb::NameAs(a, b);

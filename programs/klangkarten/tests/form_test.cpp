@@ -116,14 +116,19 @@ TEST_F(klangkarten_form, TheLowColourSetAndAnyLetterCaseFindTheSamePictures)
     EXPECT_EQ(readScene(f).sounds, (QStringList{"sch", "i", "blank", "blank"}));
 }
 
-TEST_F(klangkarten_form, AMissingPictureIsNamedAndEndsTheProgram)
+// A picture gone while the program runs is named when it is needed; the end takes the
+// used-items file with it, as every end does.
+TEST_F(klangkarten_form, APictureGoneDuringTheRunIsNamedAndEndsTheProgram)
 {
-    QFile::remove(programDir + "/bild17.hbm");   // Esel
     Form1* f = start(QString());
+    const QString used = RG().ZufallDatei;
+    ASSERT_TRUE(QFileInfo::exists(used));
+    QFile::remove(programDir + "/bild17.hbm");   // Esel
     PressKey(f, Qt::Key_F6);
     for (int i = 0; i < 10 && !vb::Ending(); ++i)
         f->Wortauswahl[17]->DoClick();
     EXPECT_TRUE(endedForMissingPicture("bild17.hbm"));
+    EXPECT_FALSE(QFileInfo::exists(used));
 }
 
 // ---- answers -----------------------------------------------------------------------------

@@ -239,11 +239,11 @@ TEST_F(lettertor1_form, TheLowColourSetChangesOnlyTheLetterCards)
     EXPECT_EQ(s.words, Layout(s.item, f->RichtigePosition));
 }
 
-TEST_F(lettertor1_form, AMissingWordPictureIsNamedAndEndsTheProgram)
+TEST_F(lettertor1_form, AWordPictureGoneDuringTheRunIsNamedAndEndsTheProgram)
 {
-    QFile::remove(programDir + "/Bild3a.bmm");   // Fisch
     Form1* f = start(QString());
     ASSERT_TRUE(f->IsLoaded());
+    QFile::remove(programDir + "/Bild3a.bmm");   // Fisch
     PressKey(f, Qt::Key_F6);
     f->Wortauswahl[3]->DoClick();                // "F": Fisch or Fuß
     for (int i = 0; i < 20 && !vb::Ending(); ++i)

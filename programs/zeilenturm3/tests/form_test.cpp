@@ -370,11 +370,11 @@ TEST_F(zeilenturm3_form, OddPictureSetsTakeTheHighSet)
 }
 
 // A missing glyph of the strip names the file and ends the program when it is first needed.
-TEST_F(zeilenturm3_form, AMissingPictureNamesTheFileAndEnds)
+TEST_F(zeilenturm3_form, APictureGoneDuringTheRunNamesTheFileAndEnds)
 {
-    QFile::remove(programDir + "/Zeilenturm3_101.png");
     Form1* f = start(QString());
     ASSERT_NE(f, nullptr);
+    QFile::remove(programDir + "/Zeilenturm3_101.png");
     f->Wortauswahl[2]->DoClick();   // Oma
     click(f, f->LautKnopf[1]);
     click(f, f->LautKnopf[2]);
