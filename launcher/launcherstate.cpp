@@ -121,8 +121,9 @@ QString VersionText(int major, int minor, int revision)
 
 void MakeFolder(const QString& path)
 {
+    // A file in the way is left for the later opens to report.
     if (!vb::PathExists(path))
-        vb::MkDir(path);
+        vb::MakeFolder(path);
 }
 
 vb::Form* LoadedForm(const QString& name)

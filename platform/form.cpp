@@ -210,7 +210,7 @@ void Form::changeEvent(QEvent* e)
     if (e->type() != QEvent::WindowStateChange)
         return;
     const Qt::WindowStates state = windowState();
-    const bool minimiseBox = border_ != Border::None && controlBox_ && minButton_;
+    const bool minimiseBox = windowFlags().testFlag(Qt::WindowMinimizeButtonHint);
     if ((state & Qt::WindowMaximized) || ((state & Qt::WindowMinimized) && !minimiseBox)) {
         QTimer::singleShot(0, this, [this] {
             if (isVisible() && !unloading_)
@@ -605,14 +605,13 @@ bool Form::handleKey(QKeyEvent* e)
     }
     // A button holds the keys only while the child can see its focus.
     auto* focusedButton = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
-    const bool unseenFocus = focusedButton && focusedButton->window() == this &&
-                             !HasVisibleFocus(focusedButton);
+    if (focusedButton && focusedButton->window() != this)
+        focusedButton = nullptr;
+    const bool unseenFocus = focusedButton && !HasVisibleFocus(focusedButton);
     if (unseenFocus && e->key() == Qt::Key_Space)
         return true;
     if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
         auto* focused = unseenFocus ? nullptr : qobject_cast<CommandButton*>(focusedButton);
-        if (focused && focused->window() != this)
-            focused = nullptr;
         CommandButton* target = focused ? focused : default_.data();
         if (target && !target->isHidden() && target->isEnabled()) {
             target->DoClick();

@@ -20,7 +20,6 @@ constexpr double SchriftFont = 48;
 
 const QString SunPicture = QStringLiteral("Sonne.png");
 const QString CloudPicture = QStringLiteral("Wolke.png");
-const QString SpeakerPicture = QStringLiteral("Lautsprecher30.png");
 // The school-print a and l of the writing line.
 const QString GlyphA = QStringLiteral("Schrift_a_38x61.png");
 const QString GlyphL = QStringLiteral("Schrift_l_21x60.png");
@@ -30,7 +29,7 @@ bool lowColour() { return G().OptFarbtiefe == 1; }
 
 QStringList pictures()
 {
-    QStringList names{SunPicture, CloudPicture, SpeakerPicture, GlyphA, GlyphL, EraserPicture(lowColour())};
+    QStringList names{SunPicture, CloudPicture, frame::SpeakerPicture, GlyphA, GlyphL, EraserPicture(lowColour())};
     for (int i = 0; i < Keys; ++i)
         names << KeyPicture(i, nurGross(), lowColour());
     for (int w = 1; w <= Words; ++w)
@@ -133,7 +132,7 @@ void Form1::ProgramStartupSteps()
 {
     Richtig->SetPicture(vb::LoadNamedPicture(SunPicture));
     Falsch->SetPicture(vb::LoadNamedPicture(CloudPicture));
-    Sprache->SetPicture(vb::LoadNamedPicture(SpeakerPicture));
+    Sprache->SetPicture(vb::LoadNamedPicture(frame::SpeakerPicture));
     Zeichen_A->SetPicture(vb::LoadNamedPicture(GlyphA));
     Zeichen_L->SetPicture(vb::LoadNamedPicture(GlyphL));
     for (int i = 0; i < Keys; ++i) {
