@@ -25,15 +25,14 @@
 #include "zeilenturm2/form1.h"
 #include "zeilenturm3/form1.h"
 
-#include "drag.h"
 #include "options.h"
 #include "readingglobal.h"
 #include "ruvorglobal.h"
 #include "ruvorstart.h"
 #include "sound.h"
-#include "testkit.h"
+#include "programtest.h"
+#include "stagedprogram.h"
 
-#include <QDir>
 #include <QPointer>
 
 #include <functional>
@@ -101,7 +100,7 @@ QString numbers(std::initializer_list<int> values)
     return parts.join(u' ');
 }
 
-class KeysTest : public testkit::GuiTest, public ::testing::WithParamInterface<Case> {
+class KeysTest : public testkit::ProgramTest, public ::testing::WithParamInterface<Case> {
 public:
     static std::vector<Case> Cases();
 
@@ -110,47 +109,29 @@ protected:
 
     void SetUp() override
     {
-        GuiTest::SetUp();
-        resetGlobals();
         const Row& row = *GetParam().row;
-        vb::SetAppTitle(row.title);
+        const bool reading = row.family == Family::Lese;
+        SetUpProgram(row.title, reading ? QStringLiteral(STAGE_LESE) : QStringLiteral(STAGE_RUVOR));
         vb::SetSoundHook([](const QString&, bool) {});
-        pupilRoot = root() + QStringLiteral("/schule");
-        QDir().mkpath(pupilRoot);
-        // A launcher beside the program folder: a start of it would be recorded.
-        WriteFile(root() + QStringLiteral("/leitstand_g"), "#!/bin/sh\n");
-        if (row.family == Family::Ruvor) {
-            InstallProgramFolder(QStringLiteral(STAGE_RUVOR));
-            frame::MathOptions o;
-            o.OptFarbtiefe = 2;
-            o.OptProtSave = 1;
-            WriteFile(programDir + QStringLiteral("/options.ini"), frame::MathOptionBytes(o));
-        } else {
-            InstallProgramFolder(QStringLiteral(STAGE_LESE));
-            frame::ReadingOptions o;
-            o.OptFarbtiefe = 2;
-            o.OptProtSave = 1;
-            WriteFile(programDir + QStringLiteral("/options.ini"), frame::ReadingOptionBytes(o));
-        }
-        vb::SetCommand(QStringLiteral("Q /p=\"%1\" /n=\"Anna\"").arg(pupilRoot));
+        placeLauncher();
+        WriteFile(programDir + QStringLiteral("/options.ini"), stagedtest::PupilOptionFile(reading, 2));
+        vb::SetCommand(pupilCommand());
     }
 
     void TearDown() override
     {
-        vb::EndDrag();
-        GuiTest::TearDown();
+        ProgramTest::TearDown();
         vb::SetSoundHook(nullptr);
-        resetGlobals();
     }
 
-    static void resetGlobals()
+    void ResetProgramGlobals() override
     {
         frame::ResetGlobals();
         frame::ResetReadingGlobals();
         zeilenturm1::ResetState();
     }
 
-    QByteArray protocol() const { return ReadFile(pupilRoot + QStringLiteral("/Protokoll_2/Anna.txt")); }
+    QByteArray protocol() const { return ReadFile(pupilFile()); }
 
     static QString openForms()
     {
@@ -259,8 +240,6 @@ protected:
         main->Show();
         ProcessEvents();
     }
-
-    QString pupilRoot;
 };
 
 // ---- the programs -----------------------------------------------------------------------

@@ -23,7 +23,8 @@
 #include "options.h"
 #include "readingglobal.h"
 #include "ruvorglobal.h"
-#include "testkit.h"
+#include "programtest.h"
+#include "stagedprogram.h"
 
 #include <QDir>
 #include <QFile>
@@ -253,20 +254,15 @@ std::vector<Case> cases()
     return all;
 }
 
-class pictures_start : public testkit::GuiTest, public ::testing::WithParamInterface<Case> {
+class pictures_start : public testkit::ProgramTest, public ::testing::WithParamInterface<Case> {
 protected:
     void SetUp() override
     {
-        GuiTest::SetUp();
-        frame::ResetGlobals();
-        frame::ResetReadingGlobals();
-        pupilRoot = root() + QStringLiteral("/schule");
-        QDir().mkpath(pupilRoot);
+        SetUpProgram(QString(), QStringLiteral(STAGE_DIR "/") + programs().at(GetParam().program).folder);
     }
 
-    void TearDown() override
+    void ResetProgramGlobals() override
     {
-        GuiTest::TearDown();
         frame::ResetGlobals();
         frame::ResetReadingGlobals();
     }
@@ -274,8 +270,6 @@ protected:
     // The program folder with the case's picture broken, the pupil's protocol asked for.
     void install(const Case& c, const Program& program)
     {
-        const bool reading = program.folder == QLatin1String("Lese");
-        InstallProgramFolder(QStringLiteral(STAGE_DIR "/") + program.folder);
         const QString path = programDir + '/' + c.file;
         if (c.damage != Damage::None)
             ASSERT_TRUE(QFileInfo::exists(path)) << "not staged: " << c.file.toStdString();
@@ -295,22 +289,10 @@ protected:
             break;
         }
         }
-        const int farbtiefe = c.lowColour ? 1 : 2;
-        if (reading) {
-            frame::ReadingOptions o;
-            o.OptFarbtiefe = farbtiefe;
-            o.OptProtSave = 1;
-            WriteFile(programDir + "/options.ini", frame::ReadingOptionBytes(o));
-        } else {
-            frame::MathOptions o;
-            o.OptFarbtiefe = farbtiefe;
-            o.OptProtSave = 1;
-            WriteFile(programDir + "/options.ini", frame::MathOptionBytes(o));
-        }
+        const bool reading = program.folder == QLatin1String("Lese");
+        WriteFile(programDir + "/options.ini", stagedtest::PupilOptionFile(reading, c.lowColour ? 1 : 2));
         vb::SetCommand(QStringLiteral("/p=\"%1\" /n=\"Anna\"").arg(pupilRoot));
     }
-
-    QString pupilRoot;
 };
 
 TEST_P(pictures_start, NamesABrokenPictureBeforeTheFirstTask)
