@@ -115,8 +115,8 @@ void AppendBlockProtocol(const QStringList& lines)
 {
     vb::VbFile file;
     file.Open(G().FamilyFolder + QStringLiteral("/Protokoll.txt"), vb::OpenMode::Append);
-    for (const QString& line : lines)
-        file.PrintLine(line);
+    // One write: a full disk leaves the block out whole, not cut after some of its lines.
+    file.PrintLines(lines);
     file.Close();
 }
 

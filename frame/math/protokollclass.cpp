@@ -12,14 +12,6 @@ namespace {
 
 QString now() { return vb::GeneralDate(QDateTime::currentDateTime()); }
 
-QByteArray linesOf(const QStringList& lines)
-{
-    QByteArray bytes;
-    for (const QString& line : lines)
-        bytes += vb::ToAnsi(line) + "\r\n";
-    return bytes;
-}
-
 }  // namespace
 
 QString ProtocolOffMessage(const QString& path)
@@ -79,10 +71,10 @@ void ProtokollClass::appendLines(const QStringList& lines, bool continuesBlock)
         // Another program wrote to the file since this block's last line: the block's header
         // comes again, so every line stands under the program that wrote it.
         if (!othersBetween || !continuesBlock)
-            return linesOf(lines);
+            return vb::AnsiLines(lines);
         QStringList again = header();
         again += lines.mid(lines.value(0).isEmpty() ? 1 : 0);
-        return linesOf(again);
+        return vb::AnsiLines(again);
     });
 }
 

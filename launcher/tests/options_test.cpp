@@ -3,13 +3,11 @@
 // and the lock that keeps a second dialog out.
 #include "launchertest.h"
 
+#include "filelimit.h"
 #include "form2.h"
 #include "vbfiles.h"
 
 #include <QProcess>
-
-#include <csignal>
-#include <sys/resource.h>
 
 namespace {
 
@@ -297,15 +295,10 @@ TEST_F(launcher_options, AFailedWriteKeepsTheOldFileWholeAndEndsWithItsDescripti
     const QByteArray before = reading();
     ClickOn(d->Proto);
     // A file size limit below one option file: the write of the reading file fails half way.
-    auto previous = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit saved;
-    ::getrlimit(RLIMIT_FSIZE, &saved);
-    rlimit small = saved;
-    small.rlim_cur = 20;
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    testkit::FileSizeLimit full(20);
+    ASSERT_TRUE(full.Set());
     ClickOn(d->Command1);
-    ::setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, previous);
+    full.Lift();
 
     EXPECT_EQ(reading(), before);
     EXPECT_EQ(messages, QStringList{"Fehler beim Lesen von/Schreiben auf Gerät"});

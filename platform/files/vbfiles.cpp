@@ -64,17 +64,34 @@ int openError(int err, const QString& path, bool mustExist)
     Raise(err == ENOSPC || err == EDQUOT ? 61 : err == EBADF ? 75 : 57);
 }
 
-void writeAll(int fd, const char* data, qsizetype size)
+// Writes the bytes whole or not at all: a write that fails part-way (a full disk) cuts the
+// file back to its length before it, so no torn line is left for the next line to follow.
+// The bytes go where the descriptor stands (its end when it appends), or to `at` when given.
+// The caller holds the lock that keeps other writers off the file meanwhile.
+void writeAll(int fd, const char* data, qsizetype size, off_t at = -1)
 {
-    while (size > 0) {
-        ssize_t n = ::write(fd, data, size_t(size));
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            raiseWrite(errno);
+    struct stat st;
+    const off_t length = ::fstat(fd, &st) == 0 ? st.st_size : -1;
+    const off_t start = at >= 0 ? at : ::lseek(fd, 0, SEEK_CUR);
+    qsizetype done = 0;
+    while (done < size) {
+        const size_t rest = size_t(size - done);
+        const ssize_t n = at >= 0 ? ::pwrite(fd, data + done, rest, at + done)
+                                  : ::write(fd, data + done, rest);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            const int err = n < 0 ? errno : EIO;
+            // Only what this write added is taken back, never another writer's bytes.
+            if (done > 0 && length >= 0 && ::fstat(fd, &st) == 0 && st.st_size > length &&
+                st.st_size - length <= done)
+                ::ftruncate(fd, length);
+            // A writer that is not appending goes on from where this write began.
+            if (at < 0 && start >= 0 && !(::fcntl(fd, F_GETFL) & O_APPEND))
+                ::lseek(fd, start, SEEK_SET);
+            raiseWrite(err);
         }
-        data += n;
-        size -= n;
+        done += n;
     }
 }
 
@@ -130,6 +147,14 @@ QString FromAnsi(const QByteArray& bytes)
         out[i] = QChar(b >= 0x80 && b <= 0x9F ? kHigh[b - 0x80] : char16_t(b));
     }
     return out;
+}
+
+QByteArray AnsiLines(const QStringList& lines)
+{
+    QByteArray bytes;
+    for (const QString& line : lines)
+        bytes += ToAnsi(line) + "\r\n";
+    return bytes;
 }
 
 QString NumStr(long long value)
@@ -378,6 +403,8 @@ void VbFile::Print(const QString& text) { WriteBytes(ToAnsi(text)); }
 
 void VbFile::PrintLine(const QString& text) { WriteBytes(ToAnsi(text) + "\r\n"); }
 
+void VbFile::PrintLines(const QStringList& lines) { WriteBytes(AnsiLines(lines)); }
+
 void VbFile::WriteBytes(const QByteArray& bytes)
 {
     if (fd_ < 0)
@@ -442,17 +469,7 @@ void VbFile::PutRecord(long long n, const QByteArray& bytes)
         Raise(63);
     QByteArray record = bytes;
     record.append(QByteArray(recordLength_ - bytes.size(), '\0'));
-    const char* data = record.constData();
-    qsizetype done = 0;
-    while (done < record.size()) {
-        const ssize_t w = ::pwrite(fd_, data + done, size_t(record.size() - done),
-                                   off_t((n - 1) * recordLength_ + done));
-        if (w < 0 && errno == EINTR)
-            continue;
-        if (w < 0)
-            raiseWrite(errno);
-        done += w;
-    }
+    writeAll(fd_, record.constData(), record.size(), off_t((n - 1) * recordLength_));
 }
 
 void CloseAllFiles()

@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -12,6 +13,8 @@ namespace vb {
 // Windows-1252 at the file boundary; inside, text is QString.
 QByteArray ToAnsi(const QString& text);
 QString FromAnsi(const QByteArray& bytes);
+// Lines as a text file holds them: each in Windows-1252 with CR LF.
+QByteArray AnsiLines(const QStringList& lines);
 
 // Numeric print form of a number: " 1 ", " 0 ", "-1 ".
 QString NumStr(long long value);
@@ -54,9 +57,12 @@ public:
     // Whole remaining content, raw bytes.
     QByteArray ReadAll();
 
-    // Writing (Output, Append): text in Windows-1252, flushed to the file at once.
+    // Writing (Output, Append): text in Windows-1252, flushed to the file at once. Each call
+    // is one write, whole or not at all: one that fails part-way (a full disk) cuts the file
+    // back to its length before it and raises 57 or 61.
     void Print(const QString& text);           // no line end
     void PrintLine(const QString& text = {});  // text + CR LF
+    void PrintLines(const QStringList& lines); // a block of lines: all of them or none
     void WriteBytes(const QByteArray& bytes);
 
     long long Lof() const;  // length of the open file in bytes
@@ -64,7 +70,8 @@ public:
     // Random access, records counted from 1. `Get #`: the bytes of record n, fewer at the
     // end of the file (a record cut short) and none past it.
     QByteArray GetRecord(long long n);
-    // `Put #`: record n, padded with zero bytes to the record length (55 when longer).
+    // `Put #`: record n, padded with zero bytes to the record length (59 when longer). A
+    // record that fails to go past the end leaves the file at its old length.
     void PutRecord(long long n, const QByteArray& bytes);
 
 private:
@@ -138,7 +145,8 @@ public:
 
     // Appends the bytes `text` gives in one write. Its argument tells whether another
     // program appended since this one's last append, so the caller can say again what
-    // follows. Raises 57 or 61 when the write fails.
+    // follows. Raises 57 or 61 when the write fails, after cutting the file back to its
+    // length before it under the append lock: the bytes are in the file whole or not at all.
     void Append(const std::function<QByteArray(bool othersBetween)>& text);
 
 private:

@@ -128,10 +128,10 @@ void Form1::startNote()
             vb::MakeFolder(folder);
             vb::VbFile file;
             file.Open(pupil.ProtocolFile(), vb::OpenMode::Append);
-            file.PrintLine();
-            file.PrintLine(QStringLiteral("Programm Zeilenturm 1 gestartet am %1:")
-                               .arg(vb::GeneralDate(QDateTime::currentDateTime())));
-            file.PrintLine(QStringLiteral("Für dieses Programm ist kein Protokoll verfügbar."));
+            file.PrintLines({QString(),
+                             QStringLiteral("Programm Zeilenturm 1 gestartet am %1:")
+                                 .arg(vb::GeneralDate(QDateTime::currentDateTime())),
+                             QStringLiteral("Für dieses Programm ist kein Protokoll verfügbar.")});
             g.SchuelerName = pupil.name;
             return;
         } catch (const vb::VbError&) {

@@ -2,6 +2,7 @@
 // started with a command line and an option file, answered, closed and ended; then the
 // block results file, the pupil protocol, the recorded launcher starts and help requests
 // tell what happened.
+#include "filelimit.h"
 #include "hintergrund.h"
 #include "options.h"
 #include "printer.h"
@@ -12,6 +13,7 @@
 #include "singleinstance.h"
 #include "testkit.h"
 #include "testshell.h"
+#include "vberror.h"
 #include "vbfiles.h"
 
 #include <QDir>
@@ -873,6 +875,67 @@ TEST_F(frame_math_form, APupilNameWithBlanksIsTakenWhole)
     play(f, true);
     EXPECT_EQ(G().SchuelerName, "Anna Lena");
     EXPECT_TRUE(ReadFile(pupilRoot + "/Protokoll_2/Anna Lena.txt").contains("Programm Testprogramm:"));
+}
+
+// ---- a full disk ----------------------------------------------------------------------------
+
+TEST_F(frame_math_form, AFullDiskLeavesThePupilProtocolAtItsLastWholeLineAndTheProgramRunsOn)
+{
+    TestProgram* f = start(pupilCommand(), kSave);
+    play(f, false);
+    play(f, true);
+    const QByteArray before = ReadFile(pupilFile());
+    ASSERT_TRUE(before.endsWith("gel\xF6st.\r\n"));
+    {
+        // The disk fills up in the middle of the third task's line.
+        testkit::FileSizeLimit full(before.size() + 30);
+        ASSERT_TRUE(full.Set());
+        play(f, true);
+        play(f, false);
+        EXPECT_EQ(ReadFile(pupilFile()), before);
+    }
+    EXPECT_EQ(messages, QStringList{frame::ProtocolOffMessage(pupilFile())});
+    EXPECT_TRUE(f->IsLoaded());
+    EXPECT_EQ(f->task, 5);
+    // The protocol stays off for the run, with space free again too.
+    play(f, false);
+    EXPECT_EQ(ReadFile(pupilFile()), before);
+    EXPECT_EQ(messages.size(), 1);
+
+    // The next program's block follows the last whole line.
+    frame::ProtokollClass next;
+    next.SetPath(pupilRoot);
+    next.UserName = QStringLiteral("Anna");
+    next.NameChange();
+    next.Programm = QStringLiteral("Testprogramm");
+    next.Aufgabe = QStringLiteral("Aufgabe 9");
+    next.NeueAufgabe = -1;
+    next.Richtig = -1;
+    next.Count();
+    const QByteArray after = ReadFile(pupilFile());
+    EXPECT_TRUE(after.startsWith(before + "\r\n" + QByteArray(82, '-') + "\r\n"));
+    EXPECT_TRUE(after.endsWith("\"Aufgabe 9\" wurde beim ersten Versuch richtig gel\xF6st.\r\n"));
+}
+
+TEST_F(frame_math_form, AFullDiskLeavesOutTheBlockWholeAndEndsWithTheErrorsDescription)
+{
+    placeLaunchers(false);
+    TestProgram* f = start("Q 2B");
+    answer([](vb::Form* p) { ClickOn(static_cast<frame::Protokoll*>(p)->Wiederholen); });
+    for (int i = 1; i <= 10; ++i)
+        play(f, i <= 3);
+    ASSERT_EQ(blockFileText(), block(7, 3));
+    const QByteArray before = ReadFile(blockFile());
+    {
+        // The disk fills up in the third line of the second block.
+        testkit::FileSizeLimit full(before.size() + 100);
+        ASSERT_TRUE(full.Set());
+        for (int i = 1; i <= 10 && f->IsLoaded(); ++i)
+            play(f, i <= 3);
+    }
+    EXPECT_EQ(ReadFile(blockFile()), before);
+    EXPECT_EQ(messages, QStringList{vb::ErrorDescription(57)});
+    EXPECT_TRUE(vb::Ending());
 }
 
 // ---- background form --------------------------------------------------------------------

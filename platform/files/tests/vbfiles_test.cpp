@@ -1,3 +1,4 @@
+#include "filelimit.h"
 #include "vberror.h"
 #include "vbfiles.h"
 
@@ -10,9 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <climits>
-#include <csignal>
 #include <functional>
-#include <sys/resource.h>
+#include <memory>
 #include <sys/stat.h>
 
 using vb::OpenMode;
@@ -190,6 +190,84 @@ TEST_F(Files, PrintGoesToTheFileAtOnceInWindows1252WithCrLf)
     EXPECT_EQ(read(file), QByteArray());
 }
 
+// ---- a full disk ----
+
+// One writer of the layer as the programs use it: it sends one line (a block, a record) the
+// way that writer does and gives the bytes the line should add to the file.
+using LineWriter = std::function<QByteArray(const QString& line)>;
+
+struct FullDiskCase {
+    const char* name;
+    std::function<LineWriter(const QString& file)> open;
+};
+
+void PrintTo(const FullDiskCase& c, std::ostream* os) { *os << c.name; }
+
+class Files_full : public Files, public ::testing::WithParamInterface<FullDiskCase> {};
+
+TEST_P(Files_full, AFailedWriteLeavesNoTornLineAndTheNextLineLandsWhole)
+{
+    const QString file = path("Anna.txt");
+    const LineWriter write = GetParam().open(file);
+    QByteArray before = write(QStringLiteral("Programm Rechenzug 20:"));
+    before += write(QStringLiteral("Die Aufgabe \"9 + 4\" wurde beim ersten Versuch richtig gelöst."));
+    ASSERT_EQ(read(file), before);
+    {
+        // The disk fills up in the middle of the next line.
+        testkit::FileSizeLimit full(before.size() + 30);
+        ASSERT_TRUE(full.Set());
+        EXPECT_EQ(errorOf([&] { write(QStringLiteral("Die Aufgabe \"9 + 3\" wurde beim ersten Versuch falsch gelöst.")); }), 57);
+        EXPECT_EQ(read(file).toStdString(), before.toStdString());
+    }
+    const QByteArray next = write(QStringLiteral("Die Aufgabe \"9 + 5\" wurde beim ersten Versuch richtig gelöst."));
+    EXPECT_EQ(read(file).toStdString(), (before + next).toStdString());
+}
+
+LineWriter vbWriter(const QString& file, OpenMode mode, bool block)
+{
+    auto f = std::make_shared<vb::VbFile>();
+    f->Open(file, mode);
+    return [f, block](const QString& line) {
+        if (!block) {
+            f->PrintLine(line);
+            return vb::ToAnsi(line) + "\r\n";
+        }
+        const QStringList lines{QString(), line};
+        f->PrintLines(lines);
+        return vb::AnsiLines(lines);
+    };
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Layer, Files_full,
+    ::testing::Values(
+        FullDiskCase{"AppendLine", [](const QString& file) { return vbWriter(file, OpenMode::Append, false); }},
+        FullDiskCase{"AppendBlock", [](const QString& file) { return vbWriter(file, OpenMode::Append, true); }},
+        // Output goes on from where the cut file ends, leaving no gap.
+        FullDiskCase{"OutputLine", [](const QString& file) { return vbWriter(file, OpenMode::Output, false); }},
+        FullDiskCase{"SharedAppend",
+                     [](const QString& file) -> LineWriter {
+                         auto f = std::make_shared<vb::SharedAppendFile>();
+                         f->Open(QFileInfo(file).path(), QFileInfo(file).fileName());
+                         return [f](const QString& line) {
+                             const QByteArray bytes = vb::AnsiLines({line});
+                             f->Append([&](bool) { return bytes; });
+                             return bytes;
+                         };
+                     }},
+        FullDiskCase{"RecordPastTheEnd",
+                     [](const QString& file) -> LineWriter {
+                         auto f = std::make_shared<vb::VbFile>();
+                         f->OpenRandom(file, true, Share::LockReadWrite, 80);
+                         return [f, n = 0LL](const QString& line) mutable {
+                             const QByteArray bytes = vb::ToAnsi(line);
+                             f->PutRecord(n + 1, bytes);
+                             ++n;   // a failed put takes no record number
+                             return bytes + QByteArray(80 - bytes.size(), '\0');
+                         };
+                     }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // ---- errors ----
 
 TEST_F(Files, ErrorNumbers)
@@ -276,15 +354,10 @@ TEST_F(Files, ReplaceFileFailingWriteLeavesTheOldFileWhole)
     const QByteArray old(100, 'o');
     const QString file = write("opt.txt", old);
     // A file size limit makes the write of the temporary file fail half way (EFBIG).
-    auto previous = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit saved;
-    ::getrlimit(RLIMIT_FSIZE, &saved);
-    rlimit small = saved;
-    small.rlim_cur = 1000;
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    testkit::FileSizeLimit full(1000);
+    ASSERT_TRUE(full.Set());
     const int number = errorOf([&] { vb::ReplaceFile(file, QByteArray(5000, 'n')); });
-    ::setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, previous);
+    full.Lift();
 
     EXPECT_EQ(number, 57);
     EXPECT_EQ(read(file), old);
