@@ -165,14 +165,17 @@ void drawStartGame(QPainter &p, QSize s);     // 48x48
 // Sounds of a word, shared by the reading programs (soundpicturedrawings.cpp).
 
 void drawQuestionTile(QPainter &p, QSize s); // 150x150 the tile with a big question mark
-// School-print letters in black on white, one bit a pixel: a round bowl with a stem on the
-// right; a stem with a hook to the right at its foot. The fields are label-sized and framed.
-void drawSchoolA(QPainter &p, QSize s);      // 32x47
-void drawSchoolL(QPainter &p, QSize s);      // 20x46
+// School-print letters in black, one bit a pixel, as tall and heavy as the bold Arial letters
+// beside them and on their baseline: on white for the letter buttons (48 points) ...
+void drawSchoolA(QPainter &p, QSize s); // 32x47
+void drawSchoolL(QPainter &p, QSize s); // 20x46
+// ... for Federkiel's writing line (48 points, set from the top of the line's labels) ...
+void drawLineSchoolA(QPainter &p, QSize s); // 38x61
+void drawLineSchoolL(QPainter &p, QSize s); // 21x60
+// ... for Zeilenturm1's framed letter fields (53.25 points, centred) ...
 void drawSchoolAField(QPainter &p, QSize s); // 150x89
 void drawSchoolLField(QPainter &p, QSize s); // 150x89
-// ... on the light grey of Zeilenturm3's strip, as tall and wide as bold Arial's "d" and "t"
-// of 48 pixels, on their baseline.
+// ... and on the light grey of Zeilenturm3's strip (36 points, set from the labels' top).
 void drawStripSchoolA(QPainter &p, QSize s); // 29x56
 void drawStripSchoolL(QPainter &p, QSize s); // 16x56
 

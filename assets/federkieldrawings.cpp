@@ -3,6 +3,7 @@
 #include "drawings.h"
 #include "painting.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -264,25 +265,19 @@ void drawMouth(QPainter &p, QSize s, int key) {
 }
 
 void drawMouthWithPair(QPainter &p, QSize s, int key) {
+  p.save();
   designBox(p, s, 60, 95);
   faceTile(p);
   mouthOf(p, key);
-  // The capital in the print font, the small letter in school print, as the writing line shows.
-  p.setPen(Qt::NoPen);
-  p.setBrush(Qt::white);
-  p.drawRoundedRect(QRectF(1.5, 61, 57, 33), 6, 6);
-  p.setFont(childFont(30));
-  p.setPen(Qt::black);
-  p.drawText(QRectF(4, 61, 27, 33), Qt::AlignCenter, key == 0 ? QStringLiteral("A") : QStringLiteral("L"));
-  p.save();
-  if (key == 0) {
-    p.translate(35, 63);
-    drawSchoolA(p, QSize(19, 28));
-  } else {
-    p.translate(38, 63);
-    drawSchoolL(p, QSize(12, 28));
-  }
   p.restore();
+  // The pair as the other keys caption theirs ("E  e"), in their bold Arial of 20.25 points and
+  // on the key's own face; the key centres this picture, whose bottom edge then lies where the
+  // captions' line ends.
+  const QFont font = childFont(27);
+  const QString pair = key == 0 ? QStringLiteral("A  a") : QStringLiteral("L  l");
+  const double width = schoolText(nullptr, font, {}, pair, Qt::black);
+  schoolText(&p, font, QPointF((s.width() - width) / 2, s.height() - QFontMetricsF(font).descent()), pair,
+             Qt::black);
 }
 
 void drawEraser(QPainter &p, QSize s) {

@@ -85,18 +85,17 @@ void hardEdged(QPainter &p, QSize s, void (*fn)(QPainter &, QSize));
 // The emoji of "Noto Color Emoji" fitted into the box, centred; a missing font or glyph
 // fails the picture being drawn (generator.cpp).
 void emojiIn(QPainter &p, const QRectF &box, const QString &glyph);
-// School print, the a and l children learn to write (soundpicturedrawings.cpp). The a: a round
-// bowl with a straight stem on its right, standing on the baseline at the bottom of `bowl`.
-void schoolA(QPainter &p, const QRectF &bowl, double stroke, QColor ink = Qt::black);
-// The l: a straight stem from `top` down to the baseline, where it bends into a hook to the right.
-void schoolL(QPainter &p, double x, double top, double baseline, double hook, double stroke,
-             QColor ink = Qt::black);
-// What a school glyph among a font's letters shares with them: the x-height, the height of
-// the l and the width of its stem.
+// School print, the a and l children learn to write (soundpicturedrawings.cpp): a one-storey a,
+// a round bowl with a straight stem on its right, and an l whose stem bends into a foot to the
+// right. Among a font's letters each takes the font's height and weight: the a's bowl where
+// the font's a has its ink, the l as tall as the font's l, every stroke as wide as its stems.
 struct SchoolLetters {
   double xHeight, ascender, stroke;
 };
 SchoolLetters schoolLettersOf(const QFont &font);
+// The school a or l where the font's letter would begin at `origin` on its baseline, its ink
+// within `room` across; draws when `p` is given and returns the advance either way.
+double schoolLetter(QPainter *p, const QFont &font, QPointF origin, QChar c, QColor ink, double room = 1e9);
 // `text` in the font from `origin` on its baseline, its a and l in school print; draws when
 // `p` is given and returns the advance either way.
 double schoolText(QPainter *p, const QFont &font, QPointF origin, const QString &text, QColor ink);

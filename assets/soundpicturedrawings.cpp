@@ -1,9 +1,8 @@
 // Pictures the reading programs share for the sounds of a word: the question tile and the
-// school-print letters a and l, which the letter cards write too.
+// school-print letters a and l, which the letter cards and keys write too.
 #include "drawings.h"
 #include "painting.h"
 
-#include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
@@ -29,18 +28,35 @@ void blackOnStripGrey(QPainter &p, QSize s) {
   p.fillRect(QRect(QPoint(0, 0), s), QColor(192, 192, 192));
 }
 
-// Where the strip's letters (bold Arial of 48 pixels, set from the top of their label) stand:
-// a glyph among them shares their baseline, x-height and ascender height.
-struct StripLetters {
-  double baseline;
-  SchoolLetters letters;
-};
-StripLetters stripLetters() {
-  const QFont font = childFont(48);
-  SchoolLetters l = schoolLettersOf(font);
-  // One pixel a bit draws heavier than the font's smoothed edges: half a pixel less ink.
-  l.stroke -= 0.5;
-  return {double(QFontMetrics(font).ascent()), l};
+// Where a letter of the font has its ink, from the point where it begins on its baseline: the
+// outline itself, finer than the font metrics' whole pixels.
+QRectF inkOf(const QFont &font, QChar c) {
+  QPainterPath letter;
+  letter.addText(0, 0, font, QString(c));
+  return letter.boundingRect();
+}
+
+// How thick the font's o is on each side: its counter within its ink.
+QMarginsF ringOf(const QFont &font) {
+  QPainterPath o;
+  o.addText(0, 0, font, QStringLiteral("o"));
+  QList<QPolygonF> parts = o.toSubpathPolygons();
+  const auto area = [](const QPolygonF &part) {
+    const QRectF r = part.boundingRect();
+    return r.width() * r.height();
+  };
+  std::sort(parts.begin(), parts.end(), [&](const QPolygonF &a, const QPolygonF &b) { return area(a) > area(b); });
+  const QRectF outer = parts.value(0).boundingRect(), inner = parts.value(1).boundingRect();
+  return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+          outer.bottom() - inner.bottom()};
+}
+
+// Where a form's letters stand in a box of height h: a label sets its line from its top; a
+// button or a centred label centres the line, its baseline below the middle.
+double baselineFromTop(const QFont &font) { return QFontMetricsF(font).ascent(); }
+double centredBaseline(const QFont &font, double h) {
+  const QFontMetricsF m(font);
+  return (h - m.height()) / 2 + m.ascent();
 }
 
 // The frame of a letter field, one pixel all round like the label's border.
@@ -54,18 +70,21 @@ QPen schoolInk(QColor ink, double width) {
   return QPen(ink, width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
 }
 
-} // namespace
-
-void schoolA(QPainter &p, const QRectF &bowl, double stroke, QColor ink) {
-  p.setPen(schoolInk(ink, stroke));
-  p.setBrush(Qt::NoBrush);
-  const double half = stroke / 2;
-  p.drawEllipse(bowl.adjusted(half, half, -half, -half));
-  p.drawLine(QPointF(bowl.right() - half, bowl.top() + half), QPointF(bowl.right() - half, bowl.bottom()));
+// The a: the ring of the font's o, its counter inset by the o's own thickness, and on its right,
+// in place of the ring's side, a stem as wide as the l's from the middle of the ring's top down
+// to the baseline.
+void schoolA(QPainter &p, const QRectF &bowl, QMarginsF ring, double stem, double baseline, QColor ink) {
+  ring.setRight(stem);
+  QPainterPath outside, counter, upright;
+  outside.addEllipse(bowl);
+  counter.addEllipse(bowl.marginsRemoved(ring));
+  const double top = bowl.top() + ring.top() / 2;
+  upright.addRect(QRectF(bowl.right() - stem, top, stem, baseline - top));
+  p.fillPath(outside.subtracted(counter).united(upright), ink);
 }
 
-void schoolL(QPainter &p, double x, double top, double baseline, double hook, double stroke,
-             QColor ink) {
+// The l: a straight stem from `top` down to the baseline, where it bends into a hook to the right.
+void schoolL(QPainter &p, double x, double top, double baseline, double hook, double stroke, QColor ink) {
   const double bottom = baseline - stroke / 2;
   QPainterPath path(QPointF(x, top));
   path.lineTo(x, bottom - 1.6 * hook);
@@ -76,40 +95,73 @@ void schoolL(QPainter &p, double x, double top, double baseline, double hook, do
   p.drawPath(path);
 }
 
+// How a school letter lies among the font's letters: its strokes, and where its ink lies across
+// from the point where the font's letter begins, within `room`.
+struct SchoolShape {
+  double stroke, hook, left, width;
+};
+
+SchoolShape schoolShape(const QFont &font, QChar c, double room) {
+  const SchoolLetters l = schoolLettersOf(font);
+  const double stroke = l.stroke;
+  if (c == u'a') {
+    // The font's o with a stem on its right.
+    const QRectF o = inkOf(font, u'o');
+    const double width = std::min(o.width(), room);
+    return {stroke, 0, std::max(0.0, std::min(o.left(), room - width)), width};
+  }
+  const double bearing = std::max(0.0, inkOf(font, c).left());
+  // The stem where the font has it, unless the foot needs that room.
+  const double hook = std::min(0.22 * l.xHeight, (room - stroke) / 2.2);
+  const double width = stroke + 2.2 * hook;
+  return {stroke, hook, std::max(0.0, std::min(bearing, room - width)), width};
+}
+
+// A glyph picture: the school a or l as it stands among the letters of `font`, centred across
+// the box, on `baseline` or lower where the letter would not fit above it.
+void glyphAmong(QPainter &p, QSize s, QChar letter, const QFont &font, double baseline) {
+  const double room = s.width() - 1.0;
+  const SchoolShape shape = schoolShape(font, letter, room);
+  const double top = -inkOf(font, letter == u'a' ? u'o' : letter).top();
+  schoolLetter(&p, font, QPointF((s.width() - shape.width) / 2 - shape.left, std::max(baseline, top)), letter,
+               Qt::black, room);
+}
+
+} // namespace
+
 SchoolLetters schoolLettersOf(const QFont &font) {
+  const QRectF stem = inkOf(font, u'l');
+  return {QFontMetricsF(font).xHeight(), stem.height(), stem.width()};
+}
+
+double schoolLetter(QPainter *p, const QFont &font, QPointF origin, QChar c, QColor ink, double room) {
   const QFontMetricsF m(font);
-  const QRectF stem = m.tightBoundingRect(QStringLiteral("l"));
-  return {m.xHeight(), stem.height(), stem.width()};
+  const SchoolShape shape = schoolShape(font, c, room);
+  const double x = origin.x() + shape.left, base = origin.y();
+  if (p && c == u'a') {
+    const QRectF o = inkOf(font, u'o');
+    schoolA(*p, QRectF(x, base + o.top(), shape.width, o.height()), ringOf(font), shape.stroke, base, ink);
+  } else if (p) {
+    schoolL(*p, x + shape.stroke / 2, base - schoolLettersOf(font).ascender, base, shape.hook, shape.stroke, ink);
+  }
+  // The l's foot may reach past the font's advance; the font's bearing follows it.
+  return std::max(m.horizontalAdvance(c), shape.left + shape.width + shape.left);
 }
 
 double schoolText(QPainter *p, const QFont &font, QPointF origin, const QString &text, QColor ink) {
   const QFontMetricsF m(font);
-  const SchoolLetters l = schoolLettersOf(font);
-  const double base = origin.y();
   double x = origin.x();
   for (const QChar c : text) {
-    if (c == u'a') {
-      // The bowl as wide as the font's a, with its side bearings.
-      const double left = m.leftBearing(c), right = m.rightBearing(c), advance = m.horizontalAdvance(c);
-      if (p)
-        schoolA(*p, QRectF(x + left, base - l.xHeight, advance - left - right, l.xHeight), l.stroke, ink);
-      x += advance;
-    } else if (c == u'l') {
-      // The stem where the font has it; the foot reaches out to the right, the font's bearing
-      // after it.
-      const double bearing = m.leftBearing(c), hook = 0.22 * l.xHeight;
-      const double stem = x + bearing + l.stroke / 2;
-      if (p)
-        schoolL(*p, stem, base - l.ascender, base, hook, l.stroke, ink);
-      x = std::max(x + m.horizontalAdvance(c), stem + 2.2 * hook + l.stroke / 2 + bearing);
-    } else {
-      if (p) {
-        QPainterPath glyph;
-        glyph.addText(x, base, font, QString(c));
-        p->fillPath(glyph, ink);
-      }
-      x += m.horizontalAdvance(c);
+    if (c == u'a' || c == u'l') {
+      x += schoolLetter(p, font, QPointF(x, origin.y()), c, ink);
+      continue;
     }
+    if (p) {
+      QPainterPath glyph;
+      glyph.addText(x, origin.y(), font, QString(c));
+      p->fillPath(glyph, ink);
+    }
+    x += m.horizontalAdvance(c);
   }
   return x - origin.x();
 }
@@ -124,48 +176,58 @@ void drawQuestionTile(QPainter &p, QSize s) {
   p.drawText(QRectF(0, 0, 150, 150), Qt::AlignCenter, QStringLiteral("?"));
 }
 
+// The letter buttons' bold Arial of 48 points, 64 pixels.
 void drawSchoolA(QPainter &p, QSize s) {
   blackOnWhite(p, s);
-  designBox(p, s, 32, 47);
-  schoolA(p, QRectF(2, 18, 28, 27), 5);
+  const QFont font = childFont(64);
+  glyphAmong(p, s, u'a', font, centredBaseline(font, s.height()));
 }
 
 void drawSchoolL(QPainter &p, QSize s) {
   blackOnWhite(p, s);
-  designBox(p, s, 20, 46);
-  schoolL(p, 4.5, 2, 45, 5.5, 5);
+  const QFont font = childFont(64);
+  glyphAmong(p, s, u'l', font, centredBaseline(font, s.height()));
 }
 
+// Federkiel's writing line: labels of the same font, the glyph's box at their top.
+void drawLineSchoolA(QPainter &p, QSize s) {
+  blackOnWhite(p, s);
+  const QFont font = childFont(64);
+  glyphAmong(p, s, u'a', font, baselineFromTop(font));
+}
+
+void drawLineSchoolL(QPainter &p, QSize s) {
+  blackOnWhite(p, s);
+  const QFont font = childFont(64);
+  glyphAmong(p, s, u'l', font, baselineFromTop(font));
+}
+
+// Zeilenturm3's strip: labels of bold Arial 36 points, 48 pixels.
 void drawStripSchoolA(QPainter &p, QSize s) {
   blackOnStripGrey(p, s);
-  designBox(p, s, 29, 56);
-  const StripLetters s48 = stripLetters();
-  const SchoolLetters &l = s48.letters;
-  // Side bearings as the font's letters have them, so that no neighbour touches the bowl.
-  schoolA(p, QRectF(2.5, s48.baseline - l.xHeight, 23, l.xHeight), l.stroke);
+  const QFont font = childFont(48);
+  glyphAmong(p, s, u'a', font, baselineFromTop(font));
 }
 
 void drawStripSchoolL(QPainter &p, QSize s) {
   blackOnStripGrey(p, s);
-  designBox(p, s, 16, 56);
-  const StripLetters s48 = stripLetters();
-  const SchoolLetters &l = s48.letters;
-  // The foot ends inside the box: the next letter keeps its own side bearing.
-  schoolL(p, 0.5 + l.stroke / 2, s48.baseline - l.ascender, s48.baseline, 3.6, l.stroke);
+  const QFont font = childFont(48);
+  glyphAmong(p, s, u'l', font, baselineFromTop(font));
 }
 
+// Zeilenturm1's letter fields: centred labels of bold Arial 53.25 points, 71 pixels.
 void drawSchoolAField(QPainter &p, QSize s) {
   blackOnWhite(p, s);
   fieldFrame(p, s);
-  designBox(p, s, 150, 89);
-  schoolA(p, QRectF(55, 31, 40, 38), 9);
+  const QFont font = childFont(71);
+  glyphAmong(p, s, u'a', font, centredBaseline(font, s.height()));
 }
 
 void drawSchoolLField(QPainter &p, QSize s) {
   blackOnWhite(p, s);
   fieldFrame(p, s);
-  designBox(p, s, 150, 89);
-  schoolL(p, 66, 15, 69, 11, 9);
+  const QFont font = childFont(71);
+  glyphAmong(p, s, u'l', font, centredBaseline(font, s.height()));
 }
 
 } // namespace assets

@@ -4,14 +4,23 @@
 #include "picture.h"
 
 #include <QBitmap>
+#include <QFontMetricsF>
+
+#include <cmath>
 
 namespace frame {
 
-QPixmap SchoolGlyph(const QString& name)
+QFont SchoolGlyphFont() { return vb::ArialFont(48, true); }
+
+QPixmap SchoolGlyph(const QString& name, const QFont& among)
 {
     QPixmap pixmap = vb::LoadNamedPicture(name);
     pixmap.setMask(pixmap.createMaskFromColor(Qt::white));
-    return pixmap;
+    // Among larger or smaller letters the glyph grows or shrinks with them, its baseline too.
+    const double scale = QFontMetricsF(among).xHeight() / QFontMetricsF(SchoolGlyphFont()).xHeight();
+    if (std::abs(scale - 1) < 0.02)
+        return pixmap;
+    return pixmap.scaled((QSizeF(pixmap.size()) * scale).toSize(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
 }
 
 void ShowSchoolGlyph(vb::CommandButton& button, const QPixmap& a, const QPixmap& l)

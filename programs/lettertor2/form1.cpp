@@ -81,7 +81,6 @@ Form1::Form1() : frame::ReadingForm(Config())
     Exitknopf = EndeKnopf;
     vb::PlaceTwips(Exitknopf, 7560, 4080, 1815, 735);
     vb::PlaceTwips(Neues, 7560, 5025, 1815, 930);
-    SetDefaultButton(Neues);
 
     AddItemMenu(Wortauswahl.data(), Words, [](int i) { return Word(i); });
 }

@@ -64,6 +64,8 @@ struct Row {
     std::function<QString(vb::Form*)> task;   // the program's own task state
     Next next = Next::Never;
     std::function<int()> tasksDone = [] { return G().AufgabenZahl; };
+    // "Bei Fehlern Weiter" on: the next-task button skips an unsolved task.
+    bool fehlerWeiter = false;
 };
 
 struct Case {
@@ -114,7 +116,15 @@ protected:
         SetUpProgram(row.title, reading ? QStringLiteral(STAGE_LESE) : QStringLiteral(STAGE_RUVOR));
         vb::SetSoundHook([](const QString&, bool) {});
         placeLauncher();
-        WriteFile(programDir + QStringLiteral("/options.ini"), stagedtest::PupilOptionFile(reading, 2));
+        QByteArray options = stagedtest::PupilOptionFile(reading, 2);
+        if (row.fehlerWeiter) {
+            frame::ReadingOptions o;
+            o.OptFarbtiefe = 2;
+            o.OptProtSave = 1;
+            o.OptFehlerWeiter = -1;
+            options = frame::ReadingOptionBytes(o);
+        }
+        WriteFile(programDir + QStringLiteral("/options.ini"), options);
         vb::SetCommand(pupilCommand());
     }
 
@@ -334,6 +344,14 @@ const std::vector<Row>& KeysTest::Rows()
                 return;
         }
     };
+    static const auto l2Card = [](vb::Form* form, bool right) {
+        auto* f = as<L2>(form);
+        ClickOn(f->Karte(2 * (right ? f->RichtigeReihe : f->RichtigeReihe % 3 + 1)));
+    };
+    static const auto zeichenButton = [](vb::Form* form, bool right) {
+        auto* f = as<Zeichen>(form);
+        ClickOn(f->Bezeichnung(right ? f->RichtigePosition : f->RichtigePosition % 4 + 1));
+    };
     // Zeilenturm2 and 3: the buttons of the word's parts in word order; a wrong one is the
     // second part first.
     static const auto buildWord = [](auto* f, auto& buttons, bool right) {
@@ -351,6 +369,12 @@ const std::vector<Row>& KeysTest::Rows()
     };
     static const auto abteilTask = [](vb::Form* f) {
         return numbers({as<Abteil>(f)->PersonenZahl}) + " = " + as<Abteil>(f)->Ergebnis->Caption();
+    };
+    static const auto l2Task = [](vb::Form* f) {
+        return numbers({as<L2>(f)->WortNummer, as<L2>(f)->RichtigeReihe});
+    };
+    static const auto zeichenTask = [](vb::Form* f) {
+        return numbers({as<Zeichen>(f)->ZeichenNummer, as<Zeichen>(f)->RichtigePosition, int(as<Zeichen>(f)->Modus())});
     };
     static const auto bahnsteigTask = [](vb::Form* form) {
         auto* f = as<Bahnsteig>(form);
@@ -447,12 +471,9 @@ const std::vector<Row>& KeysTest::Rows()
              ClickOn(f->Knopf(right ? f->RichtigePosition : f->RichtigePosition % 3 + 1));
          },
          [](vb::Form* f) { return numbers({as<L1>(f)->WortNummer, as<L1>(f)->RichtigePosition}); }, Next::AfterRight},
-        {"Lettertor2", Family::Lese, "KQ Lettertor 2", plain([] { return new L2; }), Qt::Key_A,
-         [](vb::Form* form, bool right) {
-             auto* f = as<L2>(form);
-             ClickOn(f->Karte(2 * (right ? f->RichtigeReihe : f->RichtigeReihe % 3 + 1)));
-         },
-         [](vb::Form* f) { return numbers({as<L2>(f)->WortNummer, as<L2>(f)->RichtigeReihe}); }, Next::AfterRight},
+        {"Lettertor2", Family::Lese, "KQ Lettertor 2", plain([] { return new L2; }), Qt::Key_A, l2Card, l2Task},
+        {"Lettertor2FehlerWeiter", Family::Lese, "KQ Lettertor 2", plain([] { return new L2; }), Qt::Key_A, l2Card,
+         l2Task, Next::Never, [] { return G().AufgabenZahl; }, true},
         {"Zeilenturm1Chooser", Family::Lese, "KQ Zeilenturm 1", plain([] { return new Chooser; }), Qt::Key_A, {},
          [](vb::Form*) { return QString(); }},
         {"Zeilenturm1Bildwort", Family::Lese, "KQ Zeilenturm 1",
@@ -490,16 +511,10 @@ const std::vector<Row>& KeysTest::Rows()
          },
          Next::AfterRight},
         {"Zeichenkunde", Family::Lese, "KQ Klangkarten und Zeichenkunde", plain([] { return new Zeichen; }),
-         Qt::Key_A,
-         [](vb::Form* form, bool right) {
-             auto* f = as<Zeichen>(form);
-             ClickOn(f->Bezeichnung(right ? f->RichtigePosition : f->RichtigePosition % 4 + 1));
-         },
-         [](vb::Form* f) {
-             return numbers({as<Zeichen>(f)->ZeichenNummer, as<Zeichen>(f)->RichtigePosition,
-                             int(as<Zeichen>(f)->Modus())});
-         },
-         Next::AfterRight},
+         Qt::Key_A, zeichenButton, zeichenTask},
+        {"ZeichenkundeFehlerWeiter", Family::Lese, "KQ Klangkarten und Zeichenkunde",
+         plain([] { return new Zeichen; }), Qt::Key_A, zeichenButton, zeichenTask, Next::Never,
+         [] { return G().AufgabenZahl; }, true},
     };
     return rows;
 }

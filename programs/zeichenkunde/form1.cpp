@@ -89,7 +89,6 @@ Form1::Form1() : frame::ReadingForm(Config())
     Neues2->setToolTip(Neues1->toolTip());
     Neues2->Click = [this] { Neues_Click(); };
     Neues2->hide();
-    SetDefaultButton(Neues1);
 
     AddItemMenu(Wortauswahl.data(), Letters, [](int i) { return Letter(i, Mode::Gross); });
 }
@@ -195,7 +194,6 @@ void Form1::grbstb_Click()
 {
     Neues1->show();
     Neues2->hide();
-    SetDefaultButton(Neues1);
     clearButtonPictures();
     NewTaskGross();
 }
@@ -204,7 +202,6 @@ void Form1::klbchstb_Click()
 {
     Neues2->show();
     Neues1->hide();
-    SetDefaultButton(Neues2);
     NewTaskKlein();
 }
 

@@ -37,12 +37,13 @@ Wortbild::Wortbild()
         Bezeichnung[p]->Index = p;
         Bezeichnung[p]->Click = [this, p] { Bezeichnung_Click(p); };
     }
+    // The glyphs as tall as the letter buttons' larger letters.
     Zeichen_A = new vb::PictureBox(c);
     vb::PlaceTwips(Zeichen_A, 0, 0, 495, 495);
-    Zeichen_A->SetPicture(frame::SchoolGlyph(frame::SchoolGlyphA));
+    Zeichen_A->SetPicture(frame::SchoolGlyph(frame::SchoolGlyphA, Bezeichnung[1]->font()));
     Zeichen_L = new vb::PictureBox(c);
     vb::PlaceTwips(Zeichen_L, 720, 0, 495, 495);
-    Zeichen_L->SetPicture(frame::SchoolGlyph(frame::SchoolGlyphL));
+    Zeichen_L->SetPicture(frame::SchoolGlyph(frame::SchoolGlyphL, Bezeichnung[1]->font()));
     Zeichen_Leer = new vb::PictureBox(c);
     vb::PlaceTwips(Zeichen_Leer, 1320, 0, 495, 495);
     for (vb::PictureBox* box : {Zeichen_A, Zeichen_L, Zeichen_Leer})
