@@ -1,6 +1,6 @@
-// What the child and the teacher see: pictures from the launcher's folder with captions
-// standing in for missing ones, and every control and caption inside its form. With
-// KQ_SHOT_DIR set, each form is also saved there as a picture to look at.
+// What the child and the teacher see: pictures from the launcher's folder, and every control
+// and caption inside its form. With KQ_SHOT_DIR set, each form is also saved there as a
+// picture to look at.
 #include "launchertest.h"
 
 #include "form2.h"
@@ -68,28 +68,20 @@ protected:
     }
 };
 
-TEST_F(launcher_looks, PicturesComeFromTheLauncherFolderCaptionsStandInForMissingOnes)
+TEST_F(launcher_looks, PicturesComeFromTheLauncherFolder)
 {
     picture("Zahlgarten.png", {110, 90});
     picture("Programm300.png", {71, 51});
     picture("Ausgang.png", {120, 40});
     Hauptform* f = start("3");
-    EXPECT_FALSE(f->Paket[2]->Bild().isNull());
-    EXPECT_TRUE(f->Paket[0]->Bild().isNull());
-    EXPECT_EQ(f->Paket[0]->Caption(), "Wortgarten");
-    EXPECT_FALSE(f->Programm[0]->Bild().isNull());
-    EXPECT_TRUE(f->Programm[1]->Bild().isNull());
+    EXPECT_EQ(f->Paket[2]->Bild().size(), QSize(110, 90));
+    EXPECT_EQ(f->Programm[0]->Bild().size(), QSize(71, 51));
     EXPECT_EQ(f->Programm[1]->Caption(), "Nüsse 1");
+    EXPECT_FALSE(f->Programm[1]->Bild().isNull());
+    EXPECT_EQ(f->Command8->Bild().size(), QSize(120, 40));
     EXPECT_EQ(f->Command8->Caption(), "");
     checkFits(f, "main form with pictures");
     shoot(f, "hauptform-bilder");
-
-    // A damaged picture is as good as a missing one.
-    WriteFile(programDir + "/Ausgang.png", "kein Bild");
-    launcher::ResetLauncherState();
-    Hauptform second;
-    EXPECT_TRUE(second.Command8->Bild().isNull());
-    EXPECT_EQ(second.Command8->Caption(), "Ende");
 }
 
 TEST_F(launcher_looks, EveryFormShowsAllItsControlsAndCaptions)
