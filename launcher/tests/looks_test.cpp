@@ -1,6 +1,6 @@
-// What the child and the teacher see: pictures from the launcher's folder, and every control
-// and caption inside its form. With KQ_SHOT_DIR set, each form is also saved there as a
-// picture to look at.
+// What the child and the teacher see: pictures from the launcher's folder, every control and
+// caption inside its form, and the keyboard focus on a picture button. With
+// KQ_SHOT_DIR set, each form is also saved there as a picture to look at.
 #include "launchertest.h"
 
 #include "form2.h"
@@ -8,8 +8,10 @@
 #include "namen.h"
 #include "protokolle.h"
 
+#include <QApplication>
 #include <QImage>
 #include <QPainter>
+#include <QTest>
 
 namespace {
 
@@ -107,7 +109,10 @@ TEST_F(launcher_looks, EveryFormShowsAllItsControlsAndCaptions)
     ClickOn(f->Programm[6]);
 
     AnswerModal([&](vb::Form* names) {
+        names->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(names));
         QTest::keyClicks(names, "Anna");
+        ClickOn(static_cast<launcher::Man_Namen*>(names)->Text1);   // the caret shows
         checkFits(names, "name entry");
         shoot(names, "man_namen");
         PressKey(names, Qt::Key_Return);
@@ -133,6 +138,59 @@ TEST_F(launcher_looks, EveryFormShowsAllItsControlsAndCaptions)
     ASSERT_NE(dialog, nullptr);
     checkFits(dialog, "options dialog");
     shoot(dialog, "form2");
+}
+
+// The keyboard focus on a picture button shows as the suite's frame when Tab gave it, never
+// after a click.
+TEST_F(launcher_looks, TabShowsTheFocusFrameOnAPictureButtonAndAClickDoesNot)
+{
+    InstallProgramFolder(QStringLiteral(STAGE_DIR));   // the real pictures
+    Hauptform* f = start();
+    f->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+    // Pixels of the frame's colour along the button's edges, where the dashed line runs.
+    const auto framePixels = [](BildKnopf* b) {
+        const QImage shot = b->grab().toImage();
+        const QRgb frame = b->palette().color(QPalette::Highlight).darker(130).rgb();
+        int n = 0;
+        for (int y = 0; y < shot.height(); ++y) {
+            for (int x = 0; x < shot.width(); ++x) {
+                const bool edge = x < 8 || y < 8 || x >= shot.width() - 8 || y >= shot.height() - 8;
+                n += edge && shot.pixel(x, y) == frame ? 1 : 0;
+            }
+        }
+        return n;
+    };
+    const auto framed = [&] {
+        QStringList out;
+        for (BildKnopf* b : f->Client()->findChildren<BildKnopf*>()) {
+            if (b->isVisible() && framePixels(b) > 0)
+                out << b->Caption();
+        }
+        return out;
+    };
+    const auto type = [f](Qt::Key key) {
+        TypeKey(f, key);
+        ProcessEvents();
+    };
+    EXPECT_EQ(framed(), QStringList());
+
+    type(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), f->Paket[0]);
+    EXPECT_GT(framePixels(f->Paket[0]), 40);
+    EXPECT_EQ(framed(), QStringList{"Wortgarten"});
+    shoot(f, "hauptform-tab");
+    type(Qt::Key_Tab);
+    EXPECT_EQ(framed(), QStringList{"Sprachkoffer"});
+
+    // A click gives the keys back to the form: no frame in the program view.
+    ClickOn(f->Paket[2]);
+    EXPECT_EQ(framed(), QStringList());
+    type(Qt::Key_Tab);
+    EXPECT_EQ(framed(), QStringList{"Löwenzahn"});
+    shoot(f, "programme-tab");
+    ClickOn(f->Zurueck);
+    EXPECT_EQ(framed(), QStringList());
 }
 
 }  // namespace
