@@ -32,6 +32,7 @@ enum class Damage { None, Missing, Garbage, CutShort };
 void DamageFile(const QString& path, Damage damage);
 // "Whole", "Missing", "Garbage", "CutShort": for the names of test cases.
 const char* DamageName(Damage damage);
+inline void PrintTo(Damage damage, std::ostream* os) { *os << DamageName(damage); }
 // What a program says of the picture `name` so broken: "Die Bilddatei X fehlt." or
 // "Die Bilddatei X ist beschädigt.".
 QString BrokenPictureMessage(const QString& name, Damage damage);
