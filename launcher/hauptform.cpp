@@ -45,7 +45,6 @@ Hauptform::Hauptform() : vb::Form(QStringLiteral("Hauptform"))
     // One pixel more than 5790: the third row of program buttons ends at 5535 twips, just
     // below what the frame allowance leaves of 5790.
     SetOuterSize(9015, 5805);
-    SetIcon(LauncherPicture(QStringLiteral("Leitstand.png")));
     QWidget* c = Client();
 
     Hilfe = new vb::Label(c);
@@ -58,7 +57,6 @@ Hauptform::Hauptform() : vb::Form(QStringLiteral("Hauptform"))
         Paket[i] = new BildKnopf(c, families[i]);
         Paket[i]->Index = i;
         vb::PlaceTwips(Paket[i], 1042 + 2400 * i, 1560, 2130, 1965);
-        Paket[i]->SetBild(LauncherPicture(families[i] + QStringLiteral(".png")));
         Paket[i]->Click = [this, i] { Paket_Click(i); };
     }
     for (int i = 0; i < 9; ++i) {
@@ -70,22 +68,17 @@ Hauptform::Hauptform() : vb::Form(QStringLiteral("Hauptform"))
     }
     Zurueck = new BildKnopf(c, QStringLiteral("Zurück"));
     vb::PlaceTwips(Zurueck, 4560, 4320, 2055, 975);
-    Zurueck->SetBild(LauncherPicture(QStringLiteral("Zurueck.png")));
     Zurueck->Click = [this] { Zurueck_Click(); };
     Zurueck->hide();
 
     CB_Name = new BildKnopf(c, QStringLiteral("Namen eingeben"));
     vb::PlaceTwips(CB_Name, 2400, 4200, 2055, 1215);
-    CB_Name->SetBild(LauncherPicture(QStringLiteral("Namen.png")));
     CB_Name->Click = [this] { CB_Name_Click(); };
     CB_Name->hide();
 
-    // The exit carries no caption while its picture says what it does.
+    // The exit carries no caption: its picture says what it does.
     Command8 = new BildKnopf(c);
     vb::PlaceTwips(Command8, 6720, 4440, 2055, 735);
-    Command8->SetBild(LauncherPicture(QStringLiteral("Ausgang.png")));
-    if (Command8->Bild().isNull())
-        Command8->SetCaption(QStringLiteral("Ende"));
     Command8->setToolTip(QStringLiteral("Ende"));
     Command8->Click = [this] { Command8_Click(); };
 
@@ -152,6 +145,17 @@ void Hauptform::Form_Load()
         vb::End();
         return;
     }
+
+    // Every picture a child can meet here is named now if it is broken, before a folder is
+    // made or a form shown: a button without its picture says nothing to a child who can't
+    // read.
+    vb::CheckNamedPictures(LauncherPictures(), frame::ApplicationPath());
+    SetIcon(LauncherPicture(QStringLiteral("Leitstand.png")));
+    for (BildKnopf* family : Paket)
+        family->SetBild(LauncherPicture(family->Caption() + QStringLiteral(".png")));
+    Zurueck->SetBild(LauncherPicture(QStringLiteral("Zurueck.png")));
+    CB_Name->SetBild(LauncherPicture(QStringLiteral("Namen.png")));
+    Command8->SetBild(LauncherPicture(QStringLiteral("Ausgang.png")));
 
     QString root = frame::GetSpecialFolder(true) + QStringLiteral("/KQ Software");
     MakeFolder(root);

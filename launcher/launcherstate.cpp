@@ -137,11 +137,25 @@ vb::Form* LoadedForm(const QString& name)
 
 QPixmap LauncherPicture(const QString& name)
 {
-    try {
-        return vb::LoadPictureFrom(frame::ApplicationPath(), name);
-    } catch (const vb::VbError&) {
-        return {};
+    // Checked as well as loaded: a file cut short can still decode to half a picture.
+    vb::CheckNamedPicture(name, frame::ApplicationPath());
+    return vb::LoadNamedPicture(name, frame::ApplicationPath());
+}
+
+QStringList LauncherPictures()
+{
+    QStringList names = {QStringLiteral("Leitstand.png"), QStringLiteral("Wortgarten.png"),
+                         QStringLiteral("Sprachkoffer.png"), QStringLiteral("Zahlgarten.png"),
+                         QStringLiteral("Zurueck.png"), QStringLiteral("Namen.png"),
+                         QStringLiteral("Ausgang.png"), QStringLiteral("Weiter.png"),
+                         QStringLiteral("Bereich6.png"), QStringLiteral("Bereich10.png"),
+                         QStringLiteral("Bereich20.png")};
+    // A program button's picture is named after its caption's number in the string table.
+    for (int base = 100; base <= 300; base += 100) {
+        for (int id = base; LoadResString(id) != QLatin1String("---"); ++id)
+            names << QStringLiteral("Programm%1.png").arg(id);
     }
+    return names;
 }
 
 vb::Form* StartMainForm()

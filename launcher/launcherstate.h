@@ -67,9 +67,12 @@ void MakeFolder(const QString& path);
 // The first loaded form of a name, or nullptr.
 vb::Form* LoadedForm(const QString& name);
 
-// A picture of the launcher from its folder; empty when it is missing or broken, so the
-// button shows its caption instead.
+// A picture of the launcher from its folder; a missing or broken one raises the run-time
+// error that names it, which ends the program.
 QPixmap LauncherPicture(const QString& name);
+// Every picture the launcher's forms can show: the start-up checks them all before its first
+// form shows.
+QStringList LauncherPictures();
 
 // Starts the launcher: its main form, loaded and shown. The load may end the program at once;
 // the form is then unloaded already, and nullptr when a nested loop of the load deleted it.

@@ -15,6 +15,7 @@ public:
     BildKnopf* B3;        // range 20
     BildKnopf* Command1;  // "Zurück"
 
+    void Form_Load() override;
     void B_Click(int choice);
     void Command1_Click();
 };

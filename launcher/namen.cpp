@@ -9,6 +9,8 @@
 #include "widgets.h"
 
 #include <QFile>
+#include <QKeyEvent>
+#include <QPainter>
 
 #include <algorithm>
 #include <fcntl.h>
@@ -25,6 +27,58 @@ bool isNameCharacter(QChar c)
     const char16_t u = c.unicode();
     return u == u' ' || (u >= u'0' && u <= u'9') || (u >= u'A' && u <= u'Z') || (u >= u'a' && u <= u'z');
 }
+
+// The name field: the form's key filter alone writes it. A click or Tab gives it the focus,
+// which the child sees as the caret at the end of the name, where the next letter goes.
+class NameField : public vb::TextBox {
+public:
+    explicit NameField(QWidget* parent) : vb::TextBox(parent)
+    {
+        setReadOnly(true);
+        setFocusPolicy(Qt::StrongFocus);
+        setContextMenuPolicy(Qt::NoContextMenu);
+    }
+
+protected:
+    void paintEvent(QPaintEvent* e) override
+    {
+        vb::TextBox::paintEvent(e);
+        if (!hasFocus())
+            return;
+        QPainter p(this);
+        const QRect caret = cursorRect();
+        p.fillRect(QRect(caret.center().x(), caret.top(), 2, caret.height()), palette().color(QPalette::Text));
+    }
+};
+
+// The list of known names. The letters typed belong to the name, never to the list's search
+// for a name by its first letters, which would replace the name being typed; the list moves
+// only with its own keys, and the name follows it as it follows a click.
+class NameList : public vb::ListBox {
+public:
+    explicit NameList(QWidget* parent) : vb::ListBox(parent) {}
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override
+    {
+        switch (e->key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_Home:
+        case Qt::Key_End:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+            if ((e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+                vb::ListBox::keyPressEvent(e);
+                return;
+            }
+            break;
+        default:
+            break;
+        }
+        e->accept();
+    }
+};
 
 }  // namespace
 
@@ -148,18 +202,19 @@ Man_Namen::Man_Namen() : vb::Form(QStringLiteral("Man_Namen"))
     Label2 = new vb::Label(Picture1);
     vb::PlaceTwips(Label2, 870, 240, 6135, 855);
     Label2->setFont(big);
-    Text1 = new vb::TextBox(Picture1);
+    Text1 = new NameField(Picture1);
     vb::PlaceTwips(Text1, 1590, 1200, 4695, 480);
     Text1->setFont(big);
-    Text1->setReadOnly(true);   // the key filter alone writes the name
-    Text1->setFocusPolicy(Qt::NoFocus);
-    List1 = new vb::ListBox(Picture1);
+    List1 = new NameList(Picture1);
     vb::PlaceTwips(List1, 360, 2160, 4695, 2220);
     List1->setFont(big);
     List1->Click = [this] { List1_Click(); };
-    auto* weiter = new BildKnopf(Picture1, QStringLiteral("Weiter"));
-    weiter->SetBild(LauncherPicture(QStringLiteral("Weiter.png")));
-    OK = weiter;
+    // A name marked by the mouse in any way (a press, a drag over the list) is a choice too.
+    QObject::connect(List1, &QListWidget::itemSelectionChanged, List1, [this] {
+        if (!unmarking_)
+            vb::Guard([this] { List1_Click(); });
+    });
+    OK = new BildKnopf(Picture1, QStringLiteral("Weiter"));
     vb::PlaceTwips(OK, 5520, 2520, 1815, 1575);
     OK->setFont(big);
     OK->Click = [this] { OK_Click(); };
@@ -170,6 +225,7 @@ Man_Namen::Man_Namen() : vb::Form(QStringLiteral("Man_Namen"))
 
 void Man_Namen::Form_Load()
 {
+    static_cast<BildKnopf*>(OK)->SetBild(LauncherPicture(QStringLiteral("Weiter.png")));
     SetTopmost(true);
     PrepareNamesFile();
     for (const QString& name : ReadNames().value_or(QStringList())) {
@@ -192,6 +248,18 @@ void Man_Namen::Form_KeyPress(int ascii)
         name.chop(1);
         Text1->setText(name);
     }
+    unmarkOtherName();
+}
+
+void Man_Namen::unmarkOtherName()
+{
+    // The list marks no other name than the field holds: what "Weiter" takes is what is seen.
+    const QList<QListWidgetItem*> marked = List1->selectedItems();
+    if (marked.isEmpty() || marked.front()->text() == Text1->text())
+        return;
+    unmarking_ = true;
+    List1->clearSelection();
+    unmarking_ = false;
 }
 
 void Man_Namen::Form_QueryUnload(int& cancel, int unloadMode)
@@ -202,8 +270,9 @@ void Man_Namen::Form_QueryUnload(int& cancel, int unloadMode)
 
 void Man_Namen::List1_Click()
 {
-    if (const QListWidgetItem* item = List1->currentItem())
-        Text1->setText(item->text());
+    const QList<QListWidgetItem*> marked = List1->selectedItems();
+    if (!marked.isEmpty())
+        Text1->setText(marked.front()->text());
 }
 
 void Man_Namen::OK_Click()

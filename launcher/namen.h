@@ -44,6 +44,10 @@ public:
     void Form_QueryUnload(int& cancel, int unloadMode) override;
     void List1_Click();
     void OK_Click();
+
+private:
+    void unmarkOtherName();
+    bool unmarking_ = false;
 };
 
 // The teacher's list of all names, to delete some.

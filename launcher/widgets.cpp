@@ -18,7 +18,7 @@ void BildKnopf::SetBild(const QPixmap& picture)
     update();
 }
 
-void BildKnopf::paintEvent(QPaintEvent*)
+void BildKnopf::paintFace(QPaintEvent*)
 {
     QStylePainter p(this);
     QStyleOptionButton opt;
@@ -27,7 +27,8 @@ void BildKnopf::paintEvent(QPaintEvent*)
     opt.icon = QIcon();
     p.drawControl(QStyle::CE_PushButton, opt);
 
-    const QRect inner = rect().adjusted(4, 4, -4, -4);
+    // Inside the focus frame, so that its dashed line never runs through the caption.
+    const QRect inner = rect().adjusted(7, 4, -7, -7);
     const QPoint pressed = isDown() ? QPoint(1, 1) : QPoint();
     p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
     if (bild_.isNull()) {

@@ -8,9 +8,9 @@
 
 namespace launcher {
 
-// A graphical button: the picture in the middle, the caption under it. Without a picture
-// (a missing file) it is a plain button with its caption. Captions wrap, as the old buttons'
-// did.
+// A graphical button: the picture in the middle, the caption under it. Without a picture it
+// is a plain button with its caption. Captions wrap, as the old buttons' did. The keyboard
+// focus shows as every command button's frame.
 class BildKnopf : public vb::CommandButton {
 public:
     explicit BildKnopf(QWidget* parent, const QString& caption = {});
@@ -18,7 +18,7 @@ public:
     const QPixmap& Bild() const { return bild_; }
 
 protected:
-    void paintEvent(QPaintEvent* e) override;
+    void paintFace(QPaintEvent* e) override;
 
 private:
     QPixmap bild_;

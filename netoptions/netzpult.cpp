@@ -29,8 +29,6 @@ Netzpult::Netzpult() : vb::Form(QStringLiteral("netzpult"))
     SetCaption(QStringLiteral("KQ Lernprogramme Komplettbox Optionen"));
     SetBorder(vb::Border::FixedSingle);
     SetMinButton(false);
-    // The suite's own icon, which lies beside it in the installation folder.
-    SetIcon(launcher::LauncherPicture(QStringLiteral("Leitstand.png")));
     setFont(vb::ArialFont(8.25, true));
     SetInnerSize(8790, 6375);
     KeyPreview = true;
@@ -108,6 +106,9 @@ void Netzpult::Form_Load()
         return;
     }
     instance_->SetWindow(this);
+    // The suite's own icon, which lies beside it in the installation folder: a broken one is
+    // named before the option files are touched.
+    SetIcon(launcher::LauncherPicture(QStringLiteral("Leitstand.png")));
     CentreOnScreen();
 
     // Only the installation's copies: the users' own option files stay as they are.

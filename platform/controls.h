@@ -145,10 +145,9 @@ public:
 protected:
     // The face, and the keyboard focus as a frame that can be seen.
     void paintEvent(QPaintEvent* e) override;
-
-private:
-    // A picture with a caption: the picture in the middle, the caption under it.
-    void paintFace(QPaintEvent* e);
+    // The face alone: a picture with a caption has the picture in the middle, the caption
+    // under it. A button of another look paints its own face and keeps the focus frame.
+    virtual void paintFace(QPaintEvent* e);
 };
 
 class OptionButton : public QRadioButton, public ControlData {

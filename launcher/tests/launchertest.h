@@ -64,6 +64,8 @@ protected:
         installReading({});
         WriteFile(programDir + QStringLiteral("/Ruvor/options.ini"), launcher::MathOptionFileBytes({}));
         WriteFile(programDir + QStringLiteral("/Protokoll_2/Namen.ini"), "Anna\r\nBen Luca\r\nunbekannt\r\n");
+        // The launcher names a missing picture and ends: every one it shows is there.
+        StandInPictures(launcher::LauncherPictures());
     }
 
     void TearDown() override

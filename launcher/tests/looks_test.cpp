@@ -1,5 +1,5 @@
-// What the child and the teacher see: pictures from the launcher's folder with captions
-// standing in for missing ones, and every control and caption inside its form. With
+// What the child and the teacher see: pictures from the launcher's folder, every control and
+// caption inside its form, and the keyboard focus on a picture button. With
 // KQ_SHOT_DIR set, each form is also saved there as a picture to look at.
 #include "launchertest.h"
 
@@ -8,8 +8,10 @@
 #include "namen.h"
 #include "protokolle.h"
 
+#include <QApplication>
 #include <QImage>
 #include <QPainter>
+#include <QTest>
 
 namespace {
 
@@ -68,28 +70,20 @@ protected:
     }
 };
 
-TEST_F(launcher_looks, PicturesComeFromTheLauncherFolderCaptionsStandInForMissingOnes)
+TEST_F(launcher_looks, PicturesComeFromTheLauncherFolder)
 {
     picture("Zahlgarten.png", {110, 90});
     picture("Programm300.png", {71, 51});
     picture("Ausgang.png", {120, 40});
     Hauptform* f = start("3");
-    EXPECT_FALSE(f->Paket[2]->Bild().isNull());
-    EXPECT_TRUE(f->Paket[0]->Bild().isNull());
-    EXPECT_EQ(f->Paket[0]->Caption(), "Wortgarten");
-    EXPECT_FALSE(f->Programm[0]->Bild().isNull());
-    EXPECT_TRUE(f->Programm[1]->Bild().isNull());
+    EXPECT_EQ(f->Paket[2]->Bild().size(), QSize(110, 90));
+    EXPECT_EQ(f->Programm[0]->Bild().size(), QSize(71, 51));
     EXPECT_EQ(f->Programm[1]->Caption(), "Nüsse 1");
+    EXPECT_FALSE(f->Programm[1]->Bild().isNull());
+    EXPECT_EQ(f->Command8->Bild().size(), QSize(120, 40));
     EXPECT_EQ(f->Command8->Caption(), "");
     checkFits(f, "main form with pictures");
     shoot(f, "hauptform-bilder");
-
-    // A damaged picture is as good as a missing one.
-    WriteFile(programDir + "/Ausgang.png", "kein Bild");
-    launcher::ResetLauncherState();
-    Hauptform second;
-    EXPECT_TRUE(second.Command8->Bild().isNull());
-    EXPECT_EQ(second.Command8->Caption(), "Ende");
 }
 
 TEST_F(launcher_looks, EveryFormShowsAllItsControlsAndCaptions)
@@ -115,7 +109,10 @@ TEST_F(launcher_looks, EveryFormShowsAllItsControlsAndCaptions)
     ClickOn(f->Programm[6]);
 
     AnswerModal([&](vb::Form* names) {
+        names->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(names));
         QTest::keyClicks(names, "Anna");
+        ClickOn(static_cast<launcher::Man_Namen*>(names)->Text1);   // the caret shows
         checkFits(names, "name entry");
         shoot(names, "man_namen");
         PressKey(names, Qt::Key_Return);
@@ -141,6 +138,59 @@ TEST_F(launcher_looks, EveryFormShowsAllItsControlsAndCaptions)
     ASSERT_NE(dialog, nullptr);
     checkFits(dialog, "options dialog");
     shoot(dialog, "form2");
+}
+
+// The keyboard focus on a picture button shows as the suite's frame when Tab gave it, never
+// after a click.
+TEST_F(launcher_looks, TabShowsTheFocusFrameOnAPictureButtonAndAClickDoesNot)
+{
+    InstallProgramFolder(QStringLiteral(STAGE_DIR));   // the real pictures
+    Hauptform* f = start();
+    f->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+    // Pixels of the frame's colour along the button's edges, where the dashed line runs.
+    const auto framePixels = [](BildKnopf* b) {
+        const QImage shot = b->grab().toImage();
+        const QRgb frame = b->palette().color(QPalette::Highlight).darker(130).rgb();
+        int n = 0;
+        for (int y = 0; y < shot.height(); ++y) {
+            for (int x = 0; x < shot.width(); ++x) {
+                const bool edge = x < 8 || y < 8 || x >= shot.width() - 8 || y >= shot.height() - 8;
+                n += edge && shot.pixel(x, y) == frame ? 1 : 0;
+            }
+        }
+        return n;
+    };
+    const auto framed = [&] {
+        QStringList out;
+        for (BildKnopf* b : f->Client()->findChildren<BildKnopf*>()) {
+            if (b->isVisible() && framePixels(b) > 0)
+                out << b->Caption();
+        }
+        return out;
+    };
+    const auto type = [f](Qt::Key key) {
+        TypeKey(f, key);
+        ProcessEvents();
+    };
+    EXPECT_EQ(framed(), QStringList());
+
+    type(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), f->Paket[0]);
+    EXPECT_GT(framePixels(f->Paket[0]), 40);
+    EXPECT_EQ(framed(), QStringList{"Wortgarten"});
+    shoot(f, "hauptform-tab");
+    type(Qt::Key_Tab);
+    EXPECT_EQ(framed(), QStringList{"Sprachkoffer"});
+
+    // A click gives the keys back to the form: no frame in the program view.
+    ClickOn(f->Paket[2]);
+    EXPECT_EQ(framed(), QStringList());
+    type(Qt::Key_Tab);
+    EXPECT_EQ(framed(), QStringList{"Löwenzahn"});
+    shoot(f, "programme-tab");
+    ClickOn(f->Zurueck);
+    EXPECT_EQ(framed(), QStringList());
 }
 
 }  // namespace

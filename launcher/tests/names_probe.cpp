@@ -1,7 +1,8 @@
 // A launcher process that adds and deletes pupil names through its forms, on the data root
-// given: in round r it enters the name TAG + r and, in every even round, deletes the name of
-// the round before in the teacher's list. Prints every message it shows, then "done".
-// Usage: names_probe DATAROOT TAG ROUNDS
+// given, with the pictures of the installation folder given: in round r it enters the name
+// TAG + r and, in every even round, deletes the name of the round before in the teacher's
+// list. Prints every message it shows, then "done".
+// Usage: names_probe DATAROOT INSTALLROOT TAG ROUNDS
 #include "app.h"
 #include "launcherstate.h"
 #include "namen.h"
@@ -13,8 +14,8 @@
 
 int main(int argc, char** argv)
 {
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: names_probe DATAROOT TAG ROUNDS\n");
+    if (argc != 5) {
+        std::fprintf(stderr, "usage: names_probe DATAROOT INSTALLROOT TAG ROUNDS\n");
         return 2;
     }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -26,8 +27,9 @@ int main(int argc, char** argv)
     });
     vb::SetAskHook([](const QString&, const QString&, int) { return int(vb::vbYes); });
     launcher::L().DataRoot = QString::fromLocal8Bit(argv[1]);
-    const QString tag = QString::fromLocal8Bit(argv[2]);
-    const int rounds = QByteArray(argv[3]).toInt();
+    vb::SetProgramFolder(QString::fromLocal8Bit(argv[2]));
+    const QString tag = QString::fromLocal8Bit(argv[3]);
+    const int rounds = QByteArray(argv[4]).toInt();
 
     for (int r = 1; r <= rounds && !vb::Ending(); ++r) {
         QPointer<launcher::Man_Namen> entry = new launcher::Man_Namen;

@@ -4,9 +4,11 @@
 #include "namen.h"
 #include "vbfiles.h"
 
+#include <QApplication>
 #include <QProcess>
 #include <QTest>
 
+#include <map>
 #include <memory>
 
 namespace {
@@ -290,7 +292,7 @@ TEST_F(launcher_names, ThreeLaunchersAtOnceLoseNoName)
     std::vector<std::unique_ptr<QProcess>> probes;
     for (const char* tag : {"KindA", "KindB", "KindC"}) {
         auto probe = std::make_unique<QProcess>();
-        probe->start(QStringLiteral(NAMES_PROBE_PATH), {dataRoot, tag, QString::number(rounds)});
+        probe->start(QStringLiteral(NAMES_PROBE_PATH), {dataRoot, programDir, tag, QString::number(rounds)});
         probes.push_back(std::move(probe));
     }
     QStringList expected{"Anna", "Ben Luca", "unbekannt"};
@@ -308,5 +310,124 @@ TEST_F(launcher_names, ThreeLaunchersAtOnceLoseNoName)
     expected.sort();
     EXPECT_EQ(names, expected);
 }
+
+
+// ---- the name entry as a child plays it: clicks on names and the field, keys where the focus is --
+
+struct ChildEntry {
+    const char* steps;      // "@Anna" clicks that name, "@Anna>Bert" drags from one to the other,
+                            // "@field" clicks the name field, "<BS>" ... keys, anything else
+                            // letters typed one by one
+    const char* name;       // the name the field shows and the launcher takes
+};
+
+void PrintTo(const ChildEntry& c, std::ostream* os) { *os << c.steps; }
+
+class launcher_name_entry : public launcher_names, public ::testing::WithParamInterface<ChildEntry> {
+protected:
+    // A key goes where the desktop sends it: to the control with the focus, else the form.
+    static void key(Man_Namen* m, Qt::Key k, char text = 0)
+    {
+        QWidget* target = QApplication::focusWidget();
+        if (!target || target->window() != m)
+            target = m->focusWidget() ? m->focusWidget() : m;
+        if (text)
+            QTest::keyClick(target, text);
+        else
+            QTest::keyClick(target, k);
+    }
+
+    static void play(Man_Namen* m, const QString& step)
+    {
+        static const std::map<QString, Qt::Key> keys = {
+            {"<BS>", Qt::Key_Backspace}, {"<Space>", Qt::Key_Space}, {"<Up>", Qt::Key_Up},
+            {"<Down>", Qt::Key_Down},    {"<Home>", Qt::Key_Home},   {"<End>", Qt::Key_End},
+            {"<PgUp>", Qt::Key_PageUp},  {"<PgDn>", Qt::Key_PageDown}};
+        const auto at = [m](const QString& name) {
+            const auto found = m->List1->findItems(name, Qt::MatchExactly);
+            EXPECT_EQ(found.size(), 1) << name.toStdString();
+            return found.isEmpty() ? QPoint() : m->List1->visualItemRect(found.front()).center();
+        };
+        QWidget* list = m->List1->viewport();
+        if (step == "@field") {
+            ClickOn(m->Text1);
+        } else if (step.startsWith('@') && step.contains('>')) {
+            const QStringList ends = step.mid(1).split('>');
+            QTest::mousePress(list, Qt::LeftButton, Qt::NoModifier, at(ends[0]));
+            QTest::mouseMove(list, at(ends[1]));
+            QTest::mouseRelease(list, Qt::LeftButton, Qt::NoModifier, at(ends[1]));
+        } else if (step.startsWith('@')) {
+            QTest::mouseClick(list, Qt::LeftButton, Qt::NoModifier, at(step.mid(1)));
+        } else if (keys.count(step)) {
+            key(m, keys.at(step));
+        } else {
+            for (QChar c : step)
+                key(m, Qt::Key_unknown, char(c.unicode()));
+        }
+    }
+
+    // The list never shows another name marked than the field holds.
+    static ::testing::AssertionResult listAgrees(Man_Namen* m)
+    {
+        for (QListWidgetItem* item : m->List1->selectedItems()) {
+            if (item->text() != m->Text1->text())
+                return ::testing::AssertionFailure()
+                       << "list marks " << item->text().toStdString() << ", field holds "
+                       << m->Text1->text().toStdString();
+        }
+        return ::testing::AssertionSuccess();
+    }
+};
+
+TEST_P(launcher_name_entry, TheFieldTheListAndTheProtocolHoldWhatTheChildTyped)
+{
+    const ChildEntry& c = GetParam();
+    WriteFile(programDir + "/Protokoll_2/Namen.ini", "Anna\r\nBen\r\nBert\r\n");
+    bool played = false;
+    AnswerModal([&](vb::Form* form) {
+        auto* m = static_cast<Man_Namen*>(form);
+        m->activateWindow();
+        for (const QString& step : QString::fromUtf8(c.steps).split(' ', Qt::SkipEmptyParts)) {
+            play(m, step);
+            EXPECT_TRUE(listAgrees(m)) << "after " << step.toStdString();
+        }
+        EXPECT_EQ(m->Text1->text(), QString::fromUtf8(c.name));
+        key(m, Qt::Key_Return);
+        played = true;
+    });
+    Hauptform* f = start();
+    ASSERT_TRUE(played);
+    ASSERT_TRUE(f && f->isVisible());
+    const QString name = QString::fromUtf8(c.name).isEmpty() ? "unbekannt" : QString::fromUtf8(c.name);
+    EXPECT_EQ(L().SchuelerName, name);
+    const bool known = QStringList{"Anna", "Ben", "Bert"}.contains(name);
+    EXPECT_EQ(namesFile(), "Anna\r\nBen\r\nBert\r\n" + (known ? QByteArray() : name.toLatin1() + "\r\n"));
+    EXPECT_EQ(QDir(dataFile("Protokoll_2")).entryList({"*.txt"}), QStringList{name + ".txt"});
+    EXPECT_TRUE(messages.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, launcher_name_entry, ::testing::Values(
+    // The letters go into the name once; the list's search never takes over.
+    ChildEntry{"@Anna @field <BS> <BS> <BS> <BS> Berta", "Berta"},
+    ChildEntry{"@Anna <BS> <BS> <BS> <BS> Berta", "Berta"},
+    ChildEntry{"@field a", "a"},
+    ChildEntry{"@Ben a", "Bena"},
+    ChildEntry{"@Anna Ben", "AnnaBen"},
+    ChildEntry{"@Bert <BS> <Space> 7", "Ber7"},
+    ChildEntry{"Bert", "Bert"},
+    ChildEntry{"@Anna @field <BS> <BS> <BS> <BS>", ""},
+    // Moving in the list chooses as a click does; the field and the list agree.
+    ChildEntry{"@Anna <Down>", "Ben"},
+    ChildEntry{"@Anna <End>", "Bert"},
+    ChildEntry{"@Bert <Home>", "Anna"},
+    ChildEntry{"@Anna <PgDn>", "Bert"},
+    ChildEntry{"@Bert <PgUp> <Down>", "Ben"},
+    ChildEntry{"@Anna <BS> <Down>", "Ben"},
+    ChildEntry{"@Ben Be <Up>", "Anna"},
+    ChildEntry{"@Ben @field <Down> x", "Benx"},
+    // A click on the name marked in the list takes it back after typing; a drag over the list
+    // chooses where it ends.
+    ChildEntry{"@Ben <BS> <BS> @Ben", "Ben"},
+    ChildEntry{"@Anna>Bert", "Bert"}));
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "wortlisteditor.h"
 
 #include <QDirIterator>
+#include <QPointer>
 #include <QProcess>
 #include <QTest>
 
@@ -60,6 +61,8 @@ protected:
         WriteFile(reading(), lines({2, -1, 0, 0, 0, 0, 0, -1, 0, 0}));
         WriteFile(math(), lines({2, 0, 0, 0, 0, -1, 0, 0}));
         WriteFile(wordBox(), lines({0, 0, 0, 0, 0, -1, 0, 0, 0, 0, 0}));
+        // The suite's icon, as the installation holds it.
+        WriteFile(programDir + "/Leitstand.png", ReadFile(QStringLiteral(STAGE_DIR "/Leitstand.png")));
     }
 
     QString reading() const { return programDir + "/Lese/options.ini"; }
@@ -431,6 +434,34 @@ TEST_F(netzpult, TheRealProgramHoldsTheFilesUntilALogoutThatWritesNothing)
     EXPECT_EQ(treeOf(programDir), before);
     EXPECT_EQ(appendTest(wordBox()), "ready");
 }
+
+// ---- its picture ---------------------------------------------------------------------------
+
+// The icon missing or broken in the installation: named before the dialog shows, and the
+// program ends without touching an option file (the lock test would make a missing one).
+class netzpult_picture : public netzpult, public ::testing::WithParamInterface<testkit::Damage> {};
+
+TEST_P(netzpult_picture, ABrokenIconIsNamedAndNothingIsTouched)
+{
+    QFile::remove(wordBox());
+    testkit::DamageFile(programDir + "/Leitstand.png", GetParam());
+    const QMap<QString, QByteArray> before = treeOf(programDir);
+    QPointer<Netzpult> d = open();
+    EXPECT_EQ(messages, QStringList{testkit::BrokenPictureMessage("Leitstand.png", GetParam())});
+    EXPECT_TRUE(vb::Ending());
+    EXPECT_TRUE(d.isNull() || !d->IsLoaded());
+    EXPECT_EQ(treeOf(programDir), before);
+}
+
+std::string damageName(const ::testing::TestParamInfo<testkit::Damage>& info)
+{
+    return testkit::DamageName(info.param);
+}
+
+INSTANTIATE_TEST_SUITE_P(Staged, netzpult_picture,
+                         ::testing::Values(testkit::Damage::Missing, testkit::Damage::Garbage,
+                                           testkit::Damage::CutShort),
+                         damageName);
 
 // ---- the installation's word list -----------------------------------------------------------
 

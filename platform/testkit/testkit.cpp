@@ -17,6 +17,44 @@
 
 namespace testkit {
 
+void DamageFile(const QString& path, Damage damage)
+{
+    QFile file(path);
+    QByteArray bytes;
+    switch (damage) {
+    case Damage::None:
+        return;
+    case Damage::Missing:
+        file.remove();
+        return;
+    case Damage::Garbage:
+        for (int i = 0; i < 600; ++i)
+            bytes += char((i * 73 + 41) % 251);
+        break;
+    case Damage::CutShort:
+        if (file.open(QIODevice::ReadOnly))
+            bytes = file.readAll();
+        file.close();
+        bytes.truncate(bytes.size() / 2);
+        break;
+    }
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        file.write(bytes);
+}
+
+const char* DamageName(Damage damage)
+{
+    static const char* const names[] = {"Whole", "Missing", "Garbage", "CutShort"};
+    return names[int(damage)];
+}
+
+QString BrokenPictureMessage(const QString& name, Damage damage)
+{
+    return (damage == Damage::Missing ? QStringLiteral("Die Bilddatei %1 fehlt.")
+                                      : QStringLiteral("Die Bilddatei %1 ist beschädigt."))
+        .arg(name);
+}
+
 void FakeClock::Pause(int ms)
 {
     pauses.push_back(ms);

@@ -26,6 +26,17 @@ QT_END_NAMESPACE
 
 namespace testkit {
 
+// A picture file broken as a bad copy or a bad disk leaves it.
+enum class Damage { None, Missing, Garbage, CutShort };
+// Removes the file, fills it with other bytes or cuts it to half its length.
+void DamageFile(const QString& path, Damage damage);
+// "Whole", "Missing", "Garbage", "CutShort": for the names of test cases.
+const char* DamageName(Damage damage);
+inline void PrintTo(Damage damage, std::ostream* os) { *os << DamageName(damage); }
+// What a program says of the picture `name` so broken: "Die Bilddatei X fehlt." or
+// "Die Bilddatei X ist beschädigt.".
+QString BrokenPictureMessage(const QString& name, Damage damage);
+
 class FakeClock : public vb::Clock {
 public:
     // A pause moves the time on like Advance.
