@@ -8,7 +8,8 @@
 
 namespace vb {
 
-// Raises 53 when the file is missing, 481 when it is no picture.
+// Raises 53 when the file is missing, 481 when it is no picture or a PNG damaged anywhere
+// (a checksum, the pixel data, a chunk cut short), never a part of a picture.
 QPixmap LoadPicture(const QString& name);
 QPixmap LoadPictureFrom(const QString& folder, const QString& name);
 // A program's picture by bare name from the current folder (or `folder`): a missing or broken
@@ -16,8 +17,9 @@ QPixmap LoadPictureFrom(const QString& folder, const QString& name);
 // beschädigt."), which ends the program.
 QPixmap LoadNamedPicture(const QString& name, const QString& folder = {});
 // The same picture checked without decoding it, found as LoadNamedPicture finds it: the file
-// is there and its header is readable (a PNG also needs its end, so a file cut short shows);
-// otherwise the same run-time error that names it.
+// is there and, for a PNG, every chunk's checksum holds and the pixel data inflates to the
+// header's size with its own checksum (anything else is loaded); otherwise the same run-time
+// error that names it. What it passes, the loader loads.
 void CheckNamedPicture(const QString& name, const QString& folder = {});
 // Each of `names` checked so, the first failure raised.
 void CheckNamedPictures(QStringList names, const QString& folder = {});

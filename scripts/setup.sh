@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev qt6-svg-dev libpng-dev qt6-multimedia-dev qt6-image-formats-plugins libgl-dev
+  qt6-base-dev qt6-svg-dev libpng-dev zlib1g-dev qt6-multimedia-dev qt6-image-formats-plugins libgl-dev
   libgtest-dev googletest
   fonts-liberation2 fonts-noto-color-emoji
   espeak-ng sox

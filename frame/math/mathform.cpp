@@ -56,11 +56,7 @@ MathForm::MathForm(ProgramConfig config)
 
     Neues = new vb::CommandButton(c);
     vb::PlaceTwips(Neues, 7800, 5280, 1575, 855);
-    const QPixmap next = FramePicture(NeuesPicture);
-    if (next.isNull())
-        Neues->SetCaption(QStringLiteral("Weiter"));
-    else
-        Neues->SetPicture(next);
+    Neues->SetPicture(FramePicture(NeuesPicture));
     Neues->setToolTip(QStringLiteral("Neue Aufgabe"));
     Neues->Click = [this] { Neues_Click(); };
 

@@ -13,8 +13,13 @@ namespace frame {
 QPixmap FramePicture(const QString& name)
 {
     try {
-        return vb::LoadPictureFrom(ApplicationPath(), name);
-    } catch (const vb::VbError&) {
+        return vb::LoadNamedPicture(name, ApplicationPath());
+    } catch (const vb::VbError& e) {
+        auto& g = G();
+        if (g.PicturesChecked)
+            throw;
+        if (!g.FramePictureFailure)
+            g.FramePictureFailure = e;
         return {};
     }
 }

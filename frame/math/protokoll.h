@@ -44,8 +44,10 @@ public:
 // Appends lines to the block results file "Protokoll.txt" in the family folder, in one go.
 void AppendBlockProtocol(const QStringList& lines);
 
-// The frame's own pictures in the program folder; a missing one shows as empty (the start-up
-// has named it before: they are among the pictures it checks).
+// The frame's own pictures in the program folder; a missing or broken one raises the error
+// that names it, also when the file went bad after the start-up checked it. Before that
+// check (the main form's constructor) the picture stays empty and the check raises the
+// error, before the first task.
 QPixmap FramePicture(const QString& name);
 // The exit picture of the frame's forms.
 inline const QString EndePicture = QStringLiteral("Ende.png");

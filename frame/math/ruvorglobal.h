@@ -2,11 +2,14 @@
 // State shared by the start-up, the common main-form handlers, the dialogs, the protocol
 // writer and each program's own scene and print code. Wide ints everywhere: counts and
 // sizes never overflow 16 bits here.
+#include "vberror.h"
+
 #include <QPointer>
 #include <QString>
 
 #include <array>
 #include <functional>
+#include <optional>
 
 namespace vb {
 class Form;
@@ -49,6 +52,12 @@ struct RuvorGlobals {
     QPointer<vb::Form> MainForm;
     std::function<void()> ShowDruckAuswahl;   // opens the program's print list, if it has one
     QString HelpFile;                         // chosen at start-up
+
+    // The start-up has checked the program's pictures. Before, while the main form is made
+    // and no handler can name a file, a frame picture that fails is kept for the check to
+    // raise; after it, the failure raises at once.
+    bool PicturesChecked = false;
+    std::optional<vb::VbError> FramePictureFailure;
 };
 
 RuvorGlobals& G();

@@ -100,8 +100,11 @@ bool ApplyWindowRules(vb::Form& form, const ProgramConfig& config,
     g.FehlerZahl = 0;
     // Named now, before the child's first task, rather than when the picture is first shown;
     // each is decoded when it is first shown.
+    if (g.FramePictureFailure)
+        throw *g.FramePictureFailure;
     if (config.pictures)
         vb::CheckNamedPictures(config.pictures());
+    g.PicturesChecked = true;
     return true;
 }
 

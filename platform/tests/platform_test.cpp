@@ -5,6 +5,7 @@
 #include "drag.h"
 #include "form.h"
 #include "picture.h"
+#include "pngedit.h"
 #include "singleinstance.h"
 #include "testkit.h"
 #include "timer.h"
@@ -20,6 +21,8 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QKeyEvent>
+#include <QMap>
+#include <QPainter>
 #include <QMenu>
 #include <QPointer>
 #include <QProcess>
@@ -495,24 +498,91 @@ TEST_F(PlatformTest, PicturesLoadByContentAndNameWithoutCase)
     EXPECT_EQ(vb::LoadNamedPicture("BUS.b2h", programDir).size(), QSize(4, 3));
 }
 
+namespace {
+
+QByteArray pngBytes(const QImage& image)
+{
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return png;
+}
+
+// A 3x3 picture of transparent black, interlaced, whose pixel stream has `bytes` bytes (42
+// fill the seven passes of its rows).
+QByteArray interlacedPng(int bytes)
+{
+    QByteArray header(13, '\0');
+    header[3] = 3;    // width
+    header[7] = 3;    // height
+    header[8] = 8;    // bits a sample
+    header[9] = 6;    // red, green, blue, alpha
+    header[12] = 1;   // interlaced
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + testkit::PngChunk("IHDR", header) +
+           testkit::PngChunk("IDAT", qCompress(QByteArray(bytes, '\0')).mid(4)) + testkit::PngChunk("IEND", {});
+}
+
+}  // namespace
+
 // The start-up's check finds a picture as the loader does and tells a whole file from a
-// missing, garbled or cut one without decoding a PNG; whatever it passes, the loader loads.
+// missing, cut or damaged one without decoding a PNG; the two always agree, and neither
+// passes a PNG damaged inside, also where the decoder would show what it could read.
 TEST_F(PlatformTest, ThePictureCheckAgreesWithTheLoader)
 {
     QImage image(40, 30, QImage::Format_ARGB32);
     image.fill(Qt::blue);
-    QByteArray png;
-    {
-        QBuffer buffer(&png);
-        buffer.open(QIODevice::WriteOnly);
-        image.save(&buffer, "PNG");
-    }
+    const QByteArray png = pngBytes(image);
     WriteFile(programDir + "/Ganz.png", png);
     WriteFile(programDir + "/lang.png", png + "trailing bytes");
     WriteFile(programDir + "/Kurz.png", png.left(png.size() - 20));
     WriteFile(programDir + "/Kopf.png", png.left(33));
     WriteFile(programDir + "/Rauschen.png", QByteArray(300, '\x5a'));
     image.save(programDir + "/Bitmap.png", "BMP");
+    // Every colour type and depth the decoder reads, at a size whose rows end inside a byte;
+    // each loads with the colours it was written with.
+    QMap<QString, QImage> written{{"Ganz.png", image}};
+    QImage odd(37, 23, QImage::Format_ARGB32);
+    odd.fill(QColor(10, 200, 30, 128));
+    QPainter(&odd).fillRect(3, 4, 20, 9, QColor(250, 120, 0));
+    for (const auto& [name, format] : {std::pair{"Palette.png", QImage::Format_Indexed8},
+                                       {"Mono.png", QImage::Format_Mono},
+                                       {"Grau.png", QImage::Format_Grayscale8},
+                                       {"Grau16.png", QImage::Format_Grayscale16},
+                                       {"Farbe.png", QImage::Format_RGB888},
+                                       {"Farbe64.png", QImage::Format_RGBA64}}) {
+        written[name] = odd.convertToFormat(format);
+        WriteFile(programDir + "/" + name, pngBytes(written[name]));
+    }
+    WriteFile(programDir + "/Zeilensprung.png", interlacedPng(42));
+    written["Zeilensprung.png"] = QImage(3, 3, QImage::Format_ARGB32);
+    written["Zeilensprung.png"].fill(Qt::transparent);
+    WriteFile(programDir + "/ZeilensprungKurz.png", interlacedPng(41));
+    WriteFile(programDir + "/ZeilensprungLang.png", interlacedPng(43));
+    // Damaged inside: a few bytes of the pixel data garbled, the chunk's checksum stale or
+    // written anew.
+    WriteFile(programDir + "/Mitte.png", testkit::GarblePixelData(png, false));
+    WriteFile(programDir + "/MitteNeu.png", testkit::GarblePixelData(png, true));
+    // The pixel stream's own checksum garbled, the chunk's written anew: the decoder draws every
+    // row and only warns.
+    WriteFile(programDir + "/Pruefsumme.png",
+              testkit::EditPngChunk(png, "IDAT", [](QByteArray& d) { d[d.size() - 2] = char(d[d.size() - 2] ^ 0x5a); }, true));
+    // A row's filter type no decoder knows, in a stream whose every checksum holds.
+    WriteFile(programDir + "/Filter.png", testkit::EditPngChunk(png, "IDAT", [](QByteArray& d) {
+                  QByteArray rows = qUncompress(QByteArray("\0\1\0\0", 4) + d);
+                  rows[rows.size() / 30 * 5] = 9;   // the filter byte of the sixth of 30 rows
+                  d = qCompress(rows).mid(4);
+              }, true));
+    // A text chunk garbled: the decoder drops it and shows the picture.
+    QImage titled = image;
+    titled.setText("Titel", "Ein blaues Bild");
+    WriteFile(programDir + "/Text.png",
+              testkit::EditPngChunk(pngBytes(titled), "tEXt", [](QByteArray& d) { d[3] = char(d[3] ^ 0x5a); }, false));
+    // Only the checksum of the pixel data garbled: its last byte comes right before the end
+    // chunk's length.
+    QByteArray sum = png;
+    sum[sum.indexOf("IEND") - 5] = char(sum[sum.indexOf("IEND") - 5] ^ 0x5a);
+    WriteFile(programDir + "/Summe.png", sum);
     struct Case {
         QString name;
         QString message;   // "" when the picture is whole
@@ -522,9 +592,24 @@ TEST_F(PlatformTest, ThePictureCheckAgreesWithTheLoader)
         {"GANZ.PNG", ""},
         {"Lang.png", ""},                     // bytes after the end chunk: it still loads
         {"Bitmap.png", ""},                   // no PNG: decided by loading it
+        {"Palette.png", ""},
+        {"Mono.png", ""},
+        {"Grau.png", ""},
+        {"Grau16.png", ""},
+        {"Farbe.png", ""},
+        {"Farbe64.png", ""},
+        {"Zeilensprung.png", ""},
+        {"ZeilensprungKurz.png", "Die Bilddatei ZeilensprungKurz.png ist beschädigt."},
+        {"ZeilensprungLang.png", "Die Bilddatei ZeilensprungLang.png ist beschädigt."},
         {"Kurz.png", "Die Bilddatei Kurz.png ist beschädigt."},
         {"Kopf.png", "Die Bilddatei Kopf.png ist beschädigt."},
         {"Rauschen.png", "Die Bilddatei Rauschen.png ist beschädigt."},
+        {"Mitte.png", "Die Bilddatei Mitte.png ist beschädigt."},
+        {"MitteNeu.png", "Die Bilddatei MitteNeu.png ist beschädigt."},
+        {"Pruefsumme.png", "Die Bilddatei Pruefsumme.png ist beschädigt."},
+        {"Filter.png", "Die Bilddatei Filter.png ist beschädigt."},
+        {"Text.png", "Die Bilddatei Text.png ist beschädigt."},
+        {"Summe.png", "Die Bilddatei Summe.png ist beschädigt."},
         {"Fehlt.png", "Die Bilddatei Fehlt.png fehlt."},
     };
     for (const Case& c : cases) {
@@ -543,7 +628,11 @@ TEST_F(PlatformTest, ThePictureCheckAgreesWithTheLoader)
         }
         QString loaded;
         try {
-            vb::LoadNamedPicture(c.name);
+            const QImage picture = vb::LoadNamedPicture(c.name).toImage();
+            EXPECT_FALSE(picture.isNull());
+            if (written.contains(c.name))
+                EXPECT_EQ(picture.convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                          written[c.name].convertToFormat(QImage::Format_ARGB32_Premultiplied));
         } catch (const vb::VbError& e) {
             loaded = e.Description();
         }

@@ -1,7 +1,9 @@
 // Every staged program started as a child's start finds it, in a copy of its program folder
-// where one picture is missing, filled with other bytes or cut short: the program names the
-// file before the first task and ends, writes nothing to the pupil's protocol and leaves no
-// used-items file. With its folder whole, every program starts without a word.
+// where one picture is missing, filled with other bytes, cut short or garbled inside (header
+// and end whole): the program names the file before the first task and ends, writes nothing to
+// the pupil's protocol and leaves no used-items file. With its folder whole, every program
+// starts without a word. A picture that goes bad while a program runs is named when it is
+// shown, and the program ends the same way.
 #include "../abteil/form1.h"
 #include "../ankunft/form1.h"
 #include "../bahnsteig/form1.h"
@@ -21,6 +23,8 @@
 #include "../zeilenturm3/form1.h"
 
 #include "options.h"
+#include "pngedit.h"
+#include "readingform.h"
 #include "readingglobal.h"
 #include "ruvorglobal.h"
 #include "programtest.h"
@@ -37,7 +41,7 @@
 
 namespace {
 
-enum class Damage { None, Missing, Garbage, CutShort };
+enum class Damage { None, Missing, Garbage, CutShort, GarbledInside };
 
 struct Program {
     QString folder;                       // "Ruvor" or "Lese" in the stage
@@ -96,6 +100,10 @@ Case garbage(const QString& program, const QString& file, const QString& asked =
 Case cutShort(const QString& program, const QString& file, const QString& asked = {})
 {
     return {program, file, Damage::CutShort, asked.isEmpty() ? file : asked};
+}
+Case garbledInside(const QString& program, const QString& file, const QString& asked = {})
+{
+    return {program, file, Damage::GarbledInside, asked.isEmpty() ? file : asked};
 }
 Case low(Case c)
 {
@@ -249,6 +257,40 @@ std::vector<Case> cases()
         missing("Zeilenturm3", "bild5.hbm"),
         cutShort("Zeilenturm3", "Zeilenturm3_101.png"),
         garbage("Zeilenturm3", "Schrift_a_32x47.png"),
+        // Garbled inside, every chunk's checksum written anew: only the pixel data shows it.
+        garbledInside("Rechenzug20", "Ende.png"),
+        garbledInside("Rechenzug20", "M7.b2h"),
+        garbledInside("Rechenzug10", "Neues.png"),
+        garbledInside("Rechenzug10", "bus.b1h"),
+        garbledInside("Rechenzug6", "ScheibeGruen.png"),
+        garbledInside("Abteil20", "FalschMarke.png"),
+        garbledInside("Abteil10", "Langsam.png"),
+        garbledInside("Abteil6", "bus6.b1h"),
+        garbledInside("Ankunft", "M4.b1h"),
+        garbledInside("Bahnsteig10", "Haltestelle.png"),
+        low(garbledInside("Bahnsteig6", "Mgrau.bsl")),
+        garbledInside("Kegeln20", "W3.kx"),
+        low(garbledInside("Kegeln10", "Tor_l.kxl")),
+        garbledInside("Kraut", "Kr11.krh"),
+        garbledInside("Nuss1", "Erdb6.nzh"),
+        garbledInside("Nuss2", "Ende.png"),
+        garbledInside("Nuss2", "Banane5.nzh"),
+        garbledInside("Federkiel", "Kielbild3.hbm"),
+        garbledInside("Klangkarten", "Ende.png"),
+        garbledInside("Klangkarten", "u.hbm", "U.hbm"),
+        garbledInside("Lettertor1", "FalschMarke.png"),
+        garbledInside("Lettertor1", "Neues.png"),
+        garbledInside("Lettertor1", "Ma.hbm"),
+        low(garbledInside("Lettertor2", "Ea.bml")),
+        garbledInside("Lettertor2", "Sonne83.png"),
+        garbledInside("Zeichenkunde", "sch.hbm"),
+        garbledInside("Zeichenkunde", "Regenwolke83.png"),
+        garbledInside("Zeilenturm1", "StopEnde.png"),
+        garbledInside("Zeilenturm1", "notknow.hbm"),
+        garbledInside("Zeilenturm2", "Ende.png"),
+        garbledInside("Zeilenturm2", "sch1.hbm"),
+        garbledInside("Zeilenturm3", "bild5.hbm"),
+        garbledInside("Zeilenturm3", "Zeilenturm3_101.png"),
     };
     all.insert(all.end(), broken.begin(), broken.end());
     return all;
@@ -288,6 +330,7 @@ protected:
             WriteFile(path, bytes.left(bytes.size() / 2));
             break;
         }
+        case Damage::GarbledInside: WriteFile(path, testkit::GarblePixelData(ReadFile(path), true)); break;
         }
         const bool reading = program.folder == QLatin1String("Lese");
         WriteFile(programDir + "/options.ini", stagedtest::PupilOptionFile(reading, c.lowColour ? 1 : 2));
@@ -327,12 +370,59 @@ TEST_P(pictures_start, NamesABrokenPictureBeforeTheFirstTask)
 std::string caseName(const ::testing::TestParamInfo<Case>& info)
 {
     const Case& c = info.param;
-    static const char* const damage[] = {"Whole", "Missing", "Garbage", "CutShort"};
+    static const char* const damage[] = {"Whole", "Missing", "Garbage", "CutShort", "GarbledInside"};
     QString name = c.program + '_' + damage[int(c.damage)] + (c.file.isEmpty() ? "" : "_" + c.file) +
                    (c.lowColour ? "_low" : "");
     return name.replace(QRegularExpression("[^A-Za-z0-9]"), "_").toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Staged, pictures_start, ::testing::ValuesIn(cases()), caseName);
+
+// A reading program whose pictures go bad while it runs, once its used-items file exists: the
+// teacher picks another item, whose pictures are loaded then. The first of them is named, the
+// program ends, and the used-items file goes with it.
+using pictures_duringTheRun = pictures_start;
+
+TEST_P(pictures_duringTheRun, NamesThePictureWhenShownAndEnds)
+{
+    const Case& c = GetParam();
+    install(c, programs().at(c.program));
+    if (HasFatalFailure())
+        return;
+    QPointer<vb::Form> form = programs().at(c.program).make();
+    form->Show();
+    ProcessEvents();
+    auto* reading = dynamic_cast<frame::ReadingForm*>(form.data());
+    ASSERT_NE(reading, nullptr);
+    ASSERT_EQ(messages, QStringList());
+    ASSERT_EQ(QDir(tempDir).entryList({"KQS*.tmp"}, QDir::Files).size(), 1);
+
+    QStringList garbled;
+    for (const QString& entry : QDir(programDir).entryList(QDir::Files)) {
+        const QByteArray bytes = ReadFile(programDir + '/' + entry);
+        if (bytes.startsWith("\x89PNG")) {
+            WriteFile(programDir + '/' + entry, testkit::GarblePixelData(bytes, true));
+            garbled << entry.toLower();
+        }
+    }
+    const int other = reading->ZufallWert % reading->Reading().itemCount + 1;
+    vb::Guard([&] { reading->Wortauswahl_Click(other); });
+    ProcessEvents();
+
+    ASSERT_EQ(messages.size(), 1);
+    const QRegularExpressionMatch named =
+        QRegularExpression("^Die Bilddatei (\\S+) ist beschädigt\\.$").match(messages[0]);
+    ASSERT_TRUE(named.hasMatch()) << messages[0].toStdString();
+    EXPECT_TRUE(garbled.contains(named.captured(1).toLower())) << messages[0].toStdString();
+    EXPECT_TRUE(vb::Ending());
+    EXPECT_TRUE(form.isNull());
+    EXPECT_EQ(QDir(tempDir).entryList({"KQS*.tmp"}, QDir::Files), QStringList());
+}
+
+INSTANTIATE_TEST_SUITE_P(Staged, pictures_duringTheRun,
+                         ::testing::Values(whole("Federkiel"), whole("Klangkarten"), whole("Lettertor1"),
+                                           whole("Lettertor2"), whole("Zeichenkunde"), whole("Zeilenturm2"),
+                                           whole("Zeilenturm3")),
+                         [](const auto& info) { return info.param.program.toStdString(); });
 
 }  // namespace

@@ -4,6 +4,7 @@
 // tell what happened.
 #include "filelimit.h"
 #include "hintergrund.h"
+#include "pngedit.h"
 #include "options.h"
 #include "printer.h"
 #include "protokoll.h"
@@ -384,6 +385,36 @@ TEST_F(frame_math_form, EndeOnTheResultsFormEndsTheProgram)
     ASSERT_EQ(starts.size(), 1u);  // the main form's unload ran
     EXPECT_EQ(starts[0].program, root() + "/leitstand_g");
 }
+
+// A picture of the results form that went bad while the program ran is named when the form
+// would show it, and the program ends: no form with an empty picture.
+using frame_math_form_damagedDuringTheRun = MathFrameTable<const char*>;
+
+TEST_P(frame_math_form_damagedDuringTheRun, IsNamedAndEndsTheProgram)
+{
+    const QString name = GetParam();
+    TestProgram* f = start("Q", kProto);
+    for (int i = 1; i <= 9; ++i)
+        play(f, false);
+    const QString path = programDir + "/" + name;
+    WriteFile(path, testkit::GarblePixelData(ReadFile(path), true));
+    bool shown = false;
+    answer([&](vb::Form* p) {
+        shown = true;
+        p->Unload(vb::FormCode, true);
+    });
+    play(f, false);
+    EXPECT_FALSE(shown);
+    modalScript.clear();
+    EXPECT_EQ(messages, QStringList{QStringLiteral("Die Bilddatei %1 ist beschädigt.").arg(name)});
+    EXPECT_TRUE(vb::Ending());
+    EXPECT_FALSE(f->IsLoaded());
+    EXPECT_EQ(f->task, 10);   // no task after the end
+}
+
+INSTANTIATE_TEST_SUITE_P(MathFrame, frame_math_form_damagedDuringTheRun,
+                         ::testing::Values("Ende.png", "ScheibeGruen.png", "ScheibeRot.png"),
+                         [](const auto& info) { return std::string(info.param).substr(0, std::string(info.param).find('.')); });
 
 // A program whose first task waits for "Neues": neither "Neues" nor "Weiter trotz Fehler"
 // judges, counts or writes anything for the task that isn't there yet.

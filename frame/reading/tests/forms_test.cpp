@@ -529,9 +529,11 @@ TEST_F(readingStartup, WithoutATemporaryFileTheDrawWorksInMemory)
     WriteFile(familyFolder + "/options.ini", frame::ReadingOptionBytes({}));
     WriteFile(root() + "/not a folder", {});
     qputenv("TMPDIR", QString(root() + "/not a folder").toLocal8Bit());
-    vb::SetProgramFolder(root() + "/gone");
     vb::SetCommand("Q");
+    // Made where its pictures are; then the program folder, where a temporary file could go
+    // too, is gone.
     auto* f = new ReadingShell;
+    vb::SetProgramFolder(root() + "/gone");
     f->Show();
     ASSERT_TRUE(f->IsLoaded());
     EXPECT_EQ(RG().ZufallDatei, QString());
