@@ -137,8 +137,6 @@ vb::Form* LoadedForm(const QString& name)
 
 QPixmap LauncherPicture(const QString& name)
 {
-    // Checked as well as loaded: a file cut short can still decode to half a picture.
-    vb::CheckNamedPicture(name, frame::ApplicationPath());
     return vb::LoadNamedPicture(name, frame::ApplicationPath());
 }
 

@@ -43,7 +43,7 @@ std::vector<Case> cases()
 {
     std::vector<Case> all{{{}, Damage::None}};
     for (const QString& name : launcherPictures()) {
-        for (Damage d : {Damage::Missing, Damage::Garbage, Damage::CutShort})
+        for (Damage d : {Damage::Missing, Damage::Garbage, Damage::CutShort, Damage::GarbledInside})
             all.push_back({name, d});
     }
     return all;

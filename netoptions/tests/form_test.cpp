@@ -460,7 +460,7 @@ std::string damageName(const ::testing::TestParamInfo<testkit::Damage>& info)
 
 INSTANTIATE_TEST_SUITE_P(Staged, netzpult_picture,
                          ::testing::Values(testkit::Damage::Missing, testkit::Damage::Garbage,
-                                           testkit::Damage::CutShort),
+                                           testkit::Damage::CutShort, testkit::Damage::GarbledInside),
                          damageName);
 
 // ---- the installation's word list -----------------------------------------------------------

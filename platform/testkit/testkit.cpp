@@ -1,5 +1,7 @@
 #include "testkit.h"
 
+#include "pngedit.h"
+
 #include "printer.h"
 #include "timer.h"
 #include "vbfiles.h"
@@ -37,6 +39,11 @@ void DamageFile(const QString& path, Damage damage)
         file.close();
         bytes.truncate(bytes.size() / 2);
         break;
+    case Damage::GarbledInside:
+        if (file.open(QIODevice::ReadOnly))
+            bytes = GarblePixelData(file.readAll(), true);
+        file.close();
+        break;
     }
     if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         file.write(bytes);
@@ -44,7 +51,7 @@ void DamageFile(const QString& path, Damage damage)
 
 const char* DamageName(Damage damage)
 {
-    static const char* const names[] = {"Whole", "Missing", "Garbage", "CutShort"};
+    static const char* const names[] = {"Whole", "Missing", "Garbage", "CutShort", "GarbledInside"};
     return names[int(damage)];
 }
 

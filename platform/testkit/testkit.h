@@ -27,10 +27,11 @@ QT_END_NAMESPACE
 namespace testkit {
 
 // A picture file broken as a bad copy or a bad disk leaves it.
-enum class Damage { None, Missing, Garbage, CutShort };
-// Removes the file, fills it with other bytes or cuts it to half its length.
+enum class Damage { None, Missing, Garbage, CutShort, GarbledInside };
+// Removes the file, fills it with other bytes, cuts it to half its length or garbles a few
+// bytes of a PNG's pixel data with every checksum written anew (only the data shows it).
 void DamageFile(const QString& path, Damage damage);
-// "Whole", "Missing", "Garbage", "CutShort": for the names of test cases.
+// "Whole", "Missing", "Garbage", "CutShort", "GarbledInside": for the names of test cases.
 const char* DamageName(Damage damage);
 inline void PrintTo(Damage damage, std::ostream* os) { *os << DamageName(damage); }
 // What a program says of the picture `name` so broken: "Die Bilddatei X fehlt." or

@@ -41,7 +41,7 @@
 
 namespace {
 
-enum class Damage { None, Missing, Garbage, CutShort, GarbledInside };
+using testkit::Damage;
 
 struct Program {
     QString folder;                       // "Ruvor" or "Lese" in the stage
@@ -315,23 +315,7 @@ protected:
         const QString path = programDir + '/' + c.file;
         if (c.damage != Damage::None)
             ASSERT_TRUE(QFileInfo::exists(path)) << "not staged: " << c.file.toStdString();
-        switch (c.damage) {
-        case Damage::None: break;
-        case Damage::Missing: QFile::remove(path); break;
-        case Damage::Garbage: {
-            QByteArray bytes;
-            for (int i = 0; i < 600; ++i)
-                bytes += char((i * 73 + 41) % 251);
-            WriteFile(path, bytes);
-            break;
-        }
-        case Damage::CutShort: {
-            const QByteArray bytes = ReadFile(path);
-            WriteFile(path, bytes.left(bytes.size() / 2));
-            break;
-        }
-        case Damage::GarbledInside: WriteFile(path, testkit::GarblePixelData(ReadFile(path), true)); break;
-        }
+        testkit::DamageFile(path, c.damage);
         const bool reading = program.folder == QLatin1String("Lese");
         WriteFile(programDir + "/options.ini", stagedtest::PupilOptionFile(reading, c.lowColour ? 1 : 2));
         vb::SetCommand(QStringLiteral("/p=\"%1\" /n=\"Anna\"").arg(pupilRoot));
