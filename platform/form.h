@@ -142,6 +142,8 @@ private:
     void applyFlags();
     void attachOwnerWindow();
     void passActivation();
+    // Back from minimised or maximised to the normal state.
+    void comeBack();
     static Form* frontOf(Form* form);
     bool handleKey(QKeyEvent* e);
 

@@ -654,6 +654,61 @@ TEST_F(PlatformTest, TheFormInFrontOfItsOwnerTakesTheActivation)
     (new Recorder(QStringLiteral("Menu")))->ShowModal();
 }
 
+// A window manager that draws a minimise box on a modal dialog (openbox) iconifies the dialog
+// together with the forms it belongs to. The dialog's loop goes on, nothing stays minimised,
+// and once the dialog ends its owner takes clicks and keys again.
+TEST_F(PlatformTest, AModalFormMinimisedByTheWindowManagerKeepsItsLoopAndItsOwner)
+{
+    for (bool ownerHasMinimiseBox : {true, false}) {
+        SCOPED_TRACE(ownerHasMinimiseBox ? "owner with a minimise box" : "owner without");
+        auto* owner = new Recorder(QStringLiteral("Owner"));
+        owner->SetMinButton(ownerHasMinimiseBox);
+        auto* button = new vb::CommandButton(owner->Client(), "weiter");
+        int clicks = 0;
+        button->Click = [&clicks] { ++clicks; };
+        owner->Show();
+        owner->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(owner));
+
+        QPointer<Recorder> dialog = new Recorder(QStringLiteral("Dialog"));
+        auto* cancel = new vb::CommandButton(dialog->Client(), "Abbrechen");
+        cancel->Click = [&dialog] { dialog->Unload(); };
+        dialog->SetCancelButton(cancel);
+        bool stillModal = false;
+        bool restored = false;
+        AnswerModal([&](vb::Form* shown) {
+            // As the window system reports it: the state changes, and the window is hidden.
+            shown->setWindowState(Qt::WindowMinimized);
+            owner->setWindowState(Qt::WindowMinimized);
+            // The teacher looks for the dialog and cancels it.
+            QTimer::singleShot(100, [&] {
+                stillModal = dialog && vb::Form::ActiveModal() == dialog;
+                restored = dialog && !dialog->isMinimized() && !owner->isMinimized();
+                if (dialog)
+                    TypeKey(dialog, Qt::Key_Escape);
+            });
+        });
+        dialog->ShowModal();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !dialog; }, 2000)) << "the dialog never ended";
+        EXPECT_TRUE(stillModal) << "the minimise ended the dialog's loop";
+        EXPECT_TRUE(restored) << "the dialog or its owner stayed minimised";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !owner->isMinimized(); }, 2000));
+        EXPECT_FALSE(QApplication::activeModalWidget());
+
+        // Delivered as the window system does, to the window: Qt drops input to a window a
+        // modal one blocks.
+        owner->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(owner));
+        QWindow* window = owner->windowHandle();
+        QTest::mouseClick(window, Qt::LeftButton, {}, button->mapTo(owner, button->rect().center()));
+        EXPECT_EQ(clicks, 1) << "the owner takes no clicks";
+        owner->log.clear();
+        QTest::keyClick(window, Qt::Key_F6);
+        EXPECT_EQ(owner->log, QStringList{"down 117 0"}) << "the owner takes no keys";
+        delete owner;
+    }
+}
+
 // ---- the end from outside --------------------------------------------------------------------
 
 // A logout (SIGTERM, SIGHUP) while the program waits before its main loop runs, as a start-up
