@@ -369,10 +369,27 @@ void Form::showEvent(QShowEvent* e)
 {
     QWidget::showEvent(e);
     layoutMenu();
-    // The form itself takes the keys first: left alone, the window system gives the focus to
-    // the first button made, often the exit button, and Return would end the child's work.
-    if (!focusWidget())
-        setFocus(Qt::OtherFocusReason);
+    // Left alone, the window system gives the focus to the first control in the tab order,
+    // often the exit button, and Return would end the child's work: a control the user types
+    // text into takes it (the teacher's first letters land there), else the form itself.
+    if (!focusWidget()) {
+        QWidget* first = firstInTabOrder();
+        if (first && first->testAttribute(Qt::WA_InputMethodEnabled))
+            first->setFocus(Qt::OtherFocusReason);
+        else
+            setFocus(Qt::OtherFocusReason);
+    }
+}
+
+// The control Tab reaches first: shown, enabled and taking the focus by Tab.
+QWidget* Form::firstInTabOrder() const
+{
+    for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
+        if (isAncestorOf(w) && w->isVisibleTo(this) && w->isEnabled() &&
+            (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy())
+            return w;
+    }
+    return nullptr;
 }
 
 void Form::SetDefaultButton(CommandButton* b)

@@ -144,6 +144,7 @@ private:
     void passActivation();
     // Back from minimised or maximised to the normal state.
     void comeBack();
+    QWidget* firstInTabOrder() const;
     static Form* frontOf(Form* form);
     bool handleKey(QKeyEvent* e);
 

@@ -423,6 +423,81 @@ TEST_F(PlatformTest, ReturnAndSpacePressOnlyAButtonTheChildSeesChosen)
     }
 }
 
+// A form that opens with a text box first in its tab order takes the first letters typed
+// there; any other form keeps the keys itself, so no button holds a focus nobody sees.
+TEST_F(PlatformTest, AFormGivesTheFocusToAFirstControlThatTakesTyping)
+{
+    enum Kind { Text, DisabledText, ReadOnlyText, EditableCombo, PlainCombo, List, Button };
+    struct Case {
+        const char* name;
+        std::vector<Kind> controls;   // in tab order
+        int typedInto;                // index of the control that takes the letters, -1 the form
+    };
+    const std::vector<Case> cases = {
+        {"text box first", {Text, Text, Button}, 0},
+        {"buttons only", {Button, Button}, -1},
+        {"a button before the text box", {Button, Text}, -1},
+        {"a disabled text box first", {DisabledText, Text, Button}, 1},
+        {"a disabled text box, then a button", {DisabledText, Button, Text}, -1},
+        {"a read-only name box, then a list", {ReadOnlyText, List, Button}, -1},
+        {"a combo box with an edit first", {EditableCombo, Button}, 0},
+        {"a drop-down list first", {PlainCombo, Text}, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* f = new Recorder;
+        std::vector<QWidget*> controls;
+        for (Kind kind : c.controls) {
+            QWidget* w = nullptr;
+            if (kind == Text || kind == DisabledText || kind == ReadOnlyText) {
+                auto* box = new vb::TextBox(f->Client());
+                box->setEnabled(kind != DisabledText);
+                if (kind == ReadOnlyText) {
+                    box->setReadOnly(true);
+                    box->setFocusPolicy(Qt::NoFocus);
+                }
+                w = box;
+            } else if (kind == EditableCombo || kind == PlainCombo) {
+                auto* combo = new vb::ComboBox(f->Client());
+                combo->setEditable(kind == EditableCombo);
+                combo->addItems({"eins", "zwei"});
+                combo->setCurrentIndex(-1);
+                w = combo;
+            } else if (kind == List) {
+                auto* list = new vb::ListBox(f->Client());
+                list->addItems({"Anna", "Ben"});
+                w = list;
+            } else {
+                w = new vb::CommandButton(f->Client(), "OK");
+            }
+            vb::PlaceTwips(w, 100, 100 + 500 * int(controls.size()), 1500, 400);
+            controls.push_back(w);
+        }
+        auto* ok = new vb::CommandButton(f->Client(), "Weiter");
+        int clicks = 0;
+        ok->Click = [&clicks] { ++clicks; };
+        f->SetDefaultButton(ok);
+        f->Show();
+        f->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+        QWidget* expected = c.typedInto < 0 ? f : controls[c.typedInto];
+        EXPECT_EQ(QApplication::focusWidget(), expected);
+        f->log.clear();
+        TypeKey(f, Qt::Key_M);
+        if (c.typedInto < 0) {
+            EXPECT_EQ(f->log, (QStringList{"down 77 0", "press 109"}));
+        } else {
+            auto* box = qobject_cast<QLineEdit*>(expected);
+            auto* combo = qobject_cast<QComboBox*>(expected);
+            EXPECT_EQ(box ? box->text() : combo->currentText(), "m");
+        }
+        // Return presses the default button wherever the focus is.
+        TypeKey(f, Qt::Key_Return);
+        EXPECT_EQ(clicks, 1);
+        delete f;
+    }
+}
+
 TEST_F(PlatformTest, MenuBarShowsOnlyWithAVisibleMenuAndKeepsTheControlsInPlace)
 {
     auto* f = new Recorder;
