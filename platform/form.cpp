@@ -461,7 +461,7 @@ void Form::ShowModal()
     if (self && self->loaded_ && self->isVisible())
         loop.exec();
     // The form it blocked takes the input again, whatever the window manager did to it.
-    QPointer<Form> blocked = self ? self->modalBelow_ : nullptr;
+    const QPointer<Form> blocked = self ? self->modalBelow_ : nullptr;
     if (self) {
         self->modalLoop_ = nullptr;
         self->modalBelow_ = nullptr;
@@ -471,7 +471,10 @@ void Form::ShowModal()
         if (self->loaded_ && !self->unloading_)
             self->applyFlags();
     }
-    if (blocked && blocked->isMinimized() && !Leaving()) {
+    // It comes back from minimised, and it is activated: the window manager's choice may have
+    // gone to a window that closed meanwhile (a message box closed just before this form),
+    // and then no window takes the keys.
+    if (blocked && blocked->isVisible() && !blocked->unloading_ && !Leaving()) {
         blocked->comeBack();
         blocked->activateWindow();
     }

@@ -784,6 +784,31 @@ TEST_F(PlatformTest, AModalFormMinimisedByTheWindowManagerKeepsItsLoopAndItsOwne
     }
 }
 
+// A box over a modal form, closed just before the form ends: the window system may leave the
+// activation with the box that is gone; the form below takes it, and with it the keys.
+TEST_F(PlatformTest, TheFormBelowAModalFormTakesTheKeysWhenItEnds)
+{
+    auto* owner = new Recorder(QStringLiteral("Owner"));
+    owner->Show();
+    owner->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(owner));
+    AnswerModal([](vb::Form* dialog) {
+        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+        QWidget box;
+        box.show();
+        box.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&box));
+        box.hide();
+        dialog->Unload();
+    });
+    (new Recorder(QStringLiteral("Dialog")))->ShowModal();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return owner->isActiveWindow(); }, 2000))
+        << "active: " << (QApplication::activeWindow() ? "another window" : "none");
+    owner->log.clear();
+    QTest::keyClick(owner->windowHandle(), Qt::Key_F6);
+    EXPECT_EQ(owner->log, QStringList{"down 117 0"});
+}
+
 // ---- the end from outside --------------------------------------------------------------------
 
 // A logout (SIGTERM, SIGHUP) while the program waits before its main loop runs, as a start-up
