@@ -126,11 +126,11 @@ seen() {
   echo "${out:-none}; active $(xprop -root _NET_ACTIVE_WINDOW | sed 's/.*# //')"
 }
 stacking() { xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*#//; s/,/ /g'; }
-# in_front A B: window A is stacked above window B.
+# in_front STACKING A B: in that stacking order, window A is above window B.
 in_front() {
   local a b i=0 pos_a=-1 pos_b=-1
-  a=$(hex "$1"); b=$(hex "$2")
-  for w in $(stacking); do
+  a=$(hex "$2"); b=$(hex "$3")
+  for w in $1; do
     [ "$w" = "$a" ] && pos_a=$i
     [ "$w" = "$b" ] && pos_b=$i
     i=$((i + 1))
@@ -149,8 +149,10 @@ click_background() {
 }
 # front_order WINDOW...: each window in front of the next one, the first one active.
 front_order() {
+  local order
   active "$1" || return 1
-  while [ $# -ge 2 ]; do in_front "$1" "$2" || return 1; shift; done
+  order=$(stacking)
+  while [ $# -ge 2 ]; do in_front "$order" "$1" "$2" || return 1; shift; done
 }
 # expect_front WINDOW...: front_order holds, and still a moment later: a click may pass the
 # activation on more than once before it settles.
@@ -170,9 +172,11 @@ f6() {
   h=$(height)
   xdotool key F6
   if [ "$1" = GROWS ]; then
-    wait_until "$wait_s" eval '[ "$(height)" -gt "$h" ]' || die "F6 did not show the teacher menu; seen: $(seen)"
+    wait_until "$wait_s" eval '[ "$(height)" -gt "$h" ]' ||
+      die "F6 did not show the teacher menu; seen: $(seen)"
   else
-    wait_until "$wait_s" eval '[ "$(height)" -lt "$h" ]' || die "F6 did not hide the teacher menu; seen: $(seen)"
+    wait_until "$wait_s" eval '[ "$(height)" -lt "$h" ]' ||
+      die "F6 did not hide the teacher menu; seen: $(seen)"
   fi
 }
 task_lines() {
@@ -199,7 +203,8 @@ open_print_dialog() {
   dialog=$(window '^Drucken$')
 }
 # minimise WINDOW: the window manager iconifies it, as its minimise box does; returns once the
-# window was seen iconified (it may come back at once).
+# window manager has changed the window's state, which it does only to iconify a shown window
+# (the window may be back before the state is read: a busy machine may print "Normal" twice).
 minimise() {
   local spy="$tmp/spy" spy_pid
   xprop -spy -id "$1" WM_STATE >"$spy" 2>&1 &
@@ -207,7 +212,7 @@ minimise() {
   pids+=("$spy_pid")
   wait_until "$wait_s" grep -q 'window state' "$spy" || die "no window state to watch: $(cat "$spy")"
   xdotool windowminimize "$1"
-  wait_until "$wait_s" grep -q 'window state: Iconic' "$spy" ||
+  wait_until "$wait_s" eval '[ "$(grep -c "window state" "$spy")" -ge 2 ]' ||
     die "the window manager did not minimise \"$(xdotool getwindowname "$1")\"; seen: $(seen)"
   kill "$spy_pid" 2>/dev/null
 }
@@ -267,6 +272,38 @@ end_by() {
   what+=" ($1 ended it in ${elapsed} ms)"
 }
 
+# motif WINDOW: the window's _MOTIF_WM_HINTS as "flags functions decorations".
+motif() {
+  xprop -id "$1" _MOTIF_WM_HINTS | sed -n 's/.*= //p' | tr -d ',' |
+    { read -r f fn d _ && echo "$((f)) $((fn)) $((d))"; }
+}
+# asks_for_buttons WINDOW: the minimise, maximise and close functions the window leaves to the
+# window manager ("min max close"); no functions named leaves it them all.
+asks_for_buttons() {
+  local flags functions decorations names=()
+  read -r flags functions decorations <<<"$(motif "$1")"
+  [ -n "$flags" ] || { echo "min max close"; return; }
+  (( flags & 1 )) || functions=1
+  (( functions & 1 || functions & 8 )) && names+=(min)
+  (( functions & 1 || functions & 16 )) && names+=(max)
+  (( functions & 1 || functions & 32 )) && names+=(close)
+  # Decorations named: a system menu or a box drawn counts as asked for too.
+  if (( flags & 2 )); then
+    (( decorations & 1 || decorations & 16 )) && names+=(menu)
+    (( decorations & 1 || decorations & 32 )) && names+=(min-box)
+    (( decorations & 1 || decorations & 64 )) && names+=(max-box)
+  fi
+  echo "${names[*]}"
+}
+# open_print_list: "Ausgewählte Aufgaben" (its place on the print dialog) opens the list of
+# tasks to print; the list in $list.
+open_print_list() {
+  xdotool mousemove --window "$dialog" 196 192 click 1
+  wait_until "$wait_s" has_window '^Druckliste$' ||
+    die "\"Ausgewählte Aufgaben\" opened no print list; seen: $(seen)"
+  list=$(window '^Druckliste$')
+}
+
 # ---- the black background, clicked ------------------------------------------------------------
 step "background: a click on it leaves the exercise in front and active"
 fresh 2 -1 0 0 0 0 -1 -1
@@ -310,73 +347,11 @@ f6 SHRINKS
 f6 GROWS
 pass
 
-step "SIGHUP in the print dialog"
+step "SIGHUP in the print list over the print dialog"
 open_print_dialog "$main"
+open_print_list
 end_by HUP '3 /n="Anna"'
 has_summary 'Von 2 Aufgaben wurden 0 richtig gelöst.'
-pass
-
-# ---- the print list ---------------------------------------------------------------------------
-# motif WINDOW: the window's _MOTIF_WM_HINTS as "flags functions decorations".
-motif() {
-  xprop -id "$1" _MOTIF_WM_HINTS | sed -n 's/.*= //p' | tr -d ',' |
-    { read -r f fn d _ && echo "$((f)) $((fn)) $((d))"; }
-}
-# asks_for_buttons WINDOW: the minimise, maximise and close functions the window leaves to the
-# window manager ("min max close"); no functions named leaves it them all.
-asks_for_buttons() {
-  local flags functions decorations names=()
-  read -r flags functions decorations <<<"$(motif "$1")"
-  [ -n "$flags" ] || { echo "min max close"; return; }
-  (( flags & 1 )) || functions=1
-  (( functions & 1 || functions & 8 )) && names+=(min)
-  (( functions & 1 || functions & 16 )) && names+=(max)
-  (( functions & 1 || functions & 32 )) && names+=(close)
-  # Decorations named: a system menu or a box drawn counts as asked for too.
-  if (( flags & 2 )); then
-    (( decorations & 1 || decorations & 16 )) && names+=(menu)
-    (( decorations & 1 || decorations & 32 )) && names+=(min-box)
-    (( decorations & 1 || decorations & 64 )) && names+=(max-box)
-  fi
-  echo "${names[*]}"
-}
-
-step "print list: asks for no window buttons, the print dialog for its control box"
-fresh 2 0 0 0 0 0 0 0
-start Q
-await_window 'Rechenzug 20 - Addition'; main=$REPLY
-wait_until "$wait_s" active "$main" || die "the exercise is not active; seen: $(seen)"
-f6 GROWS
-open_print_dialog "$main"
-# "Ausgewählte Aufgaben" (its place on the dialog) opens the list of tasks to print.
-xdotool mousemove --window "$dialog" 196 192 click 1
-wait_until "$wait_s" has_window '^Druckliste$' || die "\"Ausgewählte Aufgaben\" opened no print list"
-list=$(window '^Druckliste$')
-got=$(asks_for_buttons "$list")
-[ -z "$got" ] || die "the print list asks for window buttons: $got ($(motif "$list"))"
-got=$(asks_for_buttons "$dialog")
-[ "$got" = "close menu" ] || die "the print dialog asks for [$got], expected its control box alone (close menu)"
-pass
-
-step "print list: minimised by the window manager, it comes back, modal, in front of the dialog"
-minimise "$list"
-back_in_front "$list" "$dialog" "$main"
-pass
-
-step "print list: OK with nothing chosen, its box, Escape on the dialog, and F6 reaches the exercise"
-xdotool key Return
-wait_until "$wait_s" has_window '^Der KQ Rechenzug 20$' || die "no box for a list with nothing chosen; seen: $(seen)"
-xdotool key Return
-gone '^Druckliste$'
-expect_front "$dialog" "$main"
-xdotool key Escape
-gone '^Drucken$'
-expect_front "$main"
-f6 SHRINKS
-pass
-
-step "SIGTERM after the print list"
-end_by TERM '3'
 pass
 
 # ---- the results form -------------------------------------------------------------------------
@@ -443,7 +418,7 @@ end_by TERM ''
 release_protocol
 pass
 
-# ---- keys a child presses, and the print dialog minimised --------------------------------------
+# ---- keys a child presses; the print dialog and the print list minimised -----------------------
 # keys_handled: F6 shows the teacher menu and hides it again: once the window has grown and
 # shrunk, the program has handled every key sent before.
 keys_handled() { f6 GROWS; f6 SHRINKS; }
@@ -493,6 +468,35 @@ pass
 
 step "Rechenzug20: Return and space after a typed answer end nothing and count nothing"
 press_keys Return space
+pass
+
+step "print list: asks for no window buttons, the print dialog for its control box"
+f6 GROWS
+open_print_dialog "$main"
+open_print_list
+got=$(asks_for_buttons "$list")
+[ -z "$got" ] || die "the print list asks for window buttons: $got ($(motif "$list"))"
+got=$(asks_for_buttons "$dialog")
+[ "$got" = "close menu" ] ||
+  die "the print dialog asks for [$got], expected its control box alone (close menu)"
+pass
+
+step "print list: minimised by the window manager, it comes back, modal, in front of the dialog"
+minimise "$list"
+back_in_front "$list" "$dialog" "$main"
+pass
+
+step "print list: OK with nothing chosen, its box, Escape on the dialog, and F6 reaches the exercise"
+xdotool key Return
+wait_until "$wait_s" has_window '^Der KQ Rechenzug 20$' ||
+  die "no box for a list with nothing chosen; seen: $(seen)"
+xdotool key Return
+gone '^Druckliste$'
+expect_front "$dialog" "$main"
+xdotool key Escape
+gone '^Drucken$'
+expect_front "$main"
+f6 SHRINKS
 pass
 
 step "Rechenzug20: a next task answered, then \"Ende\" ends the program with the protocol's summary"
