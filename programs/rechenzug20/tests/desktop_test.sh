@@ -25,13 +25,14 @@ xvfb=""
 start_s=30   # a program's first window
 wait_s=15    # anything else
 cleanup() {
-  for p in "${pids[@]}"; do kill -KILL "$p" 2>/dev/null; done
+  exec 2>/dev/null   # no job notices for the processes ended here
+  for p in "${pids[@]}"; do kill -KILL "$p"; done
   # The X server ends on SIGTERM and takes its lock and socket files with it.
+  # (No sleeper in the background: it would hold the output open, and the caller waits for it.)
   if [ -n "$xvfb" ]; then
     kill -TERM "$xvfb" 2>/dev/null
-    ( sleep 5; kill -KILL "$xvfb" 2>/dev/null ) &
+    wait_until 5 eval '! running "$xvfb"' || kill -KILL "$xvfb" 2>/dev/null
     wait "$xvfb" 2>/dev/null
-    kill "$!" 2>/dev/null
   fi
   wait 2>/dev/null
   rm -rf "$tmp"
