@@ -371,7 +371,8 @@ void Form::showEvent(QShowEvent* e)
     layoutMenu();
     // Left alone, the window system gives the focus to the first control in the tab order,
     // often the exit button, and Return would end the child's work: a control the user types
-    // text into takes it (the teacher's first letters land there), else the form itself.
+    // text into (Qt turns input methods on for those) takes it, so the teacher's first letters
+    // land there; else the form itself.
     if (!focusWidget()) {
         QWidget* first = firstInTabOrder();
         if (first && first->testAttribute(Qt::WA_InputMethodEnabled))
