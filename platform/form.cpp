@@ -201,9 +201,10 @@ void Form::applyFlags()
     attachOwnerWindow();
 }
 
-// Some window managers draw the boxes anyway (openbox always does, and minimises a modal list
-// with the forms behind it, out of reach): a form comes straight back from a state it has no
-// box for.
+// Some window managers draw the boxes anyway (openbox always does, and iconifies a modal dialog
+// together with the forms it belongs to): a form comes straight back from a state it has no box
+// for, and while a modal form runs nothing stays minimised, as the forms behind a modal one
+// take no input at all.
 void Form::changeEvent(QEvent* e)
 {
     QWidget::changeEvent(e);
@@ -211,11 +212,20 @@ void Form::changeEvent(QEvent* e)
         return;
     const Qt::WindowStates state = windowState();
     const bool minimiseBox = windowFlags().testFlag(Qt::WindowMinimizeButtonHint);
-    if ((state & Qt::WindowMaximized) || ((state & Qt::WindowMinimized) && !minimiseBox)) {
-        QTimer::singleShot(0, this, [this] {
-            if (isVisible() && !unloading_)
-                setWindowState(Qt::WindowNoState);
-        });
+    if ((state & Qt::WindowMaximized) ||
+        ((state & Qt::WindowMinimized) && (!minimiseBox || ActiveModal())))
+        QTimer::singleShot(0, this, [this] { comeBack(); });
+}
+
+void Form::comeBack()
+{
+    if (!isVisible() || unloading_ || !(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized)))
+        return;
+    setWindowState(Qt::WindowNoState);
+    // The modal form stays in front of the forms that come back with it.
+    if (Form* modal = ActiveModal(); modal && modal->isVisible()) {
+        modal->raise();
+        modal->activateWindow();
     }
 }
 
@@ -359,10 +369,28 @@ void Form::showEvent(QShowEvent* e)
 {
     QWidget::showEvent(e);
     layoutMenu();
-    // The form itself takes the keys first: left alone, the window system gives the focus to
-    // the first button made, often the exit button, and Return would end the child's work.
-    if (!focusWidget())
-        setFocus(Qt::OtherFocusReason);
+    // Left alone, the window system gives the focus to the first control in the tab order,
+    // often the exit button, and Return would end the child's work: a control the user types
+    // text into (Qt turns input methods on for those) takes it, so the teacher's first letters
+    // land there; else the form itself.
+    if (!focusWidget()) {
+        QWidget* first = firstInTabOrder();
+        if (first && first->testAttribute(Qt::WA_InputMethodEnabled))
+            first->setFocus(Qt::OtherFocusReason);
+        else
+            setFocus(Qt::OtherFocusReason);
+    }
+}
+
+// The control Tab reaches first: shown, enabled and taking the focus by Tab.
+QWidget* Form::firstInTabOrder() const
+{
+    for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
+        if (isAncestorOf(w) && w->isVisibleTo(this) && w->isEnabled() &&
+            (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy())
+            return w;
+    }
+    return nullptr;
 }
 
 void Form::SetDefaultButton(CommandButton* b)
@@ -433,6 +461,8 @@ void Form::ShowModal()
     }
     if (self && self->loaded_ && self->isVisible())
         loop.exec();
+    // The form it blocked takes the input again, whatever the window manager did to it.
+    const QPointer<Form> blocked = self ? self->modalBelow_ : nullptr;
     if (self) {
         self->modalLoop_ = nullptr;
         self->modalBelow_ = nullptr;
@@ -441,6 +471,13 @@ void Form::ShowModal()
         stack.erase(std::remove(stack.begin(), stack.end(), self.data()), stack.end());
         if (self->loaded_ && !self->unloading_)
             self->applyFlags();
+    }
+    // It comes back from minimised, and it is activated: the window manager's choice may have
+    // gone to a window that closed meanwhile (a message box closed just before this form),
+    // and then no window takes the keys.
+    if (blocked && blocked->isVisible() && !blocked->unloading_ && !Leaving()) {
+        blocked->comeBack();
+        blocked->activateWindow();
     }
 }
 
@@ -452,7 +489,10 @@ void Form::Hide()
 void Form::hideEvent(QHideEvent* e)
 {
     QWidget::hideEvent(e);
-    if (modalLoop_ && !reshowing_)
+    // A hide from the window system is a minimise: the form is still shown to the program, and
+    // its loop must go on (ended, it would leave the form shown but no longer modal, and Qt's
+    // blocking of the forms behind it in place for good).
+    if (modalLoop_ && !reshowing_ && !e->spontaneous())
         modalLoop_->quit();
 }
 

@@ -142,6 +142,9 @@ private:
     void applyFlags();
     void attachOwnerWindow();
     void passActivation();
+    // Back from minimised or maximised to the normal state.
+    void comeBack();
+    QWidget* firstInTabOrder() const;
     static Form* frontOf(Form* form);
     bool handleKey(QKeyEvent* e);
 

@@ -626,6 +626,26 @@ TEST_F(netzpult_wordlist, TwoEditsAppendBehindTheLastWordAndTheOptionFilesStayHe
     EXPECT_TRUE(vb::Ending());
 }
 
+// The editor opens with its first box taking the keys, for a new list and for more words.
+TEST_F(netzpult_wordlist, TheAdministratorsFirstLettersLandInTheEditorsFirstBox)
+{
+    Netzpult* d = open();
+    ASSERT_NE(d, nullptr);
+    answers = {vb::vbYes};
+    for (vb::CommandButton* command : {d->Command6, d->Command7}) {
+        SCOPED_TRACE(command->text().toStdString());
+        AnswerModal([](vb::Form* f) {
+            ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+            TypeText(f, "O\tm\ta\t.");
+            TypeKey(f, Qt::Key_Return);
+            TypeKey(f, Qt::Key_Escape);
+        });
+        ClickOn(command);
+    }
+    EXPECT_EQ(listBytes(), records({{"O", "m", "a", "."}, {"O", "m", "a", "."}}));
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
+}
+
 TEST_F(netzpult_wordlist, AListAnotherProgramHoldsIsReportedAndNetzpultStaysOpen)
 {
     const QByteArray own = listBytes();

@@ -186,12 +186,27 @@ void GuiTest::PressKey(QWidget* target, Qt::Key key, Qt::KeyboardModifiers mods)
     QTest::keyClick(target, key, mods);
 }
 
-void GuiTest::TypeKey(QWidget* window, Qt::Key key)
+namespace {
+
+QWidget* keyTarget(QWidget* window)
 {
     QWidget* target = QApplication::focusWidget();
     if (!target || target->window() != window->window())
         target = window->focusWidget();
-    QTest::keyClick(target ? target : window, key);
+    return target ? target : window;
+}
+
+}  // namespace
+
+void GuiTest::TypeKey(QWidget* window, Qt::Key key)
+{
+    QTest::keyClick(keyTarget(window), key);
+}
+
+void GuiTest::TypeText(QWidget* window, const QString& text)
+{
+    for (QChar c : text)
+        QTest::keyClick(keyTarget(window), c.toLatin1());
 }
 
 void GuiTest::ClickOn(QWidget* target)

@@ -81,6 +81,8 @@ protected:
     // A key typed while `window` is in front, where the desktop delivers it: to the control
     // that holds the keyboard focus, else to the window itself.
     static void TypeKey(QWidget* window, Qt::Key key);
+    // Text typed in the same way, key by key ("\t" is Tab, which moves the focus on).
+    static void TypeText(QWidget* window, const QString& text);
     // A left click on a widget, as the user would.
     static void ClickOn(QWidget* target);
     // A child's input written as steps between blanks: "bN" clicks button(N), "kX" presses the

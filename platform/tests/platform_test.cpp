@@ -426,6 +426,81 @@ TEST_F(PlatformTest, ReturnAndSpacePressOnlyAButtonTheChildSeesChosen)
     }
 }
 
+// A form that opens with a text box first in its tab order takes the first letters typed
+// there; any other form keeps the keys itself, so no button holds a focus nobody sees.
+TEST_F(PlatformTest, AFormGivesTheFocusToAFirstControlThatTakesTyping)
+{
+    enum Kind { Text, DisabledText, ReadOnlyText, EditableCombo, PlainCombo, List, Button };
+    struct Case {
+        const char* name;
+        std::vector<Kind> controls;   // in tab order
+        int typedInto;                // index of the control that takes the letters, -1 the form
+    };
+    const std::vector<Case> cases = {
+        {"text box first", {Text, Text, Button}, 0},
+        {"buttons only", {Button, Button}, -1},
+        {"a button before the text box", {Button, Text}, -1},
+        {"a disabled text box first", {DisabledText, Text, Button}, 1},
+        {"a disabled text box, then a button", {DisabledText, Button, Text}, -1},
+        {"a read-only name box, then a list", {ReadOnlyText, List, Button}, -1},
+        {"a combo box with an edit first", {EditableCombo, Button}, 0},
+        {"a drop-down list first", {PlainCombo, Text}, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* f = new Recorder;
+        std::vector<QWidget*> controls;
+        for (Kind kind : c.controls) {
+            QWidget* w = nullptr;
+            if (kind == Text || kind == DisabledText || kind == ReadOnlyText) {
+                auto* box = new vb::TextBox(f->Client());
+                box->setEnabled(kind != DisabledText);
+                if (kind == ReadOnlyText) {
+                    box->setReadOnly(true);
+                    box->setFocusPolicy(Qt::NoFocus);
+                }
+                w = box;
+            } else if (kind == EditableCombo || kind == PlainCombo) {
+                auto* combo = new vb::ComboBox(f->Client());
+                combo->setEditable(kind == EditableCombo);
+                combo->addItems({"eins", "zwei"});
+                combo->setCurrentIndex(-1);
+                w = combo;
+            } else if (kind == List) {
+                auto* list = new vb::ListBox(f->Client());
+                list->addItems({"Anna", "Ben"});
+                w = list;
+            } else {
+                w = new vb::CommandButton(f->Client(), "OK");
+            }
+            vb::PlaceTwips(w, 100, 100 + 500 * int(controls.size()), 1500, 400);
+            controls.push_back(w);
+        }
+        auto* ok = new vb::CommandButton(f->Client(), "Weiter");
+        int clicks = 0;
+        ok->Click = [&clicks] { ++clicks; };
+        f->SetDefaultButton(ok);
+        f->Show();
+        f->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+        QWidget* expected = c.typedInto < 0 ? f : controls[c.typedInto];
+        EXPECT_EQ(QApplication::focusWidget(), expected);
+        f->log.clear();
+        TypeKey(f, Qt::Key_M);
+        if (c.typedInto < 0) {
+            EXPECT_EQ(f->log, (QStringList{"down 77 0", "press 109"}));
+        } else {
+            auto* box = qobject_cast<QLineEdit*>(expected);
+            auto* combo = qobject_cast<QComboBox*>(expected);
+            EXPECT_EQ(box ? box->text() : combo->currentText(), "m");
+        }
+        // Return presses the default button wherever the focus is.
+        TypeKey(f, Qt::Key_Return);
+        EXPECT_EQ(clicks, 1);
+        delete f;
+    }
+}
+
 TEST_F(PlatformTest, MenuBarShowsOnlyWithAVisibleMenuAndKeepsTheControlsInPlace)
 {
     auto* f = new Recorder;
@@ -741,6 +816,86 @@ TEST_F(PlatformTest, TheFormInFrontOfItsOwnerTakesTheActivation)
         dialog->Unload();
     });
     (new Recorder(QStringLiteral("Menu")))->ShowModal();
+}
+
+// A window manager that draws a minimise box on a modal dialog (openbox) iconifies the dialog
+// together with the forms it belongs to. The dialog's loop goes on, nothing stays minimised,
+// and once the dialog ends its owner takes clicks and keys again.
+TEST_F(PlatformTest, AModalFormMinimisedByTheWindowManagerKeepsItsLoopAndItsOwner)
+{
+    for (bool ownerHasMinimiseBox : {true, false}) {
+        SCOPED_TRACE(ownerHasMinimiseBox ? "owner with a minimise box" : "owner without");
+        auto* owner = new Recorder(QStringLiteral("Owner"));
+        owner->SetMinButton(ownerHasMinimiseBox);
+        auto* button = new vb::CommandButton(owner->Client(), "weiter");
+        int clicks = 0;
+        button->Click = [&clicks] { ++clicks; };
+        owner->Show();
+        owner->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(owner));
+
+        QPointer<Recorder> dialog = new Recorder(QStringLiteral("Dialog"));
+        auto* cancel = new vb::CommandButton(dialog->Client(), "Abbrechen");
+        cancel->Click = [&dialog] { dialog->Unload(); };
+        dialog->SetCancelButton(cancel);
+        bool stillModal = false;
+        bool restored = false;
+        AnswerModal([&](vb::Form* shown) {
+            // As the window system reports it: the state changes, and the window is hidden.
+            shown->setWindowState(Qt::WindowMinimized);
+            owner->setWindowState(Qt::WindowMinimized);
+            // The teacher looks for the dialog and cancels it.
+            QTimer::singleShot(100, [&] {
+                stillModal = dialog && vb::Form::ActiveModal() == dialog;
+                restored = dialog && !dialog->isMinimized() && !owner->isMinimized();
+                if (dialog)
+                    TypeKey(dialog, Qt::Key_Escape);
+            });
+        });
+        dialog->ShowModal();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !dialog; }, 2000)) << "the dialog never ended";
+        EXPECT_TRUE(stillModal) << "the minimise ended the dialog's loop";
+        EXPECT_TRUE(restored) << "the dialog or its owner stayed minimised";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !owner->isMinimized(); }, 2000));
+        EXPECT_FALSE(QApplication::activeModalWidget());
+
+        // Delivered as the window system does, to the window: Qt drops input to a window a
+        // modal one blocks.
+        owner->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(owner));
+        QWindow* window = owner->windowHandle();
+        QTest::mouseClick(window, Qt::LeftButton, {}, button->mapTo(owner, button->rect().center()));
+        EXPECT_EQ(clicks, 1) << "the owner takes no clicks";
+        owner->log.clear();
+        QTest::keyClick(window, Qt::Key_F6);
+        EXPECT_EQ(owner->log, QStringList{"down 117 0"}) << "the owner takes no keys";
+        delete owner;
+    }
+}
+
+// A box over a modal form, closed just before the form ends: the window system may leave the
+// activation with the box that is gone; the form below takes it, and with it the keys.
+TEST_F(PlatformTest, TheFormBelowAModalFormTakesTheKeysWhenItEnds)
+{
+    auto* owner = new Recorder(QStringLiteral("Owner"));
+    owner->Show();
+    owner->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(owner));
+    AnswerModal([](vb::Form* dialog) {
+        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+        QWidget box;
+        box.show();
+        box.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&box));
+        box.hide();
+        dialog->Unload();
+    });
+    (new Recorder(QStringLiteral("Dialog")))->ShowModal();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return owner->isActiveWindow(); }, 2000))
+        << "active: " << (QApplication::activeWindow() ? "another window" : "none");
+    owner->log.clear();
+    QTest::keyClick(owner->windowHandle(), Qt::Key_F6);
+    EXPECT_EQ(owner->log, QStringList{"down 117 0"});
 }
 
 // ---- the end from outside --------------------------------------------------------------------

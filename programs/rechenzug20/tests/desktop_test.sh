@@ -4,32 +4,52 @@
 #  - With the black background on, a click on the background, also while the print dialog is
 #    open and after it closed, leaves the exercise (and the dialog) in front of it.
 #  - The print list, which has no control box, asks the window manager for no window buttons.
+#  - The print dialog and the print list, minimised by the window manager (openbox offers a
+#    minimise box on every dialog and takes the dialog's owners with it), come back in front
+#    and modal; once they end, the exercise is back and takes keys and clicks, here and in a
+#    reading program (Lettertor1).
 #  - SIGTERM and SIGHUP end the program within a second inside a start-up box and inside a
 #    modal dialog; the pupil's protocol gets its summary, and the launcher is started at most
 #    once, where the unload's rule says so (started by a launcher, no supervised block).
 #  - Return and space, pressed by a child at start and after a typed answer, end nothing and
-#    count nothing, here and in a reading program (Lettertor1).
+#    count nothing, here and in Lettertor1.
+# Each step is named: "ok: STEP (time)" when it passes, "FAIL [STEP]: what was seen" when not.
+# Every wait ends as soon as what it waits for is there; its limit only bounds a failure, and
+# is wide, as a loaded machine takes seconds where a quiet one takes tenths.
 # Usage: desktop_test.sh STAGE LOCKHOLDER
 set -u
 stage="$1"; lockholder="$2"
 tmp="$(mktemp -d)"
 pids=()
 xvfb=""
+start_s=30   # a program's first window
+wait_s=15    # anything else
 cleanup() {
-  for p in "${pids[@]}"; do kill -KILL "$p" 2>/dev/null; done
+  exec 2>/dev/null   # no job notices for the processes ended here
+  for p in "${pids[@]}"; do kill -KILL "$p"; done
   # The X server ends on SIGTERM and takes its lock and socket files with it.
+  # (No sleeper in the background: it would hold the output open, and the caller waits for it.)
   if [ -n "$xvfb" ]; then
     kill -TERM "$xvfb" 2>/dev/null
-    ( sleep 5; kill -KILL "$xvfb" 2>/dev/null ) &
+    wait_until 5 eval '! running "$xvfb"' || kill -KILL "$xvfb" 2>/dev/null
     wait "$xvfb" 2>/dev/null
-    kill "$!" 2>/dev/null
   fi
   wait 2>/dev/null
   rm -rf "$tmp"
 }
 trap cleanup EXIT
-die() { echo "FAIL: $*"; [ -f "$tmp/out" ] && sed 's/^/  program: /' "$tmp/out" | grep -v XDG_RUNTIME; exit 1; }
 source "$(dirname "${BASH_SOURCE[0]}")/../../../platform/testkit/waits.sh"
+what="set-up"
+step_ms=$(now_ms)
+test_ms=$step_ms
+# step NAME: the checks that follow belong to this step.
+step() { what="$1"; step_ms=$(now_ms); }
+pass() { echo "ok: $what ($(( $(now_ms) - step_ms )) ms)"; }
+die() {
+  echo "FAIL [$what]: $*"
+  [ -f "$tmp/out" ] && sed 's/^/  program: /' "$tmp/out" | grep -v XDG_RUNTIME
+  exit 1
+}
 for tool in Xvfb openbox xdotool xprop; do
   command -v "$tool" >/dev/null || die "$tool is missing (scripts/setup.sh installs it)"
 done
@@ -39,23 +59,33 @@ exec {displayfd}>"$tmp/display"
 Xvfb -displayfd "$displayfd" -screen 0 1024x768x24 -nolisten tcp >"$tmp/xvfb.log" 2>&1 &
 xvfb=$!
 exec {displayfd}>&-
-wait_until 10 test -s "$tmp/display" || die "Xvfb did not start: $(cat "$tmp/xvfb.log")"
+wait_until "$wait_s" test -s "$tmp/display" || die "Xvfb did not start: $(cat "$tmp/xvfb.log")"
 export DISPLAY=":$(head -n1 "$tmp/display")"
 # The window manager with its packaged settings: click to focus, a click raises.
 XDG_CONFIG_HOME="$tmp/config" openbox --sm-disable >"$tmp/openbox.log" 2>&1 &
 pids+=($!)
 wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-wait_until 10 wm_ready || die "openbox did not start: $(cat "$tmp/openbox.log")"
+wait_until "$wait_s" wm_ready || die "openbox did not start: $(cat "$tmp/openbox.log")"
 
 # ---- a copy of the stage with a recording launcher --------------------------------------------
+# copy_folder FOLDER PROGRAM...: the stage's folder with its files and only these programs.
+copy_folder() {
+  local from="$stage/$1" to="$tmp/stage/$1" p
+  shift
+  mkdir -p "$to"
+  find "$from" -maxdepth 1 -type f ! -perm -u+x -exec cp -p -t "$to" {} +
+  for p in "$@"; do cp -p "$from/$p" "$to/"; done
+}
 mkdir -p "$tmp/stage" "$tmp/pupils" "$tmp/tmp"
-cp -r "$stage/Ruvor" "$stage/Lese" "$tmp/stage/"
+copy_folder Ruvor Rechenzug20
+copy_folder Lese Lettertor1
 printf '#!/bin/sh\nprintf "%%s\\n" "$*" >>"%s"\n' "$tmp/starts" >"$tmp/stage/leitstand_g"
 chmod +x "$tmp/stage/leitstand_g"
 exe="$tmp/stage/Ruvor/Rechenzug20"
 family="$tmp/data/KQ Software/Komplettbox/Zahlgarten"
 protocol="$tmp/pupils/Protokoll_2/Anna.txt"
 pupil=("/p=\"$tmp/pupils\"" '/n="Anna"')
+pass
 
 # fresh [OptFarbtiefe OptHGrund OptHGrund2 OptTVis OptVollbild OptProto OptFehlerWeiter
 #        OptProtSave]: a new data folder with this option file (none without values), no
@@ -65,26 +95,43 @@ fresh() {
   mkdir -p "$family"
   [ $# -eq 0 ] || printf '%s\r\n' "$@" >"$family/options.ini"
 }
-# start ARG...: Rechenzug20 in the background; its pid in $pid, its exit code later in rc.
+# start ARG...: the program $exe in the background; its pid in $pid, its exit code later in rc.
 start() {
   rm -f "$tmp/pid" "$tmp/rc"
   ( env XDG_DATA_HOME="$tmp/data" TMPDIR="$tmp/tmp" QT_QPA_PLATFORM=xcb "$exe" "$@" >"$tmp/out" 2>&1 &
     echo $! >"$tmp/pid"; wait $!; echo $? >"$tmp/rc" ) &
   pids+=($!)
-  wait_until 10 test -s "$tmp/pid" || die "not started"
+  wait_until "$wait_s" test -s "$tmp/pid" || die "not started"
   pid=$(cat "$tmp/pid")
   pids+=("$pid")
 }
 # window NAME-PATTERN: the first visible window of the program whose title matches.
 window() { xdotool search --all --onlyvisible --pid "$pid" --name "$1" 2>/dev/null | head -n1; }
 has_window() { [ -n "$(window "$1")" ]; }
+# await_window NAME-PATTERN: the window shows within the start limit; its id in $REPLY.
+await_window() {
+  wait_until "$start_s" has_window "$1" || die "no window \"$1\"; seen: $(seen)"
+  REPLY=$(window "$1")
+}
 hex() { printf '0x%x' "$1"; }
+wm_state() { xprop -id "$1" WM_STATE 2>/dev/null | sed -n 's/.*window state: //p'; }
+# seen: the program's windows as the window manager has them, for a failure's message.
+seen() {
+  local w out=""
+  for w in $(xdotool search --all --pid "$pid" --name . 2>/dev/null); do
+    [ -n "$(wm_state "$w")" ] || continue
+    out+="\"$(xdotool getwindowname "$w")\" $(wm_state "$w")"
+    xprop -id "$w" _NET_WM_STATE 2>/dev/null | grep -q MODAL && out+=" modal"
+    out+="; "
+  done
+  echo "${out:-none}; active $(xprop -root _NET_ACTIVE_WINDOW | sed 's/.*# //')"
+}
 stacking() { xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*#//; s/,/ /g'; }
-# in_front A B: window A is stacked above window B.
+# in_front STACKING A B: in that stacking order, window A is above window B.
 in_front() {
   local a b i=0 pos_a=-1 pos_b=-1
-  a=$(hex "$1"); b=$(hex "$2")
-  for w in $(stacking); do
+  a=$(hex "$2"); b=$(hex "$3")
+  for w in $1; do
     [ "$w" = "$a" ] && pos_a=$i
     [ "$w" = "$b" ] && pos_b=$i
     i=$((i + 1))
@@ -98,24 +145,40 @@ click_background() {
   local before
   before=$(user_time "$bg")
   xdotool mousemove 4 4 click 1
-  wait_until 5 eval '[ "$(user_time "$bg")" != "$before" ]' || die "the click never reached the background"
+  wait_until "$wait_s" eval '[ "$(user_time "$bg")" != "$before" ]' ||
+    die "the click never reached the background"
 }
 # front_order WINDOW...: each window in front of the next one, the first one active.
 front_order() {
+  local order
   active "$1" || return 1
-  while [ $# -ge 2 ]; do in_front "$1" "$2" || return 1; shift; done
+  order=$(stacking)
+  while [ $# -ge 2 ]; do in_front "$order" "$1" "$2" || return 1; shift; done
 }
 # expect_front WINDOW...: front_order holds, and still a moment later: a click may pass the
 # activation on more than once before it settles.
 expect_front() {
-  local end=$(( $(now_ms) + 3000 ))
+  local end=$(( $(now_ms) + wait_s * 1000 ))
   until front_order "$@" && sleep 0.3 && front_order "$@"; do
-    if [ "$(now_ms)" -ge "$end" ]; then
-      xprop -root _NET_ACTIVE_WINDOW _NET_CLIENT_LIST_STACKING
-      die "$what: not in front in this order: $*"
-    fi
+    [ "$(now_ms)" -lt "$end" ] ||
+      die "not in front in this order: $*; stacking $(stacking); seen: $(seen)"
     sleep 0.05
   done
+}
+# height [WINDOW]: the height of the window (the main form's).
+height() { xdotool getwindowgeometry "${1:-$main}" | sed -n 's/.*Geometry: [0-9]*x//p'; }
+# f6 GROWS|SHRINKS: F6 shows or hides the teacher menu, and the main form grows or shrinks.
+f6() {
+  local h
+  h=$(height)
+  xdotool key F6
+  if [ "$1" = GROWS ]; then
+    wait_until "$wait_s" eval '[ "$(height)" -gt "$h" ]' ||
+      die "F6 did not show the teacher menu; seen: $(seen)"
+  else
+    wait_until "$wait_s" eval '[ "$(height)" -lt "$h" ]' ||
+      die "F6 did not hide the teacher menu; seen: $(seen)"
+  fi
 }
 task_lines() {
   local n
@@ -127,21 +190,73 @@ next_task() {
   local main="$1" n="$2" menu="$3"
   # The button at 7800,5280 twips, 1575 x 855, below the menu bar when it shows.
   xdotool mousemove --window "$main" 572 $((380 + menu)) click 1
-  wait_until 5 eval '[ "$(task_lines)" -eq "$n" ]' || die "$what: task $n not counted"
+  wait_until "$wait_s" eval '[ "$(task_lines)" -eq "$n" ]' || die "task $n not counted"
 }
-# open_print_dialog MAIN: teacher menu "Lehrermenü", item "Drucken".
+# open_print_dialog MAIN: teacher menu "Lehrermenü", item "Drucken"; the dialog in $dialog.
 windows() { xdotool search --all --onlyvisible --pid "$pid" 2>/dev/null | wc -l; }
 open_print_dialog() {
   local before
   before=$(windows)
   xdotool mousemove --window "$1" 25 8 click 1
-  wait_until 5 eval '[ "$(windows)" -gt "$before" ]' || die "$what: the teacher menu did not open"
+  wait_until "$wait_s" eval '[ "$(windows)" -gt "$before" ]' || die "the teacher menu did not open"
   xdotool key Down Down Return
-  wait_until 5 has_window '^Drucken$' || die "$what: no print dialog"
+  wait_until "$wait_s" has_window '^Drucken$' || die "no print dialog; seen: $(seen)"
+  dialog=$(window '^Drucken$')
+}
+# minimise WINDOW: the window manager iconifies it, as its minimise box does; returns once the
+# window manager has changed the window's state, which it does only to iconify a shown window
+# (the window may be back before the state is read: a busy machine may print "Normal" twice).
+minimise() {
+  local spy="$tmp/spy" spy_pid
+  xprop -spy -id "$1" WM_STATE >"$spy" 2>&1 &
+  spy_pid=$!
+  pids+=("$spy_pid")
+  wait_until "$wait_s" grep -q 'window state' "$spy" || die "no window state to watch: $(cat "$spy")"
+  xdotool windowminimize "$1"
+  wait_until "$wait_s" eval '[ "$(grep -c "window state" "$spy")" -ge 2 ]' ||
+    die "the window manager did not minimise \"$(xdotool getwindowname "$1")\"; seen: $(seen)"
+  kill "$spy_pid" 2>/dev/null
+}
+# back_in_front WINDOW...: none of them stays minimised, the first one is modal and the
+# windows are in front of each other in this order.
+all_normal() { local w; for w; do [ "$(wm_state "$w")" = Normal ] || return 1; done; }
+back_in_front() {
+  wait_until "$wait_s" all_normal "$@" || die "a window stays minimised; seen: $(seen)"
+  xprop -id "$1" _NET_WM_STATE | grep -q _NET_WM_STATE_MODAL ||
+    die "\"$(xdotool getwindowname "$1")\" is no longer modal; seen: $(seen)"
+  expect_front "$@"
+}
+# gone PATTERN: the window of that title has closed.
+gone() {
+  local title="$1"
+  wait_until "$wait_s" eval '! has_window "$title"' || die "\"$title\" did not close; seen: $(seen)"
+}
+# digit_judged KEY: a typed digit is judged, the protocol holds one task more.
+digit_judged() {
+  local n
+  n=$(task_lines)
+  xdotool key "$1"
+  wait_until "$wait_s" eval '[ "$(task_lines)" -eq $((n + 1)) ]' ||
+    die "the typed $1 was not judged (protocol: $n tasks); seen: $(seen)"
+}
+has_summary() {
+  grep -q "$1" <(iconv -f WINDOWS-1252 -t UTF-8 "$protocol") ||
+    die "no summary \"$1\" in the protocol: $(iconv -f WINDOWS-1252 -t UTF-8 "$protocol" | tail -n3)"
 }
 launcher_running() { grep -qs "$tmp/stage/leitstand_g" /proc/[0-9]*/cmdline; }
-# end_by SIGNAL STARTS: the program ends within a second with code 0 and has started the
-# launcher with the lines of STARTS (one a line; "" for none).
+# ended_cleanly STARTS: the program has ended with code 0 and has started the launcher with
+# the lines of STARTS (one a line; "" for none).
+ended_cleanly() {
+  wait_until "$wait_s" eval '! running "$pid"' || die "still running; seen: $(seen)"
+  wait_until "$wait_s" test -s "$tmp/rc" || die "no exit code"
+  [ "$(cat "$tmp/rc")" = 0 ] || die "exit code $(cat "$tmp/rc")"
+  # Every launcher started has been started before the end: once they are gone, their lines are in.
+  wait_until "$wait_s" eval '! launcher_running' || die "a launcher is still running"
+  local got=""
+  [ -f "$tmp/starts" ] && got=$(cat "$tmp/starts")
+  [ "$got" = "$1" ] || die "launcher started with [$got], expected [$1]"
+}
+# end_by SIGNAL STARTS: the program ends within a second, cleanly (ended_cleanly STARTS).
 end_by() {
   local t0 elapsed
   # Timed in the shell itself: a busy machine must not add the start of a clock process.
@@ -149,62 +264,15 @@ end_by() {
   kill -"$1" "$pid"
   while running "$pid"; do
     elapsed=$(( (${EPOCHREALTIME/[.,]/} - t0) / 1000 ))
-    [ "$elapsed" -lt 3000 ] || die "$what: still running 3 s after $1"
+    [ "$elapsed" -lt 3000 ] || die "still running 3 s after $1"
     sleep 0.01
   done
   elapsed=$(( (${EPOCHREALTIME/[.,]/} - t0) / 1000 ))
-  [ "$elapsed" -le 1000 ] || die "$what: $1 took $elapsed ms to end the program"
-  wait_until 3 test -s "$tmp/rc" || die "$what: no exit code"
-  [ "$(cat "$tmp/rc")" = 0 ] || die "$what: exit code $(cat "$tmp/rc") after $1"
-  # Every launcher started has been started before the end: once they are gone, their lines are in.
-  wait_until 5 eval '! launcher_running' || die "$what: a launcher is still running"
-  local got=""
-  [ -f "$tmp/starts" ] && got=$(cat "$tmp/starts")
-  [ "$got" = "$2" ] || die "$what: launcher started with [$got], expected [$2]"
-  echo "ok: $what ($1, ${elapsed} ms)"
+  [ "$elapsed" -le 1000 ] || die "$1 took $elapsed ms to end the program"
+  ended_cleanly "$2"
+  what+=" ($1 ended it in ${elapsed} ms)"
 }
 
-# ---- the black background, clicked ------------------------------------------------------------
-what="background"
-fresh 2 -1 0 0 0 0 -1 -1
-start Q "${pupil[@]}"
-wait_until 10 has_window '^Hintergrund$' || die "no background"
-wait_until 10 has_window 'Rechenzug 20 - Addition' || die "no main form"
-bg=$(window '^Hintergrund$')
-main=$(window 'Rechenzug 20 - Addition')
-expect_front "$main" "$bg"
-click_background
-expect_front "$main" "$bg"
-# The keys reach the exercise again: F6 shows the teacher menu and the window grows.
-height() { xdotool getwindowgeometry "$main" | sed -n 's/.*Geometry: [0-9]*x//p'; }
-h=$(height)
-xdotool key F6
-wait_until 3 eval '[ "$(height)" -gt "$h" ]' || die "F6 after the click did not reach the exercise"
-menu=$(( $(height) - h ))
-echo "ok: a click on the background leaves the exercise in front and active"
-
-what="print dialog"
-next_task "$main" 1 "$menu"
-next_task "$main" 2 "$menu"
-open_print_dialog "$main"
-dialog=$(window '^Drucken$')
-expect_front "$dialog" "$main" "$bg"
-click_background
-expect_front "$dialog" "$main" "$bg"
-xdotool key Escape
-wait_until 5 eval '! has_window "^Drucken$"' || die "the print dialog did not close"
-expect_front "$main" "$bg"
-click_background
-expect_front "$main" "$bg"
-echo "ok: the print dialog and the exercise stay in front of the background"
-
-what="SIGHUP in the print dialog"
-open_print_dialog "$main"
-end_by HUP '3 /n="Anna"'
-grep -q 'Von 2 Aufgaben wurden 0 richtig gelöst.' <(iconv -f WINDOWS-1252 -t UTF-8 "$protocol") ||
-  die "$what: no summary in the protocol"
-
-# ---- the print list ---------------------------------------------------------------------------
 # motif WINDOW: the window's _MOTIF_WM_HINTS as "flags functions decorations".
 motif() {
   xprop -id "$1" _MOTIF_WM_HINTS | sed -n 's/.*= //p' | tr -d ',' |
@@ -228,60 +296,97 @@ asks_for_buttons() {
   fi
   echo "${names[*]}"
 }
+# open_print_list: "Ausgewählte Aufgaben" (its place on the print dialog) opens the list of
+# tasks to print; the list in $list.
+open_print_list() {
+  xdotool mousemove --window "$dialog" 196 192 click 1
+  wait_until "$wait_s" has_window '^Druckliste$' ||
+    die "\"Ausgewählte Aufgaben\" opened no print list; seen: $(seen)"
+  list=$(window '^Druckliste$')
+}
 
-what="print list"
-fresh 2 0 0 0 0 0 0 0
-start Q
-wait_until 10 has_window 'Rechenzug 20 - Addition' || die "no main form"
-main=$(window 'Rechenzug 20 - Addition')
+# ---- the black background, clicked ------------------------------------------------------------
+step "background: a click on it leaves the exercise in front and active"
+fresh 2 -1 0 0 0 0 -1 -1
+start Q "${pupil[@]}"
+await_window '^Hintergrund$'; bg=$REPLY
+await_window 'Rechenzug 20 - Addition'; main=$REPLY
+expect_front "$main" "$bg"
+click_background
+expect_front "$main" "$bg"
+# The keys reach the exercise again: F6 shows the teacher menu and the window grows.
 h=$(height)
-xdotool key --window "$main" F6
-wait_until 3 eval '[ "$(height)" -gt "$h" ]' || die "$what: F6 did not show the teacher menu"
+f6 GROWS
+menu=$(( $(height) - h ))
+pass
+
+step "background: the print dialog and the exercise stay in front of it"
+next_task "$main" 1 "$menu"
+next_task "$main" 2 "$menu"
 open_print_dialog "$main"
-dialog=$(window '^Drucken$')
-# "Ausgewählte Aufgaben" (its place on the dialog) opens the list of tasks to print.
-xdotool mousemove --window "$dialog" 196 192 click 1
-wait_until 5 has_window '^Druckliste$' || die "$what: \"Ausgewählte Aufgaben\" opened no print list"
-list=$(window '^Druckliste$')
-got=$(asks_for_buttons "$list")
-[ -z "$got" ] || die "$what: the print list asks for window buttons: $got ($(motif "$list"))"
-got=$(asks_for_buttons "$dialog")
-[ "$got" = "close menu" ] ||
-  die "$what: the print dialog asks for [$got], expected its control box alone (close menu)"
-echo "ok: the print list asks for no window buttons, the print dialog for its control box"
-end_by TERM '3'
+expect_front "$dialog" "$main" "$bg"
+click_background
+expect_front "$dialog" "$main" "$bg"
+xdotool key Escape
+gone '^Drucken$'
+expect_front "$main" "$bg"
+click_background
+expect_front "$main" "$bg"
+pass
+
+step "background: the print dialog minimised by the window manager comes back, modal, in front"
+open_print_dialog "$main"
+minimise "$dialog"
+back_in_front "$dialog" "$main" "$bg"
+pass
+
+step "background: Escape ends the print dialog, and F6 reaches the exercise"
+xdotool key Escape
+gone '^Drucken$'
+expect_front "$main" "$bg"
+f6 SHRINKS
+f6 GROWS
+pass
+
+step "SIGHUP in the print list over the print dialog"
+open_print_dialog "$main"
+open_print_list
+end_by HUP '3 /n="Anna"'
+has_summary 'Von 2 Aufgaben wurden 0 richtig gelöst.'
+pass
 
 # ---- the results form -------------------------------------------------------------------------
-what="SIGTERM in the results form"
+step "SIGTERM in the results form"
 fresh 2 0 0 0 0 -1 -1 -1
 start Q "${pupil[@]}"
-wait_until 10 has_window 'Rechenzug 20 - Addition' || die "no main form"
-main=$(window 'Rechenzug 20 - Addition')
+await_window 'Rechenzug 20 - Addition'; main=$REPLY
 for n in 1 2 3 4 5 6 7 8 9 10; do next_task "$main" "$n" 0; done
-wait_until 5 has_window '^Protokoll$' || die "$what: no results form after 10 tasks"
+wait_until "$wait_s" has_window '^Protokoll$' || die "no results form after 10 tasks; seen: $(seen)"
 end_by TERM '3 /n="Anna"'
-grep -q 'Von 10 Aufgaben wurden 0 richtig gelöst.' <(iconv -f WINDOWS-1252 -t UTF-8 "$protocol") ||
-  die "$what: no summary in the protocol"
+has_summary 'Von 10 Aufgaben wurden 0 richtig gelöst.'
+pass
 
 # ---- start-up boxes ---------------------------------------------------------------------------
 box() { has_window '^Der KQ Rechenzug 20$'; }
 
-what="SIGTERM in the box of a damaged picture"
+step "SIGTERM in the box of a damaged picture"
 fresh 2 0 0 0 0 0 0 0
 cp "$stage/Ruvor/bus.b2h" "$tmp/bus.b2h"
 rm "$tmp/stage/Ruvor/bus.b2h"
 echo "kein Bild" >"$tmp/stage/Ruvor/bus.b2h"
 start Q
-wait_until 10 box || die "$what: no box"
+wait_until "$start_s" box || die "no box; seen: $(seen)"
 end_by TERM '3'
 cp "$tmp/bus.b2h" "$tmp/stage/Ruvor/bus.b2h"
+pass
 
-what="SIGHUP in the box of an option file that is a folder"
+step "SIGHUP in the box of an option file that is a folder"
 fresh
 mkdir -p "$family/options.ini"
 start
-wait_until 10 box || die "$what: no box"
+wait_until "$start_s" box || die "no box; seen: $(seen)"
 end_by HUP ''
+pass
 
 # A protocol file another program holds with writes denied, until its stdin closes.
 hold_protocol() {
@@ -292,66 +397,145 @@ hold_protocol() {
   "$lockholder" "$protocol" input lockwrite <"$tmp/hold" >"$tmp/holder.out" &
   pids+=($!)
   exec {holdfd}>"$tmp/hold"
-  wait_until 10 grep -q ready "$tmp/holder.out" || die "$what: the protocol could not be held"
+  wait_until "$wait_s" grep -q ready "$tmp/holder.out" || die "the protocol could not be held"
 }
 release_protocol() { exec {holdfd}>&-; }
 
-what="SIGHUP in the box of a refused protocol file"
+step "SIGHUP in the box of a refused protocol file"
 fresh 2 0 0 0 0 0 0 -1
 hold_protocol
 start Q "${pupil[@]}"
-wait_until 10 box || die "$what: no box"
+wait_until "$start_s" box || die "no box; seen: $(seen)"
 end_by HUP '3'
 release_protocol
+pass
 
-what="SIGTERM in the box of a refused protocol file, supervised block"
+step "SIGTERM in the box of a refused protocol file, supervised block"
 fresh 2 0 0 0 0 0 0 -1
 hold_protocol
 start Q "${pupil[@]}" 05A
-wait_until 10 box || die "$what: no box"
+wait_until "$start_s" box || die "no box; seen: $(seen)"
 end_by TERM ''
 release_protocol
+pass
 
-# ---- keys a child presses ----------------------------------------------------------------------
-# press_keys TITLE KEY...: in the active program window, each key about a second apart; the
-# program still runs afterwards and the protocol holds no task line more than before.
+# ---- keys a child presses; the print dialog and the print list minimised -----------------------
+# keys_handled: F6 shows the teacher menu and hides it again: once the window has grown and
+# shrunk, the program has handled every key sent before.
+keys_handled() { f6 GROWS; f6 SHRINKS; }
+# press_keys KEY...: each key in the active program window; the program still runs afterwards
+# and the protocol holds no task line more than before.
 press_keys() {
-  local title="$1" w lines
-  shift
-  wait_until 10 has_window "$title" || die "$what: no main form"
-  w=$(window "$title")
-  wait_until 5 active "$w" || die "$what: the window is not active"
-  sleep 1
+  local lines key
+  wait_until "$wait_s" active "$main" || die "the window is not active; seen: $(seen)"
+  keys_handled
   lines=$(task_lines)
   for key in "$@"; do
     xdotool key "$key"
-    sleep 1
-    running "$pid" || die "$what: the key $key ended the program"
-    [ "$(task_lines)" -eq "$lines" ] || die "$what: the key $key counted a task"
-    lines=$(task_lines)
+    keys_handled
+    running "$pid" || die "the key $key ended the program"
+    [ "$(task_lines)" -eq "$lines" ] || die "the key $key counted a task"
   done
-  echo "ok: $what"
+}
+# print_dialog_minimised: F6 and "Drucken" open the print dialog; minimised by the window
+# manager, it comes back with the exercise, modal and in front of it.
+print_dialog_minimised() {
+  f6 GROWS
+  open_print_dialog "$main"
+  minimise "$dialog"
+  back_in_front "$dialog" "$main"
 }
 
-what="Return and space in Rechenzug20"
-fresh 2 0 0 0 0 0 0 -1
+step "Rechenzug20: Return and space at start end nothing and count nothing"
+# Going on after a wrong answer allowed: the next-task button always gives a new task.
+fresh 2 0 0 0 0 0 -1 -1
 start Q "${pupil[@]}"
-press_keys 'Rechenzug 20 - Addition' Return space Return
-# A typed digit is judged by the program itself: only the keys after it must count nothing.
-xdotool key 7
-sleep 1
-press_keys 'Rechenzug 20 - Addition' Return space
-end_by TERM '3 /n="Anna"'
+await_window 'Rechenzug 20 - Addition'; main=$REPLY
+press_keys Return space Return
+pass
 
-what="Return and space in Lettertor1"
+step "Rechenzug20: the print dialog minimised by the window manager comes back with the exercise"
+print_dialog_minimised
+pass
+
+step "Rechenzug20: \"Abbrechen\" ends the print dialog, then F6 and a digit reach the exercise"
+# "Abbrechen" at 2040,3480 twips, 1575 x 375.
+xdotool mousemove --window "$dialog" 188 244 click 1
+gone '^Drucken$'
+expect_front "$main"
+f6 SHRINKS
+digit_judged 7
+pass
+
+step "Rechenzug20: Return and space after a typed answer end nothing and count nothing"
+press_keys Return space
+pass
+
+step "print list: asks for no window buttons, the print dialog for its control box"
+f6 GROWS
+open_print_dialog "$main"
+open_print_list
+got=$(asks_for_buttons "$list")
+[ -z "$got" ] || die "the print list asks for window buttons: $got ($(motif "$list"))"
+got=$(asks_for_buttons "$dialog")
+[ "$got" = "close menu" ] ||
+  die "the print dialog asks for [$got], expected its control box alone (close menu)"
+pass
+
+step "print list: minimised by the window manager, it comes back, modal, in front of the dialog"
+minimise "$list"
+back_in_front "$list" "$dialog" "$main"
+pass
+
+step "print list: OK with nothing chosen, its box, Escape on the dialog, and F6 reaches the exercise"
+xdotool key Return
+wait_until "$wait_s" has_window '^Der KQ Rechenzug 20$' ||
+  die "no box for a list with nothing chosen; seen: $(seen)"
+xdotool key Return
+gone '^Druckliste$'
+expect_front "$dialog" "$main"
+xdotool key Escape
+gone '^Drucken$'
+expect_front "$main"
+f6 SHRINKS
+pass
+
+step "Rechenzug20: a next task answered, then \"Ende\" ends the program with the protocol's summary"
+# The next-task button, then a digit judged: two tasks and more make a block with a summary.
+xdotool mousemove --window "$main" 572 380 click 1
+keys_handled
+digit_judged 7
+tasks=$(task_lines)
+# "Ende" at 7800,4560 twips, 1575 x 615.
+xdotool mousemove --window "$main" 572 324 click 1
+ended_cleanly '3 /n="Anna"'
+has_summary "Von $tasks Aufgaben wurden [0-9]* richtig gelöst."
+pass
+
+step "Lettertor1: Return, space and a letter end nothing and count nothing"
 rm -rf "$tmp/data" "$tmp/pupils/Protokoll_2" "$tmp/starts"
 # The reading options with the pupil's protocol on.
 mkdir -p "$tmp/data/KQ Software/Komplettbox/Wortgarten"
 printf '%s\r\n' 2 -1 0 0 0 0 0 -1 0 -1 >"$tmp/data/KQ Software/Komplettbox/Wortgarten/options.ini"
 exe="$tmp/stage/Lese/Lettertor1"
 start Q "${pupil[@]}"
-press_keys 'KQ Lettertor 1' Return space Return a Return
-end_by TERM '1 /n="Anna"'
-exe="$tmp/stage/Ruvor/Rechenzug20"
+await_window 'KQ Lettertor 1'; main=$REPLY
+press_keys Return space Return a Return
+pass
 
-echo "the background stays behind, signals end the program in every box and dialog, and Return and space end nothing"
+step "Lettertor1: the print dialog minimised by the window manager comes back with the exercise"
+print_dialog_minimised
+pass
+
+step "Lettertor1: Escape ends the print dialog, and F6 reaches the exercise"
+xdotool key Escape
+gone '^Drucken$'
+expect_front "$main"
+f6 SHRINKS
+pass
+
+step "Lettertor1: SIGTERM ends the program"
+end_by TERM '1 /n="Anna"'
+pass
+
+echo "all steps passed in $(( ($(now_ms) - test_ms) / 1000 )) s"

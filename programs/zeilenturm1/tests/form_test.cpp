@@ -662,6 +662,29 @@ TEST_F(zeilenturm1_form, ANewListOfMamaAndOmaIs160BytesOfRecords)
     EXPECT_EQ(ReadFile(workingList), list);
 }
 
+// The editor opens with its first box taking the keys: the teacher types a word box by box,
+// Tab between them, Return stores it, and the next word starts in the first box again.
+TEST_F(zeilenturm1_form, TheTeachersFirstLettersLandInTheEditorsFirstBox)
+{
+    Form1* chooser = Start({});
+    ASSERT_NE(chooser, nullptr);
+    for (vb::Menu* command : {chooser->bearbeiten, chooser->erstell}) {
+        SCOPED_TRACE(command->Name().toStdString());
+        Edit(command, [](WordListEditor* e) {
+            ASSERT_TRUE(QTest::qWaitForWindowActive(e));
+            TypeText(e, "M\ta\tm\ta");
+            EXPECT_EQ(Boxes(e), (QStringList{"M", "a", "m", "a"}));
+            TypeKey(e, Qt::Key_Return);
+            EXPECT_EQ(Boxes(e), QStringList(4, QString())) << "the word was not stored";
+            TypeText(e, "O");
+            EXPECT_EQ(e->Text[1]->text(), "O");
+            TypeKey(e, Qt::Key_Escape);
+        });
+        EXPECT_EQ(Shown<WordListEditor>(), nullptr);
+    }
+    EXPECT_EQ(ReadFile(workingList), ListBytes({"M a m a"}));
+}
+
 TEST_F(zeilenturm1_form, TheEditorStoresSoundsByItsRuleAndRefusesUnknownOnes)
 {
     Form1* chooser = Start({});
