@@ -12,7 +12,6 @@
 #include <QImageReader>
 
 #include <png.h>
-#include <zlib.h>
 
 #include <algorithm>
 #include <atomic>
@@ -35,165 +34,6 @@ const QByteArray PngSignature("\x89PNG\r\n\x1a\n", 8);
     throw VbError(e.Number(), QStringLiteral("Die Bilddatei %1 ist beschädigt.").arg(name));
 }
 
-quint32 bigEndian(const char* at)
-{
-    const auto* b = reinterpret_cast<const uchar*>(at);
-    return quint32(b[0]) << 24 | quint32(b[1]) << 16 | quint32(b[2]) << 8 | b[3];
-}
-
-// The rows of a PNG's pixel stream as its header gives them: per interlace pass, the number of
-// rows and the bytes of each (its filter byte first). Empty when the header is not one a
-// decoder takes.
-struct Rows {
-    qint64 count;
-    qint64 bytes;
-};
-std::vector<Rows> pixelRows(const char* header)
-{
-    const qint64 width = bigEndian(header), height = bigEndian(header + 4);
-    const int depth = uchar(header[8]), colour = uchar(header[9]);
-    const int interlace = uchar(header[12]);
-    int channels = 0;
-    bool depthFits = depth == 8 || depth == 16;
-    switch (colour) {
-    case 0: channels = 1; depthFits = depthFits || depth == 1 || depth == 2 || depth == 4; break;
-    case 2: channels = 3; break;
-    case 3: channels = 1; depthFits = depth == 1 || depth == 2 || depth == 4 || depth == 8; break;
-    case 4: channels = 2; break;
-    case 6: channels = 4; break;
-    default: return {};
-    }
-    if (!depthFits || width == 0 || height == 0 || width > 0x7fffffff || height > 0x7fffffff ||
-        header[10] != 0 || header[11] != 0 || interlace > 1)
-        return {};
-    std::vector<Rows> rows;
-    const auto pass = [&](qint64 x0, qint64 y0, qint64 dx, qint64 dy) {
-        const qint64 w = width > x0 ? (width - x0 + dx - 1) / dx : 0;
-        const qint64 h = height > y0 ? (height - y0 + dy - 1) / dy : 0;
-        if (w && h)
-            rows.push_back({h, 1 + (w * channels * depth + 7) / 8});
-    };
-    if (interlace == 0) {
-        pass(0, 0, 1, 1);
-    } else {
-        pass(0, 0, 8, 8), pass(4, 0, 8, 8), pass(0, 4, 4, 8), pass(2, 0, 4, 4);
-        pass(0, 2, 2, 4), pass(1, 0, 2, 2), pass(0, 1, 1, 2);
-    }
-    return rows;
-}
-
-// The pixel stream inflated to nowhere: its own checksum, its length against the header's rows
-// and each row's filter type.
-class PixelStream {
-public:
-    explicit PixelStream(std::vector<Rows> rows) : rows_(std::move(rows))
-    {
-        for (const Rows& r : rows_)
-            expected_ += r.count * r.bytes;
-        ok_ = !rows_.empty() && expected_ <= 0x7fffffff && inflateInit(&z_) == Z_OK;
-        left_ = rows_.empty() ? 0 : rows_.front().count;
-    }
-    ~PixelStream() { inflateEnd(&z_); }
-    PixelStream(const PixelStream&) = delete;
-    PixelStream& operator=(const PixelStream&) = delete;
-
-    bool feed(const char* data, quint32 size)
-    {
-        z_.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data));
-        z_.avail_in = size;
-        while (ok_ && !ended_) {
-            z_.next_out = sink_;
-            z_.avail_out = sizeof sink_;
-            const qint64 before = qint64(z_.total_out);
-            const int result = inflate(&z_, Z_NO_FLUSH);
-            ended_ = result == Z_STREAM_END;
-            // No progress without more input: the next chunk goes on.
-            const bool starved = result == Z_BUF_ERROR && z_.avail_in == 0;
-            ok_ = (result == Z_OK || ended_ || starved) && qint64(z_.total_out) <= expected_ &&
-                  filtersKnown(before, qint64(z_.total_out));
-            if (starved || (z_.avail_in == 0 && z_.avail_out > 0))
-                break;
-        }
-        if (ended_ && z_.avail_in > 0)
-            ok_ = false;   // data after the stream's end
-        return ok_;
-    }
-    bool whole() const { return ok_ && ended_ && qint64(z_.total_out) == expected_; }
-
-private:
-    // The filter bytes among the stream's bytes [from, to), now in the sink.
-    bool filtersKnown(qint64 from, qint64 to)
-    {
-        while (pass_ < rows_.size() && rowStart_ < to) {
-            if (sink_[rowStart_ - from] > 4)
-                return false;
-            rowStart_ += rows_[pass_].bytes;
-            if (--left_ == 0 && ++pass_ < rows_.size())
-                left_ = rows_[pass_].count;
-        }
-        return true;
-    }
-
-    std::vector<Rows> rows_;
-    qint64 expected_ = 0;
-    size_t pass_ = 0;
-    qint64 left_ = 0;       // rows left in the pass
-    qint64 rowStart_ = 0;   // where the next row starts in the stream
-    z_stream z_{};
-    bool ok_ = false;
-    bool ended_ = false;
-    Bytef sink_[16384];
-};
-
-// A PNG whose chunks are whole and in order (header first, then the pixel data in one run,
-// the end last; bytes after the end are ignored as the decoder ignores them), each with its
-// checksum, and whose pixel data inflates to exactly the header's size with its own checksum.
-// No pixel is unfiltered or converted.
-bool intactPng(const QByteArray& bytes)
-{
-    const char* const data = bytes.constData();
-    const qint64 size = bytes.size();
-    if (!bytes.startsWith(PngSignature) || size < 8 + 25 || bigEndian(data + 8) != 13 ||
-        std::memcmp(data + 12, "IHDR", 4) != 0)
-        return false;
-    PixelStream pixels(pixelRows(data + 16));
-    const bool indexed = uchar(data[16 + 9]) == 3;
-    enum { BeforeData, InData, AfterData } stage = BeforeData;
-    bool palette = false;
-    for (qint64 at = 8; size - at >= 12;) {
-        const quint32 length = bigEndian(data + at);
-        if (length > 0x7fffffff || size - at - 12 < qint64(length))
-            return false;
-        const char* const type = data + at + 4;
-        for (int i = 0; i < 4; ++i) {
-            const char letter = char(type[i] | 0x20);
-            if (letter < 'a' || letter > 'z')
-                return false;
-        }
-        const uLong crc = crc32(crc32(0L, Z_NULL, 0), reinterpret_cast<const Bytef*>(type), length + 4);
-        if (crc != bigEndian(type + 4 + length))
-            return false;
-        const bool first = at == 8;
-        at += 12 + qint64(length);
-        if (first)
-            continue;
-        if (std::memcmp(type, "IEND", 4) == 0)
-            return length == 0 && pixels.whole();
-        if (std::memcmp(type, "IHDR", 4) == 0)
-            return false;
-        if (std::memcmp(type, "PLTE", 4) == 0)
-            palette = true;
-        if (std::memcmp(type, "IDAT", 4) == 0) {
-            if (stage == AfterData || (indexed && !palette) || !pixels.feed(type + 4, length))
-                return false;
-            stage = InData;
-        } else if (stage == InData) {
-            stage = AfterData;
-        }
-    }
-    return false;   // cut short before the end chunk
-}
-
 }  // namespace
 
 QString FindFileNoCase(const QString& folder, const QString& name)
@@ -214,10 +54,11 @@ QString FindFileNoCase(const QString& folder, const QString& name)
 
 namespace {
 
-// libpng with every complaint it can make fatal: each chunk's checksum, the pixel stream's
-// checksum and length, data after the stream, a chunk out of place. (Qt's reader lets these
-// pass as warnings, and hands back what it read before a data error as if it were whole.) It
-// refuses what intactPng refuses, and reads the pixel data only once.
+// The largest picture taken: libpng's own limit of a side, and the memory Qt's reader allows
+// an image (a small file can claim a huge picture).
+constexpr png_uint_32 MaxSide = 1000000;
+constexpr qint64 MaxPixels = 256 * 1024 * 1024 / 4;
+
 struct PngSource {
     const QByteArray& bytes;
     qsizetype at = 0;
@@ -235,68 +76,118 @@ void pngRead(png_structp png, png_bytep out, size_t size)
 void pngFail(png_structp png, png_const_charp) { png_longjmp(png, 1); }
 void pngQuiet(png_structp, png_const_charp) {}
 
-// A complaint jumps back to the setjmp of the step that runs: no object with a destructor
-// lives in these two. The header step asks for rows of QImage's ARGB32 whatever the file
-// holds.
-bool readPngHeader(png_structp png, png_infop info, png_uint_32* width, png_uint_32* height)
-{
-    if (setjmp(png_jmpbuf(png)))
-        return false;
-    png_set_crc_action(png, PNG_CRC_ERROR_QUIT, PNG_CRC_ERROR_QUIT);
-    png_set_benign_errors(png, 0);
-    // Palette indices beyond the palette draw black; the check can't see them without
-    // unfiltering every row.
-    png_set_check_for_invalid_index(png, 0);
-    png_read_info(png, info);
-    png_set_expand(png);
-    png_set_scale_16(png);
-    png_set_gray_to_rgb(png);
-    png_set_add_alpha(png, 0xff, PNG_FILLER_AFTER);
-#if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
-    png_set_bgr(png);
-#else
-    png_set_swap_alpha(png);
-#endif
-    png_set_interlace_handling(png);
-    png_read_update_info(png, info);
-    *width = png_get_image_width(png, info);
-    *height = png_get_image_height(png, info);
-    return png_get_rowbytes(png, info) == size_t(*width) * 4;
-}
+// libpng reading one PNG from memory, set up alike for the check and the loader, so that the
+// two refuse the same files.
+class PngReader {
+public:
+    explicit PngReader(const QByteArray& bytes) : source_{bytes}
+    {
+        png_ = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, pngFail, pngQuiet);
+        info_ = png_ ? png_create_info_struct(png_) : nullptr;
+        if (info_)
+            png_set_read_fn(png_, &source_, pngRead);
+    }
+    ~PngReader() { png_destroy_read_struct(&png_, info_ ? &info_ : nullptr, nullptr); }
+    PngReader(const PngReader&) = delete;
+    PngReader& operator=(const PngReader&) = delete;
 
-bool readPngRows(png_structp png, png_bytepp rows)
-{
-    if (setjmp(png_jmpbuf(png)))
-        return false;
-    png_read_image(png, rows);
-    png_read_end(png, nullptr);
-    return true;
-}
+    // The header read, and the rows asked for as QImage's ARGB32 (`argb`) or as the file holds
+    // them; false on any complaint.
+    bool open(bool argb) { return info_ && openRows(argb); }
+    png_uint_32 width() const { return width_; }
+    png_uint_32 height() const { return height_; }
+    size_t rowBytes() const { return rowBytes_; }
+    // Every row into `rows` (one a line of the picture), or each into the one row `row`; then
+    // the rest of the file up to its end chunk.
+    bool readImage(png_bytepp rows) { return readRows(rows, nullptr); }
+    bool readRowsInto(png_bytep row) { return readRows(nullptr, row); }
+
+private:
+    // A complaint jumps back to the setjmp of the step that runs: no object with a destructor
+    // lives in these two.
+    bool openRows(bool argb)
+    {
+        if (setjmp(png_jmpbuf(png_)))
+            return false;
+        // Every complaint is fatal: each chunk's checksum, the pixel stream's length and own
+        // checksum, data after it, a chunk out of place. (Qt's reader lets some pass as warnings
+        // and hands back what it read before a data error as if it were whole.)
+        png_set_crc_action(png_, PNG_CRC_ERROR_QUIT, PNG_CRC_ERROR_QUIT);
+        png_set_benign_errors(png_, 0);
+        // Chunks that only describe the picture (colour profile, gamma, text, resolution, ...)
+        // are skipped unread, their checksums still tested: image editors write some of them in
+        // ways libpng complains of, and nothing here draws by them.
+        png_set_keep_unknown_chunks(png_, PNG_HANDLE_CHUNK_NEVER, nullptr, -1);
+        png_set_user_limits(png_, MaxSide, MaxSide);
+        // Palette indices beyond the palette draw black.
+        png_set_check_for_invalid_index(png_, 0);
+        png_read_info(png_, info_);
+        width_ = png_get_image_width(png_, info_);
+        height_ = png_get_image_height(png_, info_);
+        if (qint64(width_) * height_ > MaxPixels)
+            return false;
+        if (argb) {
+            png_set_expand(png_);
+            png_set_scale_16(png_);
+            png_set_gray_to_rgb(png_);
+            png_set_add_alpha(png_, 0xff, PNG_FILLER_AFTER);
+#if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
+            png_set_bgr(png_);
+#else
+            png_set_swap_alpha(png_);
+#endif
+        }
+        passes_ = png_set_interlace_handling(png_);
+        png_read_update_info(png_, info_);
+        rowBytes_ = png_get_rowbytes(png_, info_);
+        return true;
+    }
+
+    bool readRows(png_bytepp rows, png_bytep row)
+    {
+        if (setjmp(png_jmpbuf(png_)))
+            return false;
+        for (int pass = 0; pass < passes_; ++pass) {
+            for (png_uint_32 y = 0; y < height_; ++y)
+                png_read_row(png_, rows ? rows[y] : row, nullptr);
+        }
+        png_read_end(png_, nullptr);
+        return true;
+    }
+
+    PngSource source_;
+    png_structp png_ = nullptr;
+    png_infop info_ = nullptr;
+    png_uint_32 width_ = 0;
+    png_uint_32 height_ = 0;
+    size_t rowBytes_ = 0;
+    int passes_ = 1;
+};
 
 // A PNG file's picture; null when libpng complains of anything.
 QImage decodePng(const QByteArray& bytes)
 {
-    PngSource source{bytes};
-    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, pngFail, pngQuiet);
-    if (!png)
+    PngReader reader(bytes);
+    if (!reader.open(true) || reader.rowBytes() != size_t(reader.width()) * 4)
         return {};
-    png_infop info = png_create_info_struct(png);
-    QImage image;
-    png_uint_32 width = 0, height = 0;
-    if (info) {
-        png_set_read_fn(png, &source, pngRead);
-        if (readPngHeader(png, info, &width, &height))
-            image = QImage(int(width), int(height), QImage::Format_ARGB32);
-    }
-    if (!image.isNull()) {
-        std::vector<png_bytep> rows(height);
-        for (png_uint_32 y = 0; y < height; ++y)
-            rows[y] = image.scanLine(int(y));
-        if (!readPngRows(png, rows.data()))
-            image = QImage();
-    }
-    png_destroy_read_struct(&png, info ? &info : nullptr, nullptr);
-    return image;
+    QImage image(int(reader.width()), int(reader.height()), QImage::Format_ARGB32);
+    if (image.isNull())
+        return {};
+    std::vector<png_bytep> rows(reader.height());
+    for (png_uint_32 y = 0; y < reader.height(); ++y)
+        rows[y] = image.scanLine(int(y));
+    return reader.readImage(rows.data()) ? image : QImage();
+}
+
+// A PNG read as the loader reads it, each row into one buffer: what the loader refuses, this
+// refuses, without the memory of the whole picture or its conversion.
+bool intactPng(const QByteArray& bytes)
+{
+    PngReader reader(bytes);
+    if (!reader.open(false))
+        return false;
+    std::vector<png_byte> row(reader.rowBytes());
+    return reader.readRowsInto(row.data());
 }
 
 // A found file's picture; 481 when it is no picture, or a PNG damaged anywhere.
@@ -325,8 +216,8 @@ QImage decodeFile(const QString& path)
 
 enum class Verdict { Whole, Damaged, NoPng };
 
-// A found file by its chunks and pixel stream, without decoding it. Only the file and zlib
-// are used, so that several files can be judged at once.
+// A found file by reading its rows without keeping them; each reader has its own libpng state,
+// so that several files can be judged at once.
 Verdict pngVerdict(const QString& path)
 {
     QFile file(path);
@@ -404,7 +295,7 @@ void CheckNamedPictures(QStringList names, const QString& folder)
         const QString entry = exact.contains(name) ? name : byLowerCase.value(name.toLower());
         paths.push_back(entry.isEmpty() ? QString() : dir.filePath(entry));
     }
-    // Inflating the pixel data of a program's pictures takes some milliseconds of its start:
+    // Reading the rows of a program's pictures takes some milliseconds of its start:
     // the files are shared out among a few threads.
     std::vector<Verdict> verdicts(paths.size(), Verdict::NoPng);
     std::atomic<size_t> next = 0;

@@ -197,10 +197,7 @@ void MathForm::WFehler_Click()
 
 void MathForm::M_Ende_Click()
 {
-    {
-        Protokoll form;
-        form.ProtokollExit();
-    }
+    Protokoll::ProtokollExit();
     EndeKnopf_Click();
 }
 

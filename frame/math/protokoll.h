@@ -18,7 +18,8 @@ public:
     int FalscheA = 0;
     int RichtigeA = 0;
 
-    void ProtokollExit();
+    // The abort block of a supervised block ended by the teacher; it needs no form.
+    static void ProtokollExit();
     void ProtokollInit();
 
     void Form_Load() override;

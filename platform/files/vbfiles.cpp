@@ -67,8 +67,9 @@ int openError(int err, const QString& path, bool mustExist)
 // Writes the bytes whole or not at all: a write that fails part-way (a full disk) cuts the
 // file back to its length before it, so no torn line is left for the next line to follow.
 // The bytes go where the descriptor stands (its end when it appends), or to `at` when given.
-// The caller holds the lock that keeps other writers off the file meanwhile.
-void writeAll(int fd, const char* data, qsizetype size, off_t at = -1)
+// The caller holds the lock that keeps other writers off the file meanwhile; without it
+// (`locked` false) nothing is cut, as another writer's line may follow the torn one.
+void writeAll(int fd, const char* data, qsizetype size, off_t at = -1, bool locked = true)
 {
     struct stat st;
     const off_t length = ::fstat(fd, &st) == 0 ? st.st_size : -1;
@@ -82,9 +83,11 @@ void writeAll(int fd, const char* data, qsizetype size, off_t at = -1)
             continue;
         if (n <= 0) {
             const int err = n < 0 ? errno : EIO;
-            // Only what this write added is taken back, never another writer's bytes.
-            if (done > 0 && length >= 0 && ::fstat(fd, &st) == 0 && st.st_size > length &&
-                st.st_size - length <= done)
+            // Only what this write added is taken back, never another writer's bytes: an
+            // append grew the file by at most its bytes, a write at a place past the end reached
+            // no further than them (the gap before them included).
+            if (locked && done > 0 && length >= 0 && ::fstat(fd, &st) == 0 && st.st_size > length &&
+                (st.st_size - length <= done || (at >= 0 && st.st_size <= at + done)))
                 ::ftruncate(fd, length);
             // A writer that is not appending goes on from where this write began.
             if (at < 0 && start >= 0 && !(::fcntl(fd, F_GETFL) & O_APPEND))
@@ -859,7 +862,7 @@ void SharedAppendFile::Append(const std::function<QByteArray(bool othersBetween)
     const long long before = Size();
     const QByteArray bytes = text(end_ >= 0 && before != end_);
     try {
-        writeAll(fd_, bytes.constData(), bytes.size());
+        writeAll(fd_, bytes.constData(), bytes.size(), -1, locked);
     } catch (...) {
         if (locked)
             lockRange(fd_, F_UNLCK, kAppending, 1);

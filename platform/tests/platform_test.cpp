@@ -601,8 +601,9 @@ QByteArray interlacedPng(int bytes)
 }  // namespace
 
 // The start-up's check finds a picture as the loader does and tells a whole file from a
-// missing, cut or damaged one without decoding a PNG; the two always agree, and neither
-// passes a PNG damaged inside, also where the decoder would show what it could read.
+// missing, cut or damaged one without keeping its pixels; the two always agree, neither passes
+// a PNG damaged inside, also where the decoder would show what it could read, and neither
+// refuses a whole picture for what a chunk that only describes it says.
 TEST_F(PlatformTest, ThePictureCheckAgreesWithTheLoader)
 {
     QImage image(40, 30, QImage::Format_ARGB32);
@@ -658,11 +659,59 @@ TEST_F(PlatformTest, ThePictureCheckAgreesWithTheLoader)
     QByteArray sum = png;
     sum[sum.indexOf("IEND") - 5] = char(sum[sum.indexOf("IEND") - 5] ^ 0x5a);
     WriteFile(programDir + "/Summe.png", sum);
+    // Chunks that only describe the picture, written in ways libpng complains of (as image
+    // editors write some of them), each with a right checksum: the picture is whole.
+    const auto withChunks = [&](const QByteArray& chunks) { return png.left(33) + chunks + png.mid(33); };
+    const QByteArray resolution("\0\0\x0b\x13\0\0\x0b\x13\x01", 9);
+    for (const auto& [name, chunks] :
+         {std::pair{"Profil.png", testkit::PngChunk("iCCP", QByteArray("Farben\0\0", 8) + "kein Profil")},
+          {"Gamma.png", testkit::PngChunk("sRGB", QByteArray(1, '\0')) +
+                            testkit::PngChunk("gAMA", QByteArray("\0\x01\x86\xa0", 4))},
+          {"Aufloesung.png", testkit::PngChunk("pHYs", resolution) + testkit::PngChunk("pHYs", resolution)},
+          {"Notiz.png", testkit::PngChunk("zTXt", QByteArray("Titel\0\0", 7) + "nicht gepackt")},
+          {"Bits.png", testkit::PngChunk("sBIT", QByteArray(4, '\0'))}}) {
+        WriteFile(programDir + "/" + name, withChunks(chunks));
+        written[name] = image;
+    }
+    // Not a picture a decoder takes, each checksum right: a critical chunk of a kind nobody
+    // knows, a palette of 300 colours, and sizes beyond what a program takes (a side over a
+    // million pixels, more pixels than 256 MB hold), which are refused before any memory is
+    // taken for them.
+    QByteArray palette(13, '\0');
+    palette[3] = 2, palette[7] = 2, palette[8] = 8, palette[9] = 3;
+    WriteFile(programDir + "/Unbekannt.png", withChunks(testkit::PngChunk("ZZZZ", "x")));
+    WriteFile(programDir + "/Palette300.png",
+              QByteArray("\x89PNG\r\n\x1a\n", 8) + testkit::PngChunk("IHDR", palette) +
+                  testkit::PngChunk("PLTE", QByteArray(900, '\0')) +
+                  testkit::PngChunk("IDAT", qCompress(QByteArray(6, '\0')).mid(4)) + testkit::PngChunk("IEND", {}));
+    // Whole pixel data for the header's size, or a few bytes where that would be gigabytes.
+    const auto sized = [](quint32 width, quint32 height, bool wholeData = true) {
+        QByteArray header(13, '\0');
+        for (int i = 0; i < 4; ++i)
+            header[i] = char(width >> (24 - 8 * i)), header[4 + i] = char(height >> (24 - 8 * i));
+        header[8] = 1;   // one bit a pixel, grey: the file stays small
+        return QByteArray("\x89PNG\r\n\x1a\n", 8) + testkit::PngChunk("IHDR", header) +
+               testkit::PngChunk("IDAT", qCompress(QByteArray(wholeData ? qsizetype(height) * (1 + (width + 7) / 8) : 16, '\0')).mid(4)) +
+               testkit::PngChunk("IEND", {});
+    };
+    WriteFile(programDir + "/Breit.png", sized(1000001, 1));
+    WriteFile(programDir + "/Riesig.png", sized(9000, 9000));
+    WriteFile(programDir + "/Ueberlauf.png", sized(0x7fffffff, 0x7ffffff0, false));
     struct Case {
         QString name;
         QString message;   // "" when the picture is whole
     };
     const Case cases[] = {
+        {"Profil.png", ""},
+        {"Gamma.png", ""},
+        {"Aufloesung.png", ""},
+        {"Notiz.png", ""},
+        {"Bits.png", ""},
+        {"Unbekannt.png", "Die Bilddatei Unbekannt.png ist beschädigt."},
+        {"Palette300.png", "Die Bilddatei Palette300.png ist beschädigt."},
+        {"Breit.png", "Die Bilddatei Breit.png ist beschädigt."},
+        {"Riesig.png", "Die Bilddatei Riesig.png ist beschädigt."},
+        {"Ueberlauf.png", "Die Bilddatei Ueberlauf.png ist beschädigt."},
         {"Ganz.png", ""},
         {"GANZ.PNG", ""},
         {"Lang.png", ""},                     // bytes after the end chunk: it still loads

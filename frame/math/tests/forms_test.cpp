@@ -504,6 +504,22 @@ TEST_F(frame_math_form, TeachersEndWritesTheAbortBlockAndEnds)
     EXPECT_TRUE(starts.empty());
 }
 
+// The abort block shows no form: a picture of the results form that went bad during the run
+// keeps it from nobody.
+TEST_F(frame_math_form, TeachersEndWritesTheAbortBlockAlsoWhenAResultsPictureWentBad)
+{
+    placeLaunchers(false);
+    TestProgram* f = start("Q 2B");
+    for (int i = 1; i <= 4; ++i)
+        play(f, i == 2);
+    const QString path = programDir + "/Ende.png";
+    WriteFile(path, testkit::GarblePixelData(ReadFile(path), true));
+    teacher(f, f->M_Ende);
+    EXPECT_EQ(blockFileText(), abortBlock(4, 1));
+    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_TRUE(vb::Ending());
+}
+
 // ---- teacher menu key, help -------------------------------------------------------------
 
 TEST_F(frame_math_form, F6ShowsAndHidesBothTeacherMenusAndGrowsTheWindow)

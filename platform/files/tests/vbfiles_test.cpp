@@ -223,6 +223,20 @@ TEST_P(Files_full, AFailedWriteLeavesNoTornLineAndTheNextLineLandsWhole)
     EXPECT_EQ(read(file).toStdString(), (before + next).toStdString());
 }
 
+// A record put past the end leaves a gap before it: on a full disk the gap goes too, and the
+// file keeps its length.
+TEST_F(Files, ARecordPutPastAGapOnAFullDiskLeavesTheFileAsItWas)
+{
+    const QString file = path("wortlst.kq1");
+    vb::VbFile f;
+    f.OpenRandom(file, true, Share::LockReadWrite, 10);
+    f.PutRecord(1, "Affe");
+    testkit::FileSizeLimit full(25);   // record 3 fills 20..30
+    ASSERT_TRUE(full.Set());
+    EXPECT_EQ(errorOf([&] { f.PutRecord(3, "Esel"); }), 57);
+    EXPECT_EQ(read(file), QByteArray("Affe") + QByteArray(6, '\0'));
+}
+
 LineWriter vbWriter(const QString& file, OpenMode mode, bool block)
 {
     auto f = std::make_shared<vb::VbFile>();
