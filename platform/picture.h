@@ -16,10 +16,10 @@ QPixmap LoadPictureFrom(const QString& folder, const QString& name);
 // file raises the run-time error that names it ("Die Bilddatei X fehlt." / "... ist
 // beschädigt."), which ends the program.
 QPixmap LoadNamedPicture(const QString& name, const QString& folder = {});
-// The same picture checked without decoding it, found as LoadNamedPicture finds it: the file
-// is there and, for a PNG, every chunk's checksum holds and the pixel data inflates to the
-// header's size with its own checksum (anything else is loaded); otherwise the same run-time
-// error that names it. What it passes, the loader loads.
+// The same picture checked without keeping it, found as LoadNamedPicture finds it: the file
+// is there and, for a PNG, it reads whole as the loader reads it, row by row into one buffer
+// (anything else is loaded); otherwise the same run-time error that names it. What it passes,
+// the loader loads.
 void CheckNamedPicture(const QString& name, const QString& folder = {});
 // Each of `names` checked so, the first failure raised.
 void CheckNamedPictures(QStringList names, const QString& folder = {});
