@@ -51,14 +51,6 @@ QMarginsF ringOf(const QFont &font) {
           outer.bottom() - inner.bottom()};
 }
 
-// Where a form's letters stand in a box of height h: a label sets its line from its top; a
-// button or a centred label centres the line, its baseline below the middle.
-double baselineFromTop(const QFont &font) { return QFontMetricsF(font).ascent(); }
-double centredBaseline(const QFont &font, double h) {
-  const QFontMetricsF m(font);
-  return (h - m.height()) / 2 + m.ascent();
-}
-
 // The frame of a letter field, one pixel all round like the label's border.
 void fieldFrame(QPainter &p, QSize s) {
   p.setPen(QPen(Qt::black, 1));
@@ -127,6 +119,18 @@ void glyphAmong(QPainter &p, QSize s, QChar letter, const QFont &font, double ba
                Qt::black, room);
 }
 
+// Where the glyph's letters stand in its box: a label sets its line from its top; a button or
+// a centred label centres the line, its baseline below the middle.
+enum class Line { FromTop, Centred };
+
+// The glyph among bold Arial letters of `pixels`, drawn on the background already painted.
+void glyphPicture(QPainter &p, QSize s, QChar letter, int pixels, Line line) {
+  const QFont font = childFont(pixels);
+  const QFontMetricsF m(font);
+  const double baseline = line == Line::FromTop ? m.ascent() : (s.height() - m.height()) / 2 + m.ascent();
+  glyphAmong(p, s, letter, font, baseline);
+}
+
 } // namespace
 
 SchoolLetters schoolLettersOf(const QFont &font) {
@@ -179,55 +183,47 @@ void drawQuestionTile(QPainter &p, QSize s) {
 // The letter buttons' bold Arial of 48 points, 64 pixels.
 void drawSchoolA(QPainter &p, QSize s) {
   blackOnWhite(p, s);
-  const QFont font = childFont(64);
-  glyphAmong(p, s, u'a', font, centredBaseline(font, s.height()));
+  glyphPicture(p, s, u'a', 64, Line::Centred);
 }
 
 void drawSchoolL(QPainter &p, QSize s) {
   blackOnWhite(p, s);
-  const QFont font = childFont(64);
-  glyphAmong(p, s, u'l', font, centredBaseline(font, s.height()));
+  glyphPicture(p, s, u'l', 64, Line::Centred);
 }
 
 // Federkiel's writing line: labels of the same font, the glyph's box at their top.
 void drawLineSchoolA(QPainter &p, QSize s) {
   blackOnWhite(p, s);
-  const QFont font = childFont(64);
-  glyphAmong(p, s, u'a', font, baselineFromTop(font));
+  glyphPicture(p, s, u'a', 64, Line::FromTop);
 }
 
 void drawLineSchoolL(QPainter &p, QSize s) {
   blackOnWhite(p, s);
-  const QFont font = childFont(64);
-  glyphAmong(p, s, u'l', font, baselineFromTop(font));
+  glyphPicture(p, s, u'l', 64, Line::FromTop);
 }
 
 // Zeilenturm3's strip: labels of bold Arial 36 points, 48 pixels.
 void drawStripSchoolA(QPainter &p, QSize s) {
   blackOnStripGrey(p, s);
-  const QFont font = childFont(48);
-  glyphAmong(p, s, u'a', font, baselineFromTop(font));
+  glyphPicture(p, s, u'a', 48, Line::FromTop);
 }
 
 void drawStripSchoolL(QPainter &p, QSize s) {
   blackOnStripGrey(p, s);
-  const QFont font = childFont(48);
-  glyphAmong(p, s, u'l', font, baselineFromTop(font));
+  glyphPicture(p, s, u'l', 48, Line::FromTop);
 }
 
 // Zeilenturm1's letter fields: centred labels of bold Arial 53.25 points, 71 pixels.
 void drawSchoolAField(QPainter &p, QSize s) {
   blackOnWhite(p, s);
   fieldFrame(p, s);
-  const QFont font = childFont(71);
-  glyphAmong(p, s, u'a', font, centredBaseline(font, s.height()));
+  glyphPicture(p, s, u'a', 71, Line::Centred);
 }
 
 void drawSchoolLField(QPainter &p, QSize s) {
   blackOnWhite(p, s);
   fieldFrame(p, s);
-  const QFont font = childFont(71);
-  glyphAmong(p, s, u'l', font, centredBaseline(font, s.height()));
+  glyphPicture(p, s, u'l', 71, Line::Centred);
 }
 
 } // namespace assets

@@ -23,7 +23,6 @@
 #include "../zeilenturm3/form1.h"
 
 #include "options.h"
-#include "pngedit.h"
 #include "readingform.h"
 #include "readingglobal.h"
 #include "ruvorglobal.h"
@@ -342,9 +341,7 @@ TEST_P(pictures_start, NamesABrokenPictureBeforeTheFirstTask)
         EXPECT_TRUE(form && form->IsLoaded());
         return;
     }
-    const QString message = c.damage == Damage::Missing ? QStringLiteral("Die Bilddatei %1 fehlt.")
-                                                        : QStringLiteral("Die Bilddatei %1 ist beschädigt.");
-    EXPECT_EQ(messages, QStringList{message.arg(c.asked)});
+    EXPECT_EQ(messages, QStringList{testkit::BrokenPictureMessage(c.asked, c.damage)});
     EXPECT_TRUE(vb::Ending());
     EXPECT_TRUE(form.isNull()) << "the start-up ended the program";
     EXPECT_FALSE(QFileInfo::exists(pupilRoot + "/Protokoll_2")) << "nothing written for the pupil";
@@ -354,8 +351,7 @@ TEST_P(pictures_start, NamesABrokenPictureBeforeTheFirstTask)
 std::string caseName(const ::testing::TestParamInfo<Case>& info)
 {
     const Case& c = info.param;
-    static const char* const damage[] = {"Whole", "Missing", "Garbage", "CutShort", "GarbledInside"};
-    QString name = c.program + '_' + damage[int(c.damage)] + (c.file.isEmpty() ? "" : "_" + c.file) +
+    QString name = c.program + '_' + testkit::DamageName(c.damage) + (c.file.isEmpty() ? "" : "_" + c.file) +
                    (c.lowColour ? "_low" : "");
     return name.replace(QRegularExpression("[^A-Za-z0-9]"), "_").toStdString();
 }
@@ -383,9 +379,8 @@ TEST_P(pictures_duringTheRun, NamesThePictureWhenShownAndEnds)
 
     QStringList garbled;
     for (const QString& entry : QDir(programDir).entryList(QDir::Files)) {
-        const QByteArray bytes = ReadFile(programDir + '/' + entry);
-        if (bytes.startsWith("\x89PNG")) {
-            WriteFile(programDir + '/' + entry, testkit::GarblePixelData(bytes, true));
+        if (ReadFile(programDir + '/' + entry).startsWith("\x89PNG")) {
+            testkit::DamageFile(programDir + '/' + entry, Damage::GarbledInside);
             garbled << entry.toLower();
         }
     }

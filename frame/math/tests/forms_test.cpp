@@ -4,7 +4,6 @@
 // tell what happened.
 #include "filelimit.h"
 #include "hintergrund.h"
-#include "pngedit.h"
 #include "options.h"
 #include "printer.h"
 #include "protokoll.h"
@@ -397,7 +396,7 @@ TEST_P(frame_math_form_damagedDuringTheRun, IsNamedAndEndsTheProgram)
     for (int i = 1; i <= 9; ++i)
         play(f, false);
     const QString path = programDir + "/" + name;
-    WriteFile(path, testkit::GarblePixelData(ReadFile(path), true));
+    testkit::DamageFile(path, testkit::Damage::GarbledInside);
     bool shown = false;
     answer([&](vb::Form* p) {
         shown = true;
@@ -406,7 +405,7 @@ TEST_P(frame_math_form_damagedDuringTheRun, IsNamedAndEndsTheProgram)
     play(f, false);
     EXPECT_FALSE(shown);
     modalScript.clear();
-    EXPECT_EQ(messages, QStringList{QStringLiteral("Die Bilddatei %1 ist beschädigt.").arg(name)});
+    EXPECT_EQ(messages, QStringList{testkit::BrokenPictureMessage(name, testkit::Damage::GarbledInside)});
     EXPECT_TRUE(vb::Ending());
     EXPECT_FALSE(f->IsLoaded());
     EXPECT_EQ(f->task, 10);   // no task after the end
@@ -513,7 +512,7 @@ TEST_F(frame_math_form, TeachersEndWritesTheAbortBlockAlsoWhenAResultsPictureWen
     for (int i = 1; i <= 4; ++i)
         play(f, i == 2);
     const QString path = programDir + "/Ende.png";
-    WriteFile(path, testkit::GarblePixelData(ReadFile(path), true));
+    testkit::DamageFile(path, testkit::Damage::GarbledInside);
     teacher(f, f->M_Ende);
     EXPECT_EQ(blockFileText(), abortBlock(4, 1));
     EXPECT_TRUE(messages.isEmpty());
