@@ -10,6 +10,7 @@
 
 #include <QFile>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 
 #include <algorithm>
@@ -29,7 +30,9 @@ bool isNameCharacter(QChar c)
 }
 
 // The name field: the form's key filter alone writes it. A click or Tab gives it the focus,
-// which the child sees as the caret at the end of the name, where the next letter goes.
+// which the child sees as the caret at the end of the name, where the next letter goes: the
+// field itself moves no caret and marks nothing, by mouse or key, as the letter would still go
+// to the end.
 class NameField : public vb::TextBox {
 public:
     explicit NameField(QWidget* parent) : vb::TextBox(parent)
@@ -40,6 +43,22 @@ public:
     }
 
 protected:
+    void mousePressEvent(QMouseEvent* e) override
+    {
+        if (e->button() == Qt::LeftButton)
+            setFocus(Qt::MouseFocusReason);
+        e->accept();
+    }
+    void mouseMoveEvent(QMouseEvent* e) override { e->accept(); }
+    void mouseReleaseEvent(QMouseEvent* e) override { e->accept(); }
+    void mouseDoubleClickEvent(QMouseEvent* e) override { e->accept(); }
+    // Arrows, Home, End and their marking keys: the field has nothing to move.
+    void keyPressEvent(QKeyEvent* e) override { e->ignore(); }
+    void focusInEvent(QFocusEvent* e) override
+    {
+        vb::TextBox::focusInEvent(e);
+        end(false);  // Tab would mark the whole name
+    }
     void paintEvent(QPaintEvent* e) override
     {
         vb::TextBox::paintEvent(e);

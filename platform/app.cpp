@@ -304,9 +304,12 @@ int MsgBox(const QString& text, int style, const QString& title)
     default: break;
     }
     // On the heap: when the program ends while the box is open, the form it belongs to may
-    // delete it, and a box on the stack would then be freed twice.
+    // delete it, and a box on the stack would then be freed twice. It belongs to the form it
+    // blocks, so the window manager keeps it in front of that form.
+    Form::KeepModalWindowsInFront();
+    const QPointer<Form> owner = Form::Front();
     QPointer<QMessageBox> box =
-        new QMessageBox(icon, caption, text, QMessageBox::NoButton, Form::ActiveModal());
+        new QMessageBox(icon, caption, text, QMessageBox::NoButton, owner.data());
     QAbstractButton* first = nullptr;
     QAbstractButton* second = nullptr;
     if (buttons == vbYesNo) {
@@ -327,6 +330,8 @@ int MsgBox(const QString& text, int style, const QString& title)
     }
     const bool firstPressed = box->clickedButton() == first;
     delete box;
+    if (owner)
+        owner->Reactivate();
     if (buttons == vbYesNo)
         return firstPressed ? vbYes : vbNo;
     return firstPressed || !second ? vbOK : vbCancel;

@@ -92,7 +92,68 @@ int vbAscii(const QKeyEvent* e)
     return 0;
 }
 
+// Brings back what the window manager minimised while a modal window runs: openbox iconifies
+// a dialog together with the forms it belongs to, metacity the dialog alone, and either way
+// the forms left on the screen take no input until the dialog is answered. A modal window
+// shown while a form is minimised brings it back too.
+class ModalKeeper : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        const auto type = e->type();
+        if ((type == QEvent::WindowStateChange || type == QEvent::Show) && watched->isWidgetType() &&
+            static_cast<QWidget*>(watched)->isWindow() && !pending_) {
+            pending_ = true;
+            QTimer::singleShot(0, this, [this] {
+                pending_ = false;
+                bringBack();
+            });
+        }
+        return false;
+    }
+
+    static QWidget* modalWindow()
+    {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal)
+            modal = Form::ActiveModal();
+        return modal && modal->isVisible() ? modal : nullptr;
+    }
+
+private:
+    static void bringBack()
+    {
+        QWidget* modal = modalWindow();
+        if (!modal || Leaving())
+            return;
+        bool any = false;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            const Qt::WindowType type = w->windowType();
+            if (w->isVisible() && w->isMinimized() && (type == Qt::Window || type == Qt::Dialog)) {
+                w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
+                any = true;
+            }
+        }
+        if (any) {
+            modal->raise();
+            modal->activateWindow();
+        }
+    }
+
+    bool pending_ = false;
+};
+
 }  // namespace
+
+void Form::KeepModalWindowsInFront()
+{
+    static ModalKeeper* keeper = nullptr;
+    if (keeper || !qApp)
+        return;
+    keeper = new ModalKeeper;
+    keeper->setParent(qApp);
+    qApp->installEventFilter(keeper);
+}
 
 Form::Form(const QString& name)
     : QWidget(nullptr, Qt::Window), name_(name), client_(new QWidget(this))
@@ -102,6 +163,7 @@ Form::Form(const QString& name)
     setObjectName(name);
     applyFlags();
     qApp->installEventFilter(this);
+    KeepModalWindowsInFront();
 }
 
 Form::~Form()
@@ -201,10 +263,9 @@ void Form::applyFlags()
     attachOwnerWindow();
 }
 
-// Some window managers draw the boxes anyway (openbox always does, and iconifies a modal dialog
-// together with the forms it belongs to): a form comes straight back from a state it has no box
-// for, and while a modal form runs nothing stays minimised, as the forms behind a modal one
-// take no input at all.
+// Some window managers draw the boxes anyway (openbox always does): a form comes straight back
+// from a state it has no box for. While a modal window runs, the keeper brings back whatever
+// is minimised.
 void Form::changeEvent(QEvent* e)
 {
     QWidget::changeEvent(e);
@@ -212,8 +273,7 @@ void Form::changeEvent(QEvent* e)
         return;
     const Qt::WindowStates state = windowState();
     const bool minimiseBox = windowFlags().testFlag(Qt::WindowMinimizeButtonHint);
-    if ((state & Qt::WindowMaximized) ||
-        ((state & Qt::WindowMinimized) && (!minimiseBox || ActiveModal())))
+    if ((state & Qt::WindowMaximized) || ((state & Qt::WindowMinimized) && !minimiseBox))
         QTimer::singleShot(0, this, [this] { comeBack(); });
 }
 
@@ -222,11 +282,19 @@ void Form::comeBack()
     if (!isVisible() || unloading_ || !(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized)))
         return;
     setWindowState(Qt::WindowNoState);
-    // The modal form stays in front of the forms that come back with it.
-    if (Form* modal = ActiveModal(); modal && modal->isVisible()) {
+    // A modal window stays in front of the forms that come back with it.
+    if (QWidget* modal = ModalKeeper::modalWindow()) {
         modal->raise();
         modal->activateWindow();
     }
+}
+
+void Form::Reactivate()
+{
+    if (!isVisible() || unloading_ || Leaving())
+        return;
+    comeBack();
+    activateWindow();
 }
 
 void Form::attachOwnerWindow()
@@ -301,6 +369,10 @@ void Form::passActivation()
         front = frontOf(this);
     if (front == this)
         return;
+    // A minimised dialog gives the activation to the form it blocks; it comes back then at the
+    // latest.
+    if (front->isMinimized())
+        front->setWindowState(front->windowState() & ~Qt::WindowMinimized);
     front->raise();
     front->activateWindow();
 }
@@ -439,13 +511,8 @@ void Form::ShowModal()
     // Nobody answers a modal form once the program ends.
     if (!self || !loaded_ || Leaving())
         return;
-    // The form it blocks: the modal form below, else the form in front of the active window.
-    Form* below = ActiveModal();
-    if (!below) {
-        if (auto* active = qobject_cast<Form*>(QApplication::activeWindow()))
-            below = frontOf(active);
-    }
-    modalBelow_ = below != this && below && below->isVisible() ? below : nullptr;
+    Form* below = Front();
+    modalBelow_ = below != this ? below : nullptr;
     QEventLoop loop;
     modalLoop_ = &loop;
     modalStack().push_back(this);
@@ -472,13 +539,10 @@ void Form::ShowModal()
         if (self->loaded_ && !self->unloading_)
             self->applyFlags();
     }
-    // It comes back from minimised, and it is activated: the window manager's choice may have
-    // gone to a window that closed meanwhile (a message box closed just before this form),
-    // and then no window takes the keys.
-    if (blocked && blocked->isVisible() && !blocked->unloading_ && !Leaving()) {
-        blocked->comeBack();
-        blocked->activateWindow();
-    }
+    // Activated too: the window manager's choice may have gone to a window that closed
+    // meanwhile (a message box closed just before this form), and then no window takes keys.
+    if (blocked)
+        blocked->Reactivate();
 }
 
 void Form::Hide()
@@ -551,6 +615,22 @@ bool Form::IsFormLoaded(const QString& name)
 Form* Form::ActiveModal()
 {
     return modalStack().empty() ? nullptr : modalStack().back();
+}
+
+Form* Form::Front()
+{
+    if (Form* modal = ActiveModal(); modal && modal->isVisible())
+        return modal;
+    Form* form = qobject_cast<Form*>(QApplication::activeWindow());
+    if (!form || !form->loaded_ || !form->isVisible()) {
+        // Not active (the child is in another program): the newest form shown.
+        const auto& forms = loadedForms();
+        const auto shown = std::find_if(forms.rbegin(), forms.rend(), [](Form* f) {
+            return f->isVisible() && !f->unloading_;
+        });
+        form = shown == forms.rend() ? nullptr : *shown;
+    }
+    return form ? frontOf(form) : nullptr;
 }
 
 void Form::SetModalHook(ModalHook hook) { modalHook() = std::move(hook); }

@@ -117,6 +117,17 @@ public:
     static bool IsFormLoaded(const QString& name);
     // The form whose modal loop runs innermost, or nullptr.
     static Form* ActiveModal();
+    // The form a new modal window (a modal form, a message box) belongs to and blocks: the
+    // innermost modal form, else the form in front of the active form, else of the newest
+    // form shown; nullptr when no form shows.
+    static Form* Front();
+    // The modal window over this form has ended: the form comes back from minimised and takes
+    // the keys, whatever the window manager did meanwhile.
+    void Reactivate();
+    // While a modal window runs, no window of the program stays minimised and the modal
+    // window stays in front, whatever the window manager does to it or to its owners.
+    // Installed once; every form and message box calls it.
+    static void KeepModalWindowsInFront();
 
     // Tests: called with every form right after it is shown modally, inside its loop.
     using ModalHook = std::function<void(Form*)>;

@@ -10,7 +10,7 @@ packages=(
   fonts-liberation2 fonts-noto-color-emoji
   espeak-ng sox
   poppler-utils xvfb xauth
-  openbox xdotool x11-utils
+  openbox metacity dbus xdotool x11-utils
 )
 
 missing=()

@@ -316,8 +316,9 @@ TEST_F(launcher_names, ThreeLaunchersAtOnceLoseNoName)
 
 struct ChildEntry {
     const char* steps;      // "@Anna" clicks that name, "@Anna>Bert" drags from one to the other,
-                            // "@field" clicks the name field, "<BS>" ... keys, anything else
-                            // letters typed one by one
+                            // "@field" clicks the name field, "@field<" clicks it after its
+                            // first letter, "@field<<" double-clicks there, "@field<>" drags
+                            // across it, "<BS>" ... keys, anything else letters typed one by one
     const char* name;       // the name the field shows and the launcher takes
 };
 
@@ -342,15 +343,27 @@ protected:
         static const std::map<QString, Qt::Key> keys = {
             {"<BS>", Qt::Key_Backspace}, {"<Space>", Qt::Key_Space}, {"<Up>", Qt::Key_Up},
             {"<Down>", Qt::Key_Down},    {"<Home>", Qt::Key_Home},   {"<End>", Qt::Key_End},
-            {"<PgUp>", Qt::Key_PageUp},  {"<PgDn>", Qt::Key_PageDown}};
+            {"<PgUp>", Qt::Key_PageUp},  {"<PgDn>", Qt::Key_PageDown}, {"<Left>", Qt::Key_Left},
+            {"<Tab>", Qt::Key_Tab}};
         const auto at = [m](const QString& name) {
             const auto found = m->List1->findItems(name, Qt::MatchExactly);
             EXPECT_EQ(found.size(), 1) << name.toStdString();
             return found.isEmpty() ? QPoint() : m->List1->visualItemRect(found.front()).center();
         };
         QWidget* list = m->List1->viewport();
+        // Just after the first letter of the name, and at the far end of the field.
+        const QPoint inName(m->Text1->contentsRect().left() + 16, m->Text1->height() / 2);
+        const QPoint pastName(m->Text1->width() - 4, inName.y());
         if (step == "@field") {
             ClickOn(m->Text1);
+        } else if (step == "@field<") {
+            QTest::mouseClick(m->Text1, Qt::LeftButton, Qt::NoModifier, inName);
+        } else if (step == "@field<<") {
+            QTest::mouseDClick(m->Text1, Qt::LeftButton, Qt::NoModifier, inName);
+        } else if (step == "@field<>") {
+            QTest::mousePress(m->Text1, Qt::LeftButton, Qt::NoModifier, inName);
+            QTest::mouseMove(m->Text1, pastName);
+            QTest::mouseRelease(m->Text1, Qt::LeftButton, Qt::NoModifier, pastName);
         } else if (step.startsWith('@') && step.contains('>')) {
             const QStringList ends = step.mid(1).split('>');
             QTest::mousePress(list, Qt::LeftButton, Qt::NoModifier, at(ends[0]));
@@ -377,6 +390,18 @@ protected:
         }
         return ::testing::AssertionSuccess();
     }
+
+    // The caret the field shows stands where the next letter goes, and nothing is marked.
+    static ::testing::AssertionResult caretAtTheEnd(Man_Namen* m)
+    {
+        const auto* field = m->Text1;
+        if (field->hasSelectedText())
+            return ::testing::AssertionFailure() << "marked: " << field->selectedText().toStdString();
+        if (field->cursorPosition() != field->text().size())
+            return ::testing::AssertionFailure() << "caret at " << field->cursorPosition() << " of "
+                                                 << field->text().toStdString();
+        return ::testing::AssertionSuccess();
+    }
 };
 
 TEST_P(launcher_name_entry, TheFieldTheListAndTheProtocolHoldWhatTheChildTyped)
@@ -387,9 +412,12 @@ TEST_P(launcher_name_entry, TheFieldTheListAndTheProtocolHoldWhatTheChildTyped)
     AnswerModal([&](vb::Form* form) {
         auto* m = static_cast<Man_Namen*>(form);
         m->activateWindow();
+        // Active, as on the desktop: the focus the clicks and Tab give decides where keys go.
+        ASSERT_TRUE(QTest::qWaitForWindowActive(m));
         for (const QString& step : QString::fromUtf8(c.steps).split(' ', Qt::SkipEmptyParts)) {
             play(m, step);
             EXPECT_TRUE(listAgrees(m)) << "after " << step.toStdString();
+            EXPECT_TRUE(caretAtTheEnd(m)) << "after " << step.toStdString();
         }
         EXPECT_EQ(m->Text1->text(), QString::fromUtf8(c.name));
         key(m, Qt::Key_Return);
@@ -428,6 +456,14 @@ INSTANTIATE_TEST_SUITE_P(Keys, launcher_name_entry, ::testing::Values(
     // A click on the name marked in the list takes it back after typing; a drag over the list
     // chooses where it ends.
     ChildEntry{"@Ben <BS> <BS> @Ben", "Ben"},
-    ChildEntry{"@Anna>Bert", "Bert"}));
+    ChildEntry{"@Anna>Bert", "Bert"},
+    // A click, a double-click or a drag in the field, or its own keys, move no caret away
+    // from the end and mark nothing: the next letter and BackSpace work where the caret is.
+    ChildEntry{"Bernd @field< X", "BerndX"},
+    ChildEntry{"@Anna @field< <BS>", "Ann"},
+    ChildEntry{"@Bert @field<< x", "Bertx"},
+    ChildEntry{"@Ben @field<> <BS> n", "Ben"},
+    ChildEntry{"@Ben @field <Left> <Home> 7", "Ben7"},
+    ChildEntry{"@Anna <Tab> b", "Annab"}));
 
 }  // namespace

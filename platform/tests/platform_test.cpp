@@ -11,6 +11,7 @@
 #include "timer.h"
 #include "vberror.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QBuffer>
 #include <QCoreApplication>
@@ -867,6 +868,46 @@ TEST_F(PlatformTest, TheFormInFrontOfItsOwnerTakesTheActivation)
     (new Recorder(QStringLiteral("Menu")))->ShowModal();
 }
 
+// A form shown and active, with a button that counts its clicks: the form a modal window blocks.
+class BlockedForm {
+public:
+    explicit BlockedForm(bool minimiseBox) : form(new Recorder(QStringLiteral("Owner")))
+    {
+        form->SetMinButton(minimiseBox);
+        button_ = new vb::CommandButton(form->Client(), "weiter");
+        button_->Click = [this] { ++clicks_; };
+        form->Show();
+        form->activateWindow();
+    }
+    ~BlockedForm() { delete form; }
+    BlockedForm(const BlockedForm&) = delete;
+    BlockedForm& operator=(const BlockedForm&) = delete;
+
+    // Once the modal window has ended: active, it takes a click and a key, delivered as the
+    // window system does, to the window (Qt drops input to a window a modal one blocks).
+    ::testing::AssertionResult TakesClicksAndKeys()
+    {
+        if (!QTest::qWaitForWindowActive(form))
+            return ::testing::AssertionFailure() << "not active";
+        const int before = clicks_;
+        QWindow* window = form->windowHandle();
+        QTest::mouseClick(window, Qt::LeftButton, {}, button_->mapTo(form, button_->rect().center()));
+        if (clicks_ != before + 1)
+            return ::testing::AssertionFailure() << "takes no clicks";
+        form->log.clear();
+        QTest::keyClick(window, Qt::Key_F6);
+        if (form->log != QStringList{"down 117 0"})
+            return ::testing::AssertionFailure() << "takes no keys";
+        return ::testing::AssertionSuccess();
+    }
+
+    Recorder* const form;
+
+private:
+    vb::CommandButton* button_;
+    int clicks_ = 0;
+};
+
 // A window manager that draws a minimise box on a modal dialog (openbox) iconifies the dialog
 // together with the forms it belongs to. The dialog's loop goes on, nothing stays minimised,
 // and once the dialog ends its owner takes clicks and keys again.
@@ -874,13 +915,8 @@ TEST_F(PlatformTest, AModalFormMinimisedByTheWindowManagerKeepsItsLoopAndItsOwne
 {
     for (bool ownerHasMinimiseBox : {true, false}) {
         SCOPED_TRACE(ownerHasMinimiseBox ? "owner with a minimise box" : "owner without");
-        auto* owner = new Recorder(QStringLiteral("Owner"));
-        owner->SetMinButton(ownerHasMinimiseBox);
-        auto* button = new vb::CommandButton(owner->Client(), "weiter");
-        int clicks = 0;
-        button->Click = [&clicks] { ++clicks; };
-        owner->Show();
-        owner->activateWindow();
+        BlockedForm blocked(ownerHasMinimiseBox);
+        Recorder* owner = blocked.form;
         ASSERT_TRUE(QTest::qWaitForWindowActive(owner));
 
         QPointer<Recorder> dialog = new Recorder(QStringLiteral("Dialog"));
@@ -907,18 +943,85 @@ TEST_F(PlatformTest, AModalFormMinimisedByTheWindowManagerKeepsItsLoopAndItsOwne
         EXPECT_TRUE(restored) << "the dialog or its owner stayed minimised";
         EXPECT_TRUE(QTest::qWaitFor([&] { return !owner->isMinimized(); }, 2000));
         EXPECT_FALSE(QApplication::activeModalWidget());
-
-        // Delivered as the window system does, to the window: Qt drops input to a window a
-        // modal one blocks.
         owner->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(owner));
-        QWindow* window = owner->windowHandle();
-        QTest::mouseClick(window, Qt::LeftButton, {}, button->mapTo(owner, button->rect().center()));
-        EXPECT_EQ(clicks, 1) << "the owner takes no clicks";
-        owner->log.clear();
-        QTest::keyClick(window, Qt::Key_F6);
-        EXPECT_EQ(owner->log, QStringList{"down 117 0"}) << "the owner takes no keys";
-        delete owner;
+        EXPECT_TRUE(blocked.TakesClicksAndKeys());
+    }
+}
+
+// A message box belongs to the form it blocks, and the window manager can't lose it: minimised
+// alone (metacity), with the forms it belongs to (openbox), or shown while its form is
+// minimised, over a main form or over a modal one, it comes back at once, in front and active.
+// Once answered, the form below takes clicks and keys again.
+TEST_F(PlatformTest, AMessageBoxTheWindowManagerMinimisesComesBackAndItsFormTakesInputAfterIt)
+{
+    enum class Minimise { Box, BoxAndOwners, OwnerBeforeTheBox };
+    struct Case {
+        const char* name;
+        bool overModal;
+        Minimise minimise;
+    };
+    const Case cases[] = {
+        {"over a main form, the box alone", false, Minimise::Box},
+        {"over a main form, with its owner", false, Minimise::BoxAndOwners},
+        {"over a main form minimised before", false, Minimise::OwnerBeforeTheBox},
+        {"over a modal form, the box alone", true, Minimise::Box},
+        {"over a modal form, with its owners", true, Minimise::BoxAndOwners},
+    };
+    vb::SetMsgBoxHook(nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BlockedForm blocked(true);   // without a minimise box it would come back by itself
+        Recorder* main = blocked.form;
+        ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+
+        bool owned = false, back = false, inFront = false;
+        int answer = 0;
+        auto ask = [&](vb::Form* owner) {
+            if (c.minimise == Minimise::OwnerBeforeTheBox)
+                owner->setWindowState(Qt::WindowMinimized);
+            QTimer::singleShot(0, [&, owner] {
+                QWidget* box = QApplication::activeModalWidget();
+                ASSERT_TRUE(box && box != owner);
+                owned = box->windowHandle()->transientParent() == owner->windowHandle();
+                if (c.minimise != Minimise::OwnerBeforeTheBox)
+                    box->setWindowState(Qt::WindowMinimized);
+                if (c.minimise == Minimise::BoxAndOwners) {
+                    owner->setWindowState(Qt::WindowMinimized);
+                    main->setWindowState(Qt::WindowMinimized);
+                }
+                // The teacher looks for the box and answers it.
+                QTimer::singleShot(100, [&, box, owner] {
+                    back = !box->isMinimized() && !owner->isMinimized() && !main->isMinimized();
+                    inFront = box->isActiveWindow();
+                    for (auto* b : box->findChildren<QAbstractButton*>())
+                        if (b->text() == QStringLiteral("Nein"))
+                            b->click();
+                });
+            });
+            answer = vb::MsgBox(QStringLiteral("Wirklich?"), vb::vbYesNo, QString());
+            // The form below takes the keys without being activated by anybody.
+            EXPECT_TRUE(QTest::qWaitFor([owner] { return owner->isActiveWindow(); }, 2000))
+                << "the form below the box is not active";
+            auto* recorder = static_cast<Recorder*>(owner);
+            recorder->log.clear();
+            QTest::keyClick(owner->windowHandle(), Qt::Key_F6);
+            EXPECT_EQ(recorder->log, QStringList{"down 117 0"});
+        };
+        if (c.overModal) {
+            AnswerModal([&](vb::Form* dialog) {
+                ask(dialog);
+                dialog->Unload();
+            });
+            (new Recorder(QStringLiteral("Dialog")))->ShowModal();
+        } else {
+            ask(main);
+        }
+        EXPECT_TRUE(owned) << "the box does not belong to the form it blocks";
+        EXPECT_TRUE(back) << "the box or a form below it stayed minimised";
+        EXPECT_TRUE(inFront) << "the box is not the active window";
+        EXPECT_EQ(answer, vb::vbNo);
+        EXPECT_FALSE(QApplication::activeModalWidget());
+        EXPECT_TRUE(blocked.TakesClicksAndKeys());
     }
 }
 

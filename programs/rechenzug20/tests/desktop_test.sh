@@ -13,6 +13,10 @@
 #    once, where the unload's rule says so (started by a launcher, no supervised block).
 #  - Return and space, pressed by a child at start and after a typed answer, end nothing and
 #    count nothing, here and in Lettertor1.
+#  - A message box over the exercise (the protocol can't be saved on a full disk), minimised by
+#    the window manager, comes back in front; answered, the exercise takes keys and clicks.
+#  - Under metacity, which minimises a dialog alone, a message box over the print list comes
+#    back in front of the list, the print dialog and the exercise.
 # Each step is named: "ok: STEP (time)" when it passes, "FAIL [STEP]: what was seen" when not.
 # Every wait ends as soon as what it waits for is there; its limit only bounds a failure, and
 # is wide, as a loaded machine takes seconds where a quiet one takes tenths.
@@ -27,6 +31,7 @@ wait_s=15    # anything else
 cleanup() {
   exec 2>/dev/null   # no job notices for the processes ended here
   for p in "${pids[@]}"; do kill -KILL "$p"; done
+  [ -z "$wm_group" ] || kill -KILL -- "-$wm_group"
   # The X server ends on SIGTERM and takes its lock and socket files with it.
   # (No sleeper in the background: it would hold the output open, and the caller waits for it.)
   if [ -n "$xvfb" ]; then
@@ -38,6 +43,7 @@ cleanup() {
   rm -rf "$tmp"
 }
 trap cleanup EXIT
+wm_group=""   # the process group of the window manager's session (metacity's)
 source "$(dirname "${BASH_SOURCE[0]}")/../../../platform/testkit/waits.sh"
 what="set-up"
 step_ms=$(now_ms)
@@ -50,7 +56,7 @@ die() {
   [ -f "$tmp/out" ] && sed 's/^/  program: /' "$tmp/out" | grep -v XDG_RUNTIME
   exit 1
 }
-for tool in Xvfb openbox xdotool xprop; do
+for tool in Xvfb openbox metacity dbus-run-session prlimit xdotool xprop; do
   command -v "$tool" >/dev/null || die "$tool is missing (scripts/setup.sh installs it)"
 done
 
@@ -61,11 +67,18 @@ xvfb=$!
 exec {displayfd}>&-
 wait_until "$wait_s" test -s "$tmp/display" || die "Xvfb did not start: $(cat "$tmp/xvfb.log")"
 export DISPLAY=":$(head -n1 "$tmp/display")"
+# wm_ready NAME: the window manager of that name runs (the root keeps the check window of one
+# that ended, so its name is read).
+wm_ready() {
+  local check
+  check=$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | sed -n 's/.*window id # //p')
+  [ -n "$check" ] && xprop -id "$check" _NET_WM_NAME 2>/dev/null | grep -qi "\"$1\""
+}
 # The window manager with its packaged settings: click to focus, a click raises.
 XDG_CONFIG_HOME="$tmp/config" openbox --sm-disable >"$tmp/openbox.log" 2>&1 &
-pids+=($!)
-wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-wait_until "$wait_s" wm_ready || die "openbox did not start: $(cat "$tmp/openbox.log")"
+openbox_pid=$!
+pids+=($openbox_pid)
+wait_until "$wait_s" wm_ready openbox || die "openbox did not start: $(cat "$tmp/openbox.log")"
 
 # ---- a copy of the stage with a recording launcher --------------------------------------------
 # copy_folder FOLDER PROGRAM...: the stage's folder with its files and only these programs.
@@ -96,9 +109,13 @@ fresh() {
   [ $# -eq 0 ] || printf '%s\r\n' "$@" >"$family/options.ini"
 }
 # start ARG...: the program $exe in the background; its pid in $pid, its exit code later in rc.
+# With $fsize set, no file of the program grows past that many bytes, as on a full disk.
 start() {
   rm -f "$tmp/pid" "$tmp/rc"
-  ( env XDG_DATA_HOME="$tmp/data" TMPDIR="$tmp/tmp" QT_QPA_PLATFORM=xcb "$exe" "$@" >"$tmp/out" 2>&1 &
+  local run=("$exe")
+  [ -z "${fsize:-}" ] || run=(prlimit "--fsize=$fsize" -- "$exe")
+  ( trap '' XFSZ
+    env XDG_DATA_HOME="$tmp/data" TMPDIR="$tmp/tmp" QT_QPA_PLATFORM=xcb "${run[@]}" "$@" >"$tmp/out" 2>&1 &
     echo $! >"$tmp/pid"; wait $!; echo $? >"$tmp/rc" ) &
   pids+=($!)
   wait_until "$wait_s" test -s "$tmp/pid" || die "not started"
@@ -305,6 +322,18 @@ open_print_list() {
   list=$(window '^Druckliste$')
 }
 
+# box_over_list_answered: Return answers the box over the print list, and the list ends with
+# it; Escape ends the print dialog; the exercise is in front and F6 hides its teacher menu.
+box_over_list_answered() {
+  xdotool key Return
+  gone '^Druckliste$'
+  expect_front "$dialog" "$main"
+  xdotool key Escape
+  gone '^Drucken$'
+  expect_front "$main"
+  f6 SHRINKS
+}
+
 # ---- the black background, clicked ------------------------------------------------------------
 step "background: a click on it leaves the exercise in front and active"
 fresh 2 -1 0 0 0 0 -1 -1
@@ -491,13 +520,7 @@ step "print list: OK with nothing chosen, its box, Escape on the dialog, and F6 
 xdotool key Return
 wait_until "$wait_s" has_window '^Der KQ Rechenzug 20$' ||
   die "no box for a list with nothing chosen; seen: $(seen)"
-xdotool key Return
-gone '^Druckliste$'
-expect_front "$dialog" "$main"
-xdotool key Escape
-gone '^Drucken$'
-expect_front "$main"
-f6 SHRINKS
+box_over_list_answered
 pass
 
 step "Rechenzug20: a next task answered, then \"Ende\" ends the program with the protocol's summary"
@@ -510,6 +533,48 @@ tasks=$(task_lines)
 xdotool mousemove --window "$main" 572 324 click 1
 ended_cleanly '3 /n="Anna"'
 has_summary "Von $tasks Aufgaben wurden [0-9]* richtig gelöst."
+pass
+
+step "a box over the exercise: the protocol can't be saved on a full disk"
+fresh 2 0 0 0 0 0 -1 -1
+# An earlier protocol fills the disk but for a few lines.
+mkdir -p "$tmp/pupils/Protokoll_2"
+for n in $(seq 100); do printf 'Die Aufgabe "%s + 1" war von früher.\r\n' "$n"; done >"$protocol"
+fsize=$(( $(stat -c %s "$protocol") + 400 ))
+start Q "${pupil[@]}"
+fsize=""
+await_window 'Rechenzug 20 - Addition'; main=$REPLY
+for n in $(seq 12); do
+  lines=$(task_lines)
+  xdotool mousemove --window "$main" 572 380 click 1
+  wait_until "$wait_s" eval 'box || [ "$(task_lines)" -gt "$lines" ]' ||
+    die "the next task neither counted nor showed a box; seen: $(seen)"
+  box && break
+done
+box || die "no box for a protocol that can't be saved; seen: $(seen)"
+boxwin=$(window '^Der KQ Rechenzug 20$')
+expect_front "$boxwin" "$main"
+pass
+
+step "the box minimised by the window manager comes back, modal, in front of the exercise"
+minimise "$boxwin"
+back_in_front "$boxwin" "$main"
+pass
+
+step "the box answered, the exercise takes keys and clicks, and \"Ende\" ends it"
+xdotool key Return
+gone '^Der KQ Rechenzug 20$'
+expect_front "$main"
+f6 GROWS
+f6 SHRINKS
+lines=$(task_lines)
+xdotool mousemove --window "$main" 572 380 click 1
+keys_handled
+box && die "a second box for the protocol"
+[ "$(task_lines)" -eq "$lines" ] || die "the protocol was written after it went off"
+# "Ende" at 7800,4560 twips, 1575 x 615.
+xdotool mousemove --window "$main" 572 324 click 1
+ended_cleanly '3 /n="Anna"'
 pass
 
 step "Lettertor1: Return, space and a letter end nothing and count nothing"
@@ -536,6 +601,39 @@ pass
 
 step "Lettertor1: SIGTERM ends the program"
 end_by TERM '1 /n="Anna"'
+pass
+
+# ---- metacity: it minimises a dialog alone, leaving its owners on the screen -----------------------
+step "metacity takes over the desktop"
+kill -TERM "$openbox_pid"
+wait_until "$wait_s" eval '! running "$openbox_pid"' || die "openbox did not end"
+# Its own session bus and settings in memory, as the window manager of a bare X server.
+GSETTINGS_BACKEND=memory NO_AT_BRIDGE=1 setsid dbus-run-session -- metacity --compositor=none \
+  >"$tmp/metacity.log" 2>&1 &
+wm_group=$!
+wait_until "$wait_s" wm_ready metacity || die "metacity did not start: $(cat "$tmp/metacity.log")"
+pass
+
+step "metacity: a box over the print list, minimised alone, comes back in front of them all"
+exe="$tmp/stage/Ruvor/Rechenzug20"
+fresh 2 0 0 0 0 0 -1 -1
+start Q "${pupil[@]}"
+await_window 'Rechenzug 20 - Addition'; main=$REPLY
+f6 GROWS
+open_print_dialog "$main"
+open_print_list
+xdotool key Return
+wait_until "$wait_s" box || die "no box for a list with nothing chosen; seen: $(seen)"
+boxwin=$(window '^Der KQ Rechenzug 20$')
+expect_front "$boxwin" "$list" "$dialog" "$main"
+minimise "$boxwin"
+back_in_front "$boxwin" "$list" "$dialog" "$main"
+pass
+
+step "metacity: the box answered, the list, the print dialog and the exercise take the keys"
+box_over_list_answered
+digit_judged 7
+end_by TERM '3 /n="Anna"'
 pass
 
 echo "all steps passed in $(( ($(now_ms) - test_ms) / 1000 )) s"
