@@ -221,13 +221,19 @@ protected:
             EXPECT_EQ(state(row, f), afterReturn) << "space changed the task";
     }
 
-    // The form made and shown as main() does, then played.
-    void showAndPlay(vb::Form* form)
+    // The form made and shown as main() does, brought by `first` where the row plays it, then
+    // played.
+    void showAndPlay(vb::Form* form, const std::function<void(vb::Form*)>& first = {})
     {
         QPointer<vb::Form> f(form);
         f->Show();
         ProcessEvents();
         ASSERT_TRUE(f && f->IsLoaded()) << "the start ended the program";
+        if (first) {
+            first(f);
+            ProcessEvents();
+            ASSERT_TRUE(f && f->IsLoaded()) << "the way to the form ended the program";
+        }
         play(f);
     }
 
@@ -415,6 +421,14 @@ const std::vector<Row>& KeysTest::Rows()
             t.showAndPlay(new Kegeln(build()));
         };
     };
+    // Lower case as a child picks it in the menu bar: its arrow is another button than the
+    // capitals' one.
+    static const auto lowerCase = [](KeysTest& t) {
+        t.showAndPlay(new Zeichen, [](vb::Form* f) {
+            as<Zeichen>(f)->klbchstb->Action()->trigger();
+            EXPECT_EQ(as<Zeichen>(f)->Modus(), zeichenkunde::Mode::Klein);
+        });
+    };
 
     static const std::vector<Row> rows = {
         {"Rechenzug20", Family::Ruvor, "Der KQ Rechenzug 20", plain([] { return new Z20; }), Qt::Key_7, z20Button,
@@ -515,6 +529,10 @@ const std::vector<Row>& KeysTest::Rows()
         {"ZeichenkundeFehlerWeiter", Family::Lese, "KQ Klangkarten und Zeichenkunde",
          plain([] { return new Zeichen; }), Qt::Key_A, zeichenButton, zeichenTask, Next::Never,
          [] { return G().AufgabenZahl; }, true},
+        {"ZeichenkundeKlein", Family::Lese, "KQ Klangkarten und Zeichenkunde", lowerCase, Qt::Key_A, zeichenButton,
+         zeichenTask},
+        {"ZeichenkundeKleinFehlerWeiter", Family::Lese, "KQ Klangkarten und Zeichenkunde", lowerCase, Qt::Key_A,
+         zeichenButton, zeichenTask, Next::Never, [] { return G().AufgabenZahl; }, true},
     };
     return rows;
 }
