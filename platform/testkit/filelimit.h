@@ -4,7 +4,9 @@
 // and the next one fails with EFBIG (SIGXFSZ is ignored meanwhile), as a disk that fills up
 // in the middle of a write does.
 #include <csignal>
+#include <functional>
 #include <sys/resource.h>
+#include <utility>
 
 namespace testkit {
 
@@ -14,9 +16,9 @@ public:
     {
         previous_ = std::signal(SIGXFSZ, SIG_IGN);
         ::getrlimit(RLIMIT_FSIZE, &saved_);
-        rlimit small = saved_;
-        small.rlim_cur = rlim_t(bytes);
-        set_ = ::setrlimit(RLIMIT_FSIZE, &small) == 0;
+        small_ = saved_;
+        small_.rlim_cur = rlim_t(bytes);
+        set_ = ::setrlimit(RLIMIT_FSIZE, &small_) == 0;
     }
     ~FileSizeLimit() { Lift(); }
     FileSizeLimit(const FileSizeLimit&) = delete;
@@ -25,19 +27,45 @@ public:
     // The limit took hold; a test asserts this before it relies on it.
     bool Set() const { return set_; }
 
+    // Runs `other` once when a write first meets the limit, after the bytes that fit and
+    // before the writer sees the failure (its SIGXFSZ comes on return from that write):
+    // another program writing just then, which the limit of this process does not hold back.
+    void WhenFull(std::function<void()> other)
+    {
+        whenFull_ = std::move(other);
+        active_ = this;
+        std::signal(SIGXFSZ, &FileSizeLimit::full);
+    }
+
     // Space is free again.
     void Lift()
     {
         if (lifted_)
             return;
         lifted_ = true;
+        if (active_ == this)
+            active_ = nullptr;
         ::setrlimit(RLIMIT_FSIZE, &saved_);
         std::signal(SIGXFSZ, previous_);
     }
 
 private:
+    static void full(int)
+    {
+        FileSizeLimit* self = std::exchange(active_, nullptr);
+        std::signal(SIGXFSZ, SIG_IGN);
+        if (!self)
+            return;
+        ::setrlimit(RLIMIT_FSIZE, &self->saved_);
+        std::exchange(self->whenFull_, nullptr)();
+        ::setrlimit(RLIMIT_FSIZE, &self->small_);
+    }
+
+    static inline FileSizeLimit* active_ = nullptr;
     rlimit saved_{};
+    rlimit small_{};
     void (*previous_)(int) = SIG_DFL;
+    std::function<void()> whenFull_;
     bool set_ = false;
     bool lifted_ = false;
 };

@@ -11,9 +11,11 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <fcntl.h>
 #include <functional>
 #include <memory>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using vb::OpenMode;
 using vb::Share;
@@ -221,6 +223,83 @@ TEST_P(Files_full, AFailedWriteLeavesNoTornLineAndTheNextLineLandsWhole)
     }
     const QByteArray next = write(QStringLiteral("Die Aufgabe \"9 + 5\" wurde beim ersten Versuch richtig gelöst."));
     EXPECT_EQ(read(file).toStdString(), (before + next).toStdString());
+}
+
+// Another program with the file open for appending, through an open of its own: neither
+// buffered nor held back by the locks of this one (on a network share they may not reach it).
+class OtherWriter {
+public:
+    explicit OtherWriter(const QString& file)
+        : fd_(::open(QFile::encodeName(file).constData(), O_WRONLY | O_APPEND | O_CLOEXEC))
+    {
+    }
+    ~OtherWriter() { ::close(fd_); }
+    OtherWriter(const OtherWriter&) = delete;
+    OtherWriter& operator=(const OtherWriter&) = delete;
+
+    void Append(const QByteArray& bytes) const
+    {
+        EXPECT_EQ(::write(fd_, bytes.constData(), size_t(bytes.size())), bytes.size());
+    }
+
+private:
+    int fd_;
+};
+
+const QByteArray kOtherLine = "Programm Zeilenturm 1 gestartet am 05.03.2024 07:08:09:\r\n";
+const QString kTornLine = QStringLiteral("Die Aufgabe \"9 + 3\" wurde beim ersten Versuch falsch gelöst.");
+
+// The file after a write that tore after 30 bytes: what was there, the torn part, and then
+// another program's line when there is one.
+void ExpectTornAndKept(const QByteArray& after, const QByteArray& before, const QByteArray& other)
+{
+    EXPECT_TRUE(after.startsWith(before)) << after.toStdString();
+    EXPECT_TRUE(after.endsWith(other)) << after.toStdString();
+    EXPECT_EQ(after.size(), before.size() + 30 + other.size())
+        << "the torn part stays, or the line behind it would go with it";
+}
+
+// Another program appends as the disk fills in the middle of a line: cutting back would take
+// its line too, so nothing is cut.
+TEST_P(Files_full, AnotherProgramsLineBesideAFailedWriteIsKept)
+{
+    const QString file = path("Anna.txt");
+    const LineWriter write = GetParam().open(file);
+    const QByteArray before = write(QStringLiteral("Programm Rechenzug 20:"));
+    OtherWriter other(file);
+    testkit::FileSizeLimit full(before.size() + 30);
+    ASSERT_TRUE(full.Set());
+    full.WhenFull([&] { other.Append(kOtherLine); });
+    EXPECT_EQ(errorOf([&] { write(kTornLine); }), 57);
+    full.Lift();
+    ExpectTornAndKept(read(file), before, kOtherLine);
+}
+
+// A reader that locks the whole file keeps the append lock from a shared append file for over
+// a second; the append then goes ahead without it and, failing, cuts nothing: another
+// program's line may follow the torn one before the cut.
+TEST_F(Files, ASharedAppendWithoutItsLockCutsNothingOnAFullDisk)
+{
+    for (const bool otherLine : {true, false}) {
+        SCOPED_TRACE(otherLine ? "another program's line beside it" : "alone");
+        const QString folder = path(otherLine ? "mit" : "allein");
+        vb::SharedAppendFile f;
+        f.Open(folder, "Anna.txt");
+        const QString file = folder + "/Anna.txt";
+        const QByteArray before = "Programm Rechenzug 20:\r\n";
+        f.Append([&](bool) { return before; });
+        vb::VbFile reader;
+        reader.Open(file, OpenMode::Input, Share::LockWrite);
+        OtherWriter other(file);
+        testkit::FileSizeLimit full(before.size() + 30);
+        ASSERT_TRUE(full.Set());
+        if (otherLine)
+            full.WhenFull([&] { other.Append(kOtherLine); });
+        const QByteArray line = vb::AnsiLines({kTornLine});
+        EXPECT_EQ(errorOf([&] { f.Append([&](bool) { return line; }); }), 57);
+        full.Lift();
+        ExpectTornAndKept(read(file), before, otherLine ? kOtherLine : QByteArray());
+    }
 }
 
 // A record put past the end leaves a gap before it: on a full disk the gap goes too, and the

@@ -3,7 +3,9 @@
 // blocks run to their end, the word list edited, renewed and restored through the menu, and
 // the list held by another program; then the word list's bytes, the pupil protocol,
 // "Protokoll.txt", the used-items files and the recorded program starts tell what happened.
+#include "filelimit.h"
 #include "printer.h"
+#include "protokollclass.h"
 #include "readingdialogs.h"
 #include "singleinstance.h"
 #include "wortlisteditor.h"
@@ -271,6 +273,47 @@ TEST_F(zeilenturm1_form, BadNamesAndFoldersWriteNoStartNote)
     }
     EXPECT_TRUE(QDir(root()).entryList({"*.txt"}, QDir::Files).isEmpty());
     EXPECT_FALSE(QFileInfo::exists(pupilRoot + "/Protokoll_2"));
+}
+
+// The start note is one write: a disk that fills up in its middle leaves the protocol as it
+// was, no line of the note in it, and the run goes on without the note as with a file that
+// can't be used.
+TEST_F(zeilenturm1_form, AFullDiskLeavesThePupilProtocolAsItWasAndTheRunGoesOnWithoutTheNote)
+{
+    // A year of earlier notes: longer than the files the start writes besides the note.
+    QByteArray before;
+    for (int i = 0; i < 60; ++i)
+        before += "\r\nProgramm Rechenzug 20:\r\n"
+                  "Die Aufgabe \"9 + 4\" wurde beim ersten Versuch richtig gel\xF6st.\r\n";
+    QDir().mkpath(pupilRoot + "/Protokoll_2");
+    WriteFile(pupilFile(), before);
+    Form1* f = nullptr;
+    {
+        // The disk fills up in the note's second line.
+        testkit::FileSizeLimit full(before.size() + 30);
+        ASSERT_TRUE(full.Set());
+        f = Start(pupilCommand(), Options(0, 1));
+    }
+    EXPECT_EQ(ReadFile(pupilFile()).toStdString(), before.toStdString());
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(messages, QStringList{frame::ProtocolOffMessage(pupilFile())});
+    EXPECT_EQ(G().OptProtSave, 0);
+    EXPECT_TRUE(G().SchuelerName.isEmpty());
+
+    // Back at the chooser, a start again with its options read anew: with space free again
+    // its note follows the last whole line.
+    Bildwort* b = Choose<Bildwort>(f);
+    ASSERT_NE(b, nullptr);
+    ClickOn(b->Command1);
+    ProcessEvents();
+    EXPECT_NE(Shown<Form1>(), nullptr);
+    const QByteArray after = ReadFile(pupilFile());
+    ASSERT_TRUE(after.startsWith(before));
+    const QString note = vb::FromAnsi(after.mid(before.size()));
+    const QRegularExpressionMatch whole = kStartNote.match(
+        note, 0, QRegularExpression::NormalMatch, QRegularExpression::AnchorAtOffsetMatchOption);
+    EXPECT_TRUE(whole.hasMatch() && whole.capturedLength() == note.size()) << note.toStdString();
+    EXPECT_EQ(messages.size(), 1);
 }
 
 // ---- Bildwort -------------------------------------------------------------------------------
