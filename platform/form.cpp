@@ -92,6 +92,16 @@ int vbAscii(const QKeyEvent* e)
     return 0;
 }
 
+// Back from minimised, keeping any other state (the black background stays full screen).
+// False when it was not minimised.
+bool unminimise(QWidget* w)
+{
+    if (!w->isMinimized())
+        return false;
+    w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
+    return true;
+}
+
 // Brings back what the window manager minimised while a modal window runs: openbox iconifies
 // a dialog together with the forms it belongs to, metacity the dialog alone, and either way
 // the forms left on the screen take no input until the dialog is answered. A modal window
@@ -129,10 +139,8 @@ private:
         bool any = false;
         for (QWidget* w : QApplication::topLevelWidgets()) {
             const Qt::WindowType type = w->windowType();
-            if (w->isVisible() && w->isMinimized() && (type == Qt::Window || type == Qt::Dialog)) {
-                w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
+            if (w->isVisible() && (type == Qt::Window || type == Qt::Dialog) && unminimise(w))
                 any = true;
-            }
         }
         if (any) {
             modal->raise();
@@ -371,8 +379,7 @@ void Form::passActivation()
         return;
     // A minimised dialog gives the activation to the form it blocks; it comes back then at the
     // latest.
-    if (front->isMinimized())
-        front->setWindowState(front->windowState() & ~Qt::WindowMinimized);
+    unminimise(front);
     front->raise();
     front->activateWindow();
 }

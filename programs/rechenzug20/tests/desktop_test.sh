@@ -26,6 +26,7 @@ stage="$1"; lockholder="$2"
 tmp="$(mktemp -d)"
 pids=()
 xvfb=""
+wm_group=""   # the process group of the window manager's session (metacity's)
 start_s=30   # a program's first window
 wait_s=15    # anything else
 cleanup() {
@@ -43,7 +44,6 @@ cleanup() {
   rm -rf "$tmp"
 }
 trap cleanup EXIT
-wm_group=""   # the process group of the window manager's session (metacity's)
 source "$(dirname "${BASH_SOURCE[0]}")/../../../platform/testkit/waits.sh"
 what="set-up"
 step_ms=$(now_ms)
@@ -205,10 +205,14 @@ task_lines() {
 # next_task N: the next-task button, then the protocol holds N tasks (each counted wrong).
 next_task() {
   local main="$1" n="$2" menu="$3"
-  # The button at 7800,5280 twips, 1575 x 855, below the menu bar when it shows.
-  xdotool mousemove --window "$main" 572 $((380 + menu)) click 1
+  click_next "$main" "$menu"
   wait_until "$wait_s" eval '[ "$(task_lines)" -eq "$n" ]' || die "task $n not counted"
 }
+# click_next MAIN [MENU]: the next-task button, at 7800,5280 twips, 1575 x 855, below the menu
+# bar (MENU pixels high) when it shows.
+click_next() { xdotool mousemove --window "$1" 572 $((380 + ${2:-0})) click 1; }
+# click_ende MAIN: "Ende", at 7800,4560 twips, 1575 x 615.
+click_ende() { xdotool mousemove --window "$1" 572 324 click 1; }
 # open_print_dialog MAIN: teacher menu "Lehrermenü", item "Drucken"; the dialog in $dialog.
 windows() { xdotool search --all --onlyvisible --pid "$pid" 2>/dev/null | wc -l; }
 open_print_dialog() {
@@ -525,12 +529,11 @@ pass
 
 step "Rechenzug20: a next task answered, then \"Ende\" ends the program with the protocol's summary"
 # The next-task button, then a digit judged: two tasks and more make a block with a summary.
-xdotool mousemove --window "$main" 572 380 click 1
+click_next "$main"
 keys_handled
 digit_judged 7
 tasks=$(task_lines)
-# "Ende" at 7800,4560 twips, 1575 x 615.
-xdotool mousemove --window "$main" 572 324 click 1
+click_ende "$main"
 ended_cleanly '3 /n="Anna"'
 has_summary "Von $tasks Aufgaben wurden [0-9]* richtig gelöst."
 pass
@@ -546,7 +549,7 @@ fsize=""
 await_window 'Rechenzug 20 - Addition'; main=$REPLY
 for n in $(seq 12); do
   lines=$(task_lines)
-  xdotool mousemove --window "$main" 572 380 click 1
+  click_next "$main"
   wait_until "$wait_s" eval 'box || [ "$(task_lines)" -gt "$lines" ]' ||
     die "the next task neither counted nor showed a box; seen: $(seen)"
   box && break
@@ -568,12 +571,11 @@ expect_front "$main"
 f6 GROWS
 f6 SHRINKS
 lines=$(task_lines)
-xdotool mousemove --window "$main" 572 380 click 1
+click_next "$main"
 keys_handled
 box && die "a second box for the protocol"
 [ "$(task_lines)" -eq "$lines" ] || die "the protocol was written after it went off"
-# "Ende" at 7800,4560 twips, 1575 x 615.
-xdotool mousemove --window "$main" 572 324 click 1
+click_ende "$main"
 ended_cleanly '3 /n="Anna"'
 pass
 
