@@ -117,10 +117,12 @@ void onSignal(int)
     [[maybe_unused]] auto n = ::write(signalFds[1], &c, 1);
 }
 
-// SIGTERM and SIGHUP (logout, shutdown) end the program in order: the unload handlers run
-// and let the close guards through, so protocols get their last lines.
+// SIGTERM, SIGHUP and SIGINT (logout, shutdown, Ctrl+C) end the program in order: the unload
+// handlers run and let the close guards through, so protocols get their last lines. A write
+// past a file size limit fails as on a full disk instead of killing the program mid-line.
 void installSignalHandlers()
 {
+    std::signal(SIGXFSZ, SIG_IGN);
     if (signalFds[0] >= 0 || !QCoreApplication::instance())
         return;
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, signalFds) != 0)
@@ -137,6 +139,11 @@ void installSignalHandlers()
     sa.sa_flags = SA_RESTART;
     sigaction(SIGTERM, &sa, nullptr);
     sigaction(SIGHUP, &sa, nullptr);
+    // A program started with Ctrl+C ignored (a background job of a script) keeps ignoring it:
+    // that Ctrl+C is meant for the job in the foreground.
+    struct sigaction interrupt {};
+    if (sigaction(SIGINT, nullptr, &interrupt) == 0 && interrupt.sa_handler != SIG_IGN)
+        sigaction(SIGINT, &sa, nullptr);
 }
 
 }  // namespace

@@ -17,8 +17,8 @@ class Form;
 
 // ---- start and identity ----------------------------------------------------------------
 // Called once by every program's main before its first form: keeps the raw command text
-// (argv[1..] joined with single blanks), seeds the random generator and installs the
-// SIGTERM/SIGHUP handler that unloads the program in order.
+// (argv[1..] joined with single blanks), seeds the random generator, installs the
+// SIGTERM/SIGHUP/SIGINT handler that unloads the program in order and ignores SIGXFSZ.
 void InitApp(int argc, char** argv, const QString& title);
 
 // The look the forms are laid out for: the dialog font of the old desktop ("Arial" 8.25).
@@ -120,8 +120,8 @@ bool Ending();
 // The program's main event loop; returns when the program has ended.
 int RunMainLoop();
 
-// The end asked for from outside (SIGTERM, SIGHUP: logout, shutdown): every form unloads as
-// when the desktop closes it, past the close guards, then End(). Runs once.
+// The end asked for from outside (SIGTERM, SIGHUP, SIGINT: logout, shutdown, Ctrl+C): every
+// form unloads as when the desktop closes it, past the close guards, then End(). Runs once.
 void EndFromOutside();
 // True from the start of that end, and after End(): nothing waits for the user any more, so
 // message boxes, pauses and modal forms return at once.

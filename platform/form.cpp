@@ -2,6 +2,7 @@
 
 #include "app.h"
 #include "controls.h"
+#include "desktopview.h"
 #include "drag.h"
 
 #include <QApplication>
@@ -105,7 +106,9 @@ bool unminimise(QWidget* w)
 // Brings back what the window manager minimised while a modal window runs: openbox iconifies
 // a dialog together with the forms it belongs to, metacity the dialog alone, and either way
 // the forms left on the screen take no input until the dialog is answered. A modal window
-// shown while a form is minimised brings it back too.
+// shown while a form is minimised brings it back too. While the window manager shows the
+// desktop, the windows are its own; when the view ends, the modal window is back in front and
+// active, with whatever the view left minimised.
 class ModalKeeper : public QObject {
 public:
     bool eventFilter(QObject* watched, QEvent* e) override
@@ -130,11 +133,11 @@ public:
         return modal && modal->isVisible() ? modal : nullptr;
     }
 
-private:
-    static void bringBack()
+    // Also activates the modal window when nothing had to come back.
+    static void bringBack(bool activate = false)
     {
         QWidget* modal = modalWindow();
-        if (!modal || Leaving())
+        if (!modal || Leaving() || DesktopShown())
             return;
         bool any = false;
         for (QWidget* w : QApplication::topLevelWidgets()) {
@@ -142,12 +145,13 @@ private:
             if (w->isVisible() && (type == Qt::Window || type == Qt::Dialog) && unminimise(w))
                 any = true;
         }
-        if (any) {
+        if (any || activate) {
             modal->raise();
             modal->activateWindow();
         }
     }
 
+private:
     bool pending_ = false;
 };
 
@@ -161,6 +165,14 @@ void Form::KeepModalWindowsInFront()
     keeper = new ModalKeeper;
     keeper->setParent(qApp);
     qApp->installEventFilter(keeper);
+    // The activation goes back to the modal window if the program had it when the view began.
+    OnDesktopViewEnd([](bool wasActive) {
+        if (Leaving())
+            return;
+        for (Form* f : loadedForms())
+            f->keepShown();
+        ModalKeeper::bringBack(wasActive);
+    });
 }
 
 Form::Form(const QString& name)
@@ -279,6 +291,11 @@ void Form::changeEvent(QEvent* e)
     QWidget::changeEvent(e);
     if (e->type() != QEvent::WindowStateChange)
         return;
+    keepShown();
+}
+
+void Form::keepShown()
+{
     const Qt::WindowStates state = windowState();
     const bool minimiseBox = windowFlags().testFlag(Qt::WindowMinimizeButtonHint);
     if ((state & Qt::WindowMaximized) || ((state & Qt::WindowMinimized) && !minimiseBox))
@@ -287,7 +304,9 @@ void Form::changeEvent(QEvent* e)
 
 void Form::comeBack()
 {
-    if (!isVisible() || unloading_ || !(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized)))
+    const Qt::WindowStates state = windowState();
+    if (!isVisible() || unloading_ || !(state & (Qt::WindowMinimized | Qt::WindowMaximized)) ||
+        ((state & Qt::WindowMinimized) && DesktopShown()))
         return;
     setWindowState(Qt::WindowNoState);
     // A modal window stays in front of the forms that come back with it.

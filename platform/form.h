@@ -153,7 +153,10 @@ private:
     void applyFlags();
     void attachOwnerWindow();
     void passActivation();
-    // Back from minimised or maximised to the normal state.
+    // Comes back (below) from a state the form has no box for.
+    void keepShown();
+    // Back from minimised or maximised to the normal state; minimised, not while the window
+    // manager shows the desktop.
     void comeBack();
     QWidget* firstInTabOrder() const;
     static Form* frontOf(Form* form);

@@ -5,12 +5,12 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev qt6-svg-dev libpng-dev zlib1g-dev qt6-multimedia-dev qt6-image-formats-plugins libgl-dev
+  qt6-base-dev libxcb1-dev qt6-svg-dev libpng-dev zlib1g-dev qt6-multimedia-dev qt6-image-formats-plugins libgl-dev
   libgtest-dev googletest
   fonts-liberation2 fonts-noto-color-emoji
   espeak-ng sox
   poppler-utils xvfb xauth
-  openbox metacity dbus xdotool x11-utils
+  openbox metacity xfwm4 dbus xdotool x11-utils wmctrl
 )
 
 missing=()

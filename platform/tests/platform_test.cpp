@@ -2,6 +2,7 @@
 // answered by scripts, the handler guard, values set from code firing Click, key preview,
 // default and cancel buttons, menus growing the window, pictures by name.
 #include "controls.h"
+#include "desktopview.h"
 #include "drag.h"
 #include "form.h"
 #include "picture.h"
@@ -19,6 +20,7 @@
 #include <QDateTime>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QKeyEvent>
@@ -27,12 +29,15 @@
 #include <QMenu>
 #include <QPointer>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
 #include <QWindow>
 
+#include <cerrno>
 #include <csignal>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -977,8 +982,12 @@ TEST_F(PlatformTest, AMessageBoxTheWindowManagerMinimisesComesBackAndItsFormTake
         bool owned = false, back = false, inFront = false;
         int answer = 0;
         auto ask = [&](vb::Form* owner) {
-            if (c.minimise == Minimise::OwnerBeforeTheBox)
+            if (c.minimise == Minimise::OwnerBeforeTheBox) {
+                // Settled before the box shows: only the box's showing can bring the form back.
                 owner->setWindowState(Qt::WindowMinimized);
+                ProcessEvents();
+                ASSERT_TRUE(owner->isMinimized()) << "a form came back with nothing modal open";
+            }
             QTimer::singleShot(0, [&, owner] {
                 QWidget* box = QApplication::activeModalWidget();
                 ASSERT_TRUE(box && box != owner);
@@ -1025,6 +1034,84 @@ TEST_F(PlatformTest, AMessageBoxTheWindowManagerMinimisesComesBackAndItsFormTake
     }
 }
 
+// "Show desktop": the window manager minimises every window and brings them back when its view
+// ends; a window that came back by itself meanwhile would end the view for every program, and
+// xfwm4 then leaves the others minimised. So nothing comes back while the desktop shows, not a
+// box nor a form without a minimise box; when the view ends, the box is in front and active,
+// also where the window manager restored every window itself.
+TEST_F(PlatformTest, WhileTheDesktopShowsNothingComesBackAndTheBoxIsInFrontWhenTheViewEnds)
+{
+    vb::SetMsgBoxHook(nullptr);
+    for (bool managerRestores : {false, true}) {
+        SCOPED_TRACE(managerRestores ? "the window manager restores them" : "left minimised");
+        BlockedForm blocked(true);
+        Recorder* main = blocked.form;
+        auto* other = new Recorder(QStringLiteral("Other"));
+        other->SetMinButton(false);
+        other->Show();
+        QWidget stranger;  // no form, no box
+        stranger.show();
+        main->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+
+        bool stayed = false, back = false, inFront = false;
+        QTimer::singleShot(0, [&] {
+            QWidget* box = QApplication::activeModalWidget();
+            ASSERT_TRUE(box);
+            vb::SetDesktopShownForTest(true);
+            for (QWidget* w : {box, static_cast<QWidget*>(main), static_cast<QWidget*>(other)})
+                w->setWindowState(Qt::WindowMinimized);
+            QTimer::singleShot(100, [&, box] {
+                stayed = box->isMinimized() && main->isMinimized() && other->isMinimized();
+                if (managerRestores) {
+                    for (QWidget* w : {box, static_cast<QWidget*>(main), static_cast<QWidget*>(other)})
+                        w->setWindowState(Qt::WindowNoState);
+                    // and gives the focus to another program's window
+                    stranger.activateWindow();
+                }
+                vb::SetDesktopShownForTest(false);
+                QTimer::singleShot(100, [&, box] {
+                    back = !box->isMinimized() && !main->isMinimized() && !other->isMinimized();
+                    inFront = box->isActiveWindow();
+                    for (auto* b : box->findChildren<QAbstractButton*>())
+                        if (b->text() == QStringLiteral("Nein"))
+                            b->click();
+                });
+            });
+        });
+        EXPECT_EQ(vb::MsgBox(QStringLiteral("Wirklich?"), vb::vbYesNo, QString()), vb::vbNo);
+        EXPECT_TRUE(stayed) << "a window came back while the desktop shows";
+        EXPECT_TRUE(back) << "a window stays minimised after the view";
+        EXPECT_TRUE(inFront) << "the box is not the active window";
+        EXPECT_TRUE(blocked.TakesClicksAndKeys());
+        delete other;
+    }
+}
+
+// The child clicked into another program: no window of ours is active, and a box still
+// belongs to a form, the newest one shown, so it stays in front of the program's windows.
+TEST_F(PlatformTest, AMessageBoxWhileTheProgramIsNotActiveBelongsToTheNewestFormShown)
+{
+    vb::SetMsgBoxHook(nullptr);
+    auto* older = new Recorder(QStringLiteral("Older"));
+    older->Show();
+    auto* newest = new Recorder(QStringLiteral("Newest"));
+    newest->Show();
+    older->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(older));
+    QApplication::setActiveWindow(nullptr);
+    ASSERT_FALSE(QApplication::activeWindow());
+    QWindow* owner = nullptr;
+    QTimer::singleShot(0, [&] {
+        QWidget* box = QApplication::activeModalWidget();
+        ASSERT_TRUE(box);
+        owner = box->windowHandle()->transientParent();
+        static_cast<QDialog*>(box)->accept();
+    });
+    vb::MsgBox(QStringLiteral("Das Schülerprotokoll kann nicht gespeichert werden."));
+    EXPECT_EQ(owner, newest->windowHandle()) << "the box does not belong to the newest form";
+}
+
 // A box over a modal form, closed just before the form ends: the window system may leave the
 // activation with the box that is gone; the form below takes it, and with it the keys.
 TEST_F(PlatformTest, TheFormBelowAModalFormTakesTheKeysWhenItEnds)
@@ -1052,9 +1139,9 @@ TEST_F(PlatformTest, TheFormBelowAModalFormTakesTheKeysWhenItEnds)
 
 // ---- the end from outside --------------------------------------------------------------------
 
-// A logout (SIGTERM, SIGHUP) while the program waits before its main loop runs, as a start-up
-// box does: the forms unload once, as when the desktop closes them, the wait ends at once, and
-// nothing after it waits for anybody.
+// A logout (SIGTERM, SIGHUP) or Ctrl+C (SIGINT) while the program waits before its main loop
+// runs, as a start-up box does: the forms unload once, as when the desktop closes them, the
+// wait ends at once, and nothing after it waits for anybody.
 TEST_F(PlatformTest, ASignalEndsTheProgramInsideAWaitBeforeTheMainLoop)
 {
     class Starter : public Recorder {
@@ -1073,9 +1160,10 @@ TEST_F(PlatformTest, ASignalEndsTheProgramInsideAWaitBeforeTheMainLoop)
         std::vector<int> sent;  // a second signal must not unload again
     };
     const char* args[] = {"test"};
+    std::signal(SIGINT, SIG_DFL);  // as in a terminal, also where the tests run in the background
     vb::InitApp(1, const_cast<char**>(args), QStringLiteral("Test"));
     for (const Case& c : {Case{"box", {SIGTERM, SIGHUP}}, Case{"pause", {SIGHUP}},
-                          Case{"modal form", {SIGTERM}}}) {
+                          Case{"modal form", {SIGTERM}}, Case{"box", {SIGINT}}}) {
         SCOPED_TRACE(c.where);
         vb::ResetAppForTest();
         vb::SetClock(nullptr);  // a real pause
@@ -1115,6 +1203,30 @@ TEST_F(PlatformTest, ASignalEndsTheProgramInsideAWaitBeforeTheMainLoop)
             EXPECT_FALSE(qobject_cast<QDialog*>(w) && w->isVisible()) << "a box is left open";
         ProcessEvents();
     }
+}
+
+// A file size limit (a login script's ulimit -f) meets a write as a full disk does: the write
+// fails and the program goes on, where the default signal would kill it in mid-line.
+TEST_F(PlatformTest, AWritePastAFileSizeLimitFailsAndTheProgramGoesOn)
+{
+    const char* args[] = {"test"};
+    vb::InitApp(1, const_cast<char**>(args), QStringLiteral("Test"));
+    QTemporaryDir dir;
+    QFile file(dir.filePath(QStringLiteral("Anna.txt")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+    rlimit saved{};
+    ::getrlimit(RLIMIT_FSIZE, &saved);
+    rlimit small = saved;
+    small.rlim_cur = 8;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const ssize_t first = ::write(file.handle(), "Die Aufgabe", 11);
+    errno = 0;
+    const ssize_t second = ::write(file.handle(), "\r\n", 2);
+    const int error = errno;
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    EXPECT_EQ(first, 8);
+    EXPECT_EQ(second, -1);
+    EXPECT_EQ(error, EFBIG);
 }
 
 // ---- single instance ------------------------------------------------------------------------

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Rechenzug20 from the stage on a real X desktop: Xvfb with a window manager (openbox) on a
-# display of its own, driven by mouse and keys (xdotool) as a child and a teacher would.
+# Rechenzug20 from the stage on a real X desktop: Xvfb with a window manager (openbox, later
+# metacity and xfwm4) on a display of its own, driven by mouse and keys (xdotool) and the
+# desktop's requests (wmctrl) as a child and a teacher would.
 #  - With the black background on, a click on the background, also while the print dialog is
 #    open and after it closed, leaves the exercise (and the dialog) in front of it.
 #  - The print list, which has no control box, asks the window manager for no window buttons.
@@ -8,15 +9,24 @@
 #    minimise box on every dialog and takes the dialog's owners with it), come back in front
 #    and modal; once they end, the exercise is back and takes keys and clicks, here and in a
 #    reading program (Lettertor1).
-#  - SIGTERM and SIGHUP end the program within a second inside a start-up box and inside a
-#    modal dialog; the pupil's protocol gets its summary, and the launcher is started at most
-#    once, where the unload's rule says so (started by a launcher, no supervised block).
+#  - SIGTERM, SIGHUP and SIGINT (Ctrl+C) end the program inside a start-up box and inside a
+#    modal dialog; the pupil's protocol gets its summary, the single-instance socket goes, and
+#    the launcher is started at most once, where the unload's rule says so (started by a
+#    launcher, no supervised block). How fast is the benchmark's business: the test only
+#    bounds a hang.
 #  - Return and space, pressed by a child at start and after a typed answer, end nothing and
 #    count nothing, here and in Lettertor1.
-#  - A message box over the exercise (the protocol can't be saved on a full disk), minimised by
-#    the window manager, comes back in front; answered, the exercise takes keys and clicks.
+#  - Under a file size limit (as a login script's ulimit -f sets it, the signal not ignored for
+#    the program) the protocol can't be saved: a message box over the exercise, which minimised
+#    by the window manager comes back in front; answered, the exercise takes keys and clicks,
+#    and the protocol ends in a whole line.
 #  - Under metacity, which minimises a dialog alone, a message box over the print list comes
 #    back in front of the list, the print dialog and the exercise.
+#  - Under metacity and xfwm4, "show desktop" while the launcher's names form (modal, without a
+#    minimise box) is open beside another program: the launcher leaves its window to the window
+#    manager while the desktop shows (xfwm4 ends its view when a window comes back by itself,
+#    and then leaves the others minimised); when the view ends, both are back and the names
+#    form is active again.
 # Each step is named: "ok: STEP (time)" when it passes, "FAIL [STEP]: what was seen" when not.
 # Every wait ends as soon as what it waits for is there; its limit only bounds a failure, and
 # is wide, as a loaded machine takes seconds where a quiet one takes tenths.
@@ -26,9 +36,9 @@ stage="$1"; lockholder="$2"
 tmp="$(mktemp -d)"
 pids=()
 xvfb=""
-wm_group=""   # the process group of the window manager's session (metacity's)
-start_s=30   # a program's first window
-wait_s=15    # anything else
+wm_group=""   # the process group of the window manager's session (metacity's, xfwm4's)
+start_s=60   # a program's first window
+wait_s=30    # anything else
 cleanup() {
   exec 2>/dev/null   # no job notices for the processes ended here
   for p in "${pids[@]}"; do kill -KILL "$p"; done
@@ -56,7 +66,7 @@ die() {
   [ -f "$tmp/out" ] && sed 's/^/  program: /' "$tmp/out" | grep -v XDG_RUNTIME
   exit 1
 }
-for tool in Xvfb openbox metacity dbus-run-session prlimit xdotool xprop; do
+for tool in Xvfb openbox metacity xfwm4 dbus-run-session prlimit xdotool xprop wmctrl; do
   command -v "$tool" >/dev/null || die "$tool is missing (scripts/setup.sh installs it)"
 done
 
@@ -73,6 +83,13 @@ wm_ready() {
   local check
   check=$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | sed -n 's/.*window id # //p')
   [ -n "$check" ] && xprop -id "$check" _NET_WM_NAME 2>/dev/null | grep -qi "\"$1\""
+}
+# session_wm NAME ARG...: that window manager in a session bus of its own, its settings in
+# memory, as on a bare X server; its process group in $wm_group.
+session_wm() {
+  GSETTINGS_BACKEND=memory NO_AT_BRIDGE=1 setsid dbus-run-session -- "$@" >"$tmp/$1.log" 2>&1 &
+  wm_group=$!
+  wait_until "$wait_s" wm_ready "$1" || die "$1 did not start: $(cat "$tmp/$1.log")"
 }
 # The window manager with its packaged settings: click to focus, a click raises.
 XDG_CONFIG_HOME="$tmp/config" openbox --sm-disable >"$tmp/openbox.log" 2>&1 &
@@ -109,13 +126,14 @@ fresh() {
   [ $# -eq 0 ] || printf '%s\r\n' "$@" >"$family/options.ini"
 }
 # start ARG...: the program $exe in the background; its pid in $pid, its exit code later in rc.
-# With $fsize set, no file of the program grows past that many bytes, as on a full disk.
+# With $fsize set, no file of the program grows past that many bytes, as on a full disk; the
+# program meets the limit's signal as it comes (a shell's trap would hide it from the program).
+# Ctrl+C reaches it as in a terminal (a script's background job would ignore it).
 start() {
   rm -f "$tmp/pid" "$tmp/rc"
   local run=("$exe")
   [ -z "${fsize:-}" ] || run=(prlimit "--fsize=$fsize" -- "$exe")
-  ( trap '' XFSZ
-    env XDG_DATA_HOME="$tmp/data" TMPDIR="$tmp/tmp" QT_QPA_PLATFORM=xcb "${run[@]}" "$@" >"$tmp/out" 2>&1 &
+  ( env --default-signal=INT XDG_DATA_HOME="$tmp/data" TMPDIR="$tmp/tmp" QT_QPA_PLATFORM=xcb "${run[@]}" "$@" >"$tmp/out" 2>&1 &
     echo $! >"$tmp/pid"; wait $!; echo $? >"$tmp/rc" ) &
   pids+=($!)
   wait_until "$wait_s" test -s "$tmp/pid" || die "not started"
@@ -132,6 +150,8 @@ await_window() {
 }
 hex() { printf '0x%x' "$1"; }
 wm_state() { xprop -id "$1" WM_STATE 2>/dev/null | sed -n 's/.*window state: //p'; }
+# windows_in STATE WINDOW...: the window manager has each window in that state.
+windows_in() { local state="$1" w; shift; for w; do [ "$(wm_state "$w")" = "$state" ] || return 1; done; }
 # seen: the program's windows as the window manager has them, for a failure's message.
 seen() {
   local w out=""
@@ -141,7 +161,7 @@ seen() {
     xprop -id "$w" _NET_WM_STATE 2>/dev/null | grep -q MODAL && out+=" modal"
     out+="; "
   done
-  echo "${out:-none}; active $(xprop -root _NET_ACTIVE_WINDOW | sed 's/.*# //')"
+  echo "${out:-none}; active $(active_window)"
 }
 stacking() { xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*#//; s/,/ /g'; }
 # in_front STACKING A B: in that stacking order, window A is above window B.
@@ -155,7 +175,9 @@ in_front() {
   done
   [ "$pos_a" -ge 0 ] && [ "$pos_b" -ge 0 ] && [ "$pos_a" -gt "$pos_b" ]
 }
-active() { [ "$(xprop -root _NET_ACTIVE_WINDOW | sed 's/.*# //')" = "$(hex "$1")" ]; }
+# (xfwm4 writes a second window id after the active one.)
+active_window() { xprop -root _NET_ACTIVE_WINDOW | sed 's/.*# //; s/,.*//'; }
+active() { [ "$(active_window)" = "$(hex "$1")" ]; }
 user_time() { xprop -id "$1" _NET_WM_USER_TIME 2>/dev/null | sed 's/.*= //'; }
 # click_background: a click at the top left corner, delivered to the background.
 click_background() {
@@ -227,22 +249,24 @@ open_print_dialog() {
 # minimise WINDOW: the window manager iconifies it, as its minimise box does; returns once the
 # window manager has changed the window's state, which it does only to iconify a shown window
 # (the window may be back before the state is read: a busy machine may print "Normal" twice).
+# A request the window manager did not act on within two seconds is sent again.
+state_changed() { [ "$(grep -c "window state" "$spy")" -ge 2 ]; }
 minimise() {
-  local spy="$tmp/spy" spy_pid
+  local spy="$tmp/spy" spy_pid end=$(( $(now_ms) + wait_s * 1000 ))
   xprop -spy -id "$1" WM_STATE >"$spy" 2>&1 &
   spy_pid=$!
   pids+=("$spy_pid")
   wait_until "$wait_s" grep -q 'window state' "$spy" || die "no window state to watch: $(cat "$spy")"
-  xdotool windowminimize "$1"
-  wait_until "$wait_s" eval '[ "$(grep -c "window state" "$spy")" -ge 2 ]' ||
-    die "the window manager did not minimise \"$(xdotool getwindowname "$1")\"; seen: $(seen)"
+  until xdotool windowminimize "$1" && wait_until 2 state_changed; do
+    [ "$(now_ms)" -lt "$end" ] ||
+      die "the window manager did not minimise \"$(xdotool getwindowname "$1")\"; seen: $(seen)"
+  done
   kill "$spy_pid" 2>/dev/null
 }
 # back_in_front WINDOW...: none of them stays minimised, the first one is modal and the
 # windows are in front of each other in this order.
-all_normal() { local w; for w; do [ "$(wm_state "$w")" = Normal ] || return 1; done; }
 back_in_front() {
-  wait_until "$wait_s" all_normal "$@" || die "a window stays minimised; seen: $(seen)"
+  wait_until "$wait_s" windows_in Normal "$@" || die "a window stays minimised; seen: $(seen)"
   xprop -id "$1" _NET_WM_STATE | grep -q _NET_WM_STATE_MODAL ||
     die "\"$(xdotool getwindowname "$1")\" is no longer modal; seen: $(seen)"
   expect_front "$@"
@@ -265,31 +289,29 @@ has_summary() {
     die "no summary \"$1\" in the protocol: $(iconv -f WINDOWS-1252 -t UTF-8 "$protocol" | tail -n3)"
 }
 launcher_running() { grep -qs "$tmp/stage/leitstand_g" /proc/[0-9]*/cmdline; }
-# ended_cleanly STARTS: the program has ended with code 0 and has started the launcher with
-# the lines of STARTS (one a line; "" for none).
+# ended_cleanly STARTS: the program has ended with code 0, has taken its single-instance socket
+# with it and has started the launcher with the lines of STARTS (one a line; "" for none).
 ended_cleanly() {
   wait_until "$wait_s" eval '! running "$pid"' || die "still running; seen: $(seen)"
   wait_until "$wait_s" test -s "$tmp/rc" || die "no exit code"
   [ "$(cat "$tmp/rc")" = 0 ] || die "exit code $(cat "$tmp/rc")"
+  local socket
+  socket=$(find "$tmp/tmp" -maxdepth 1 -type s -name "kq-$(basename "$exe")-*")
+  [ -z "$socket" ] || die "the single-instance socket is left: $socket"
   # Every launcher started has been started before the end: once they are gone, their lines are in.
   wait_until "$wait_s" eval '! launcher_running' || die "a launcher is still running"
   local got=""
   [ -f "$tmp/starts" ] && got=$(cat "$tmp/starts")
   [ "$got" = "$1" ] || die "launcher started with [$got], expected [$1]"
 }
-# end_by SIGNAL STARTS: the program ends within a second, cleanly (ended_cleanly STARTS).
+# end_by SIGNAL STARTS: the program ends cleanly (ended_cleanly STARTS); the time it took is
+# reported, and bounded only as a hang.
 end_by() {
   local t0 elapsed
-  # Timed in the shell itself: a busy machine must not add the start of a clock process.
-  t0=${EPOCHREALTIME/[.,]/}
+  t0=$(now_ms)
   kill -"$1" "$pid"
-  while running "$pid"; do
-    elapsed=$(( (${EPOCHREALTIME/[.,]/} - t0) / 1000 ))
-    [ "$elapsed" -lt 3000 ] || die "still running 3 s after $1"
-    sleep 0.01
-  done
-  elapsed=$(( (${EPOCHREALTIME/[.,]/} - t0) / 1000 ))
-  [ "$elapsed" -le 1000 ] || die "$1 took $elapsed ms to end the program"
+  wait_until "$wait_s" eval '! running "$pid"' || die "still running $wait_s s after $1; seen: $(seen)"
+  elapsed=$(( $(now_ms) - t0 ))
   ended_cleanly "$2"
   what+=" ($1 ended it in ${elapsed} ms)"
 }
@@ -577,13 +599,20 @@ box && die "a second box for the protocol"
 [ "$(task_lines)" -eq "$lines" ] || die "the protocol was written after it went off"
 click_ende "$main"
 ended_cleanly '3 /n="Anna"'
+# Cut back to whole lines, the protocol can take the next block.
+tail -c2 "$protocol" | cmp -s - <(printf '\r\n') ||
+  die "the protocol ends in a torn line: $(tail -c60 "$protocol" | od -c | tail -n4)"
 pass
+
+# reading_options: the reading programs' options with the pupil's protocol on.
+reading_options() {
+  mkdir -p "$tmp/data/KQ Software/Komplettbox/Wortgarten"
+  printf '%s\r\n' 2 -1 0 0 0 0 0 -1 0 -1 >"$tmp/data/KQ Software/Komplettbox/Wortgarten/options.ini"
+}
 
 step "Lettertor1: Return, space and a letter end nothing and count nothing"
 rm -rf "$tmp/data" "$tmp/pupils/Protokoll_2" "$tmp/starts"
-# The reading options with the pupil's protocol on.
-mkdir -p "$tmp/data/KQ Software/Komplettbox/Wortgarten"
-printf '%s\r\n' 2 -1 0 0 0 0 0 -1 0 -1 >"$tmp/data/KQ Software/Komplettbox/Wortgarten/options.ini"
+reading_options
 exe="$tmp/stage/Lese/Lettertor1"
 start Q "${pupil[@]}"
 await_window 'KQ Lettertor 1'; main=$REPLY
@@ -609,11 +638,7 @@ pass
 step "metacity takes over the desktop"
 kill -TERM "$openbox_pid"
 wait_until "$wait_s" eval '! running "$openbox_pid"' || die "openbox did not end"
-# Its own session bus and settings in memory, as the window manager of a bare X server.
-GSETTINGS_BACKEND=memory NO_AT_BRIDGE=1 setsid dbus-run-session -- metacity --compositor=none \
-  >"$tmp/metacity.log" 2>&1 &
-wm_group=$!
-wait_until "$wait_s" wm_ready metacity || die "metacity did not start: $(cat "$tmp/metacity.log")"
+session_wm metacity --compositor=none
 pass
 
 step "metacity: a box over the print list, minimised alone, comes back in front of them all"
@@ -632,10 +657,63 @@ minimise "$boxwin"
 back_in_front "$boxwin" "$list" "$dialog" "$main"
 pass
 
-step "metacity: the box answered, the list, the print dialog and the exercise take the keys"
+step "metacity: the box answered, the exercise takes the keys, and Ctrl+C ends it with the summary"
 box_over_list_answered
 digit_judged 7
-end_by TERM '3 /n="Anna"'
+click_next "$main"
+keys_handled
+digit_judged 7
+tasks=$(task_lines)
+end_by INT '3 /n="Anna"'
+has_summary "Von $tasks Aufgaben wurden [0-9]* richtig gelöst."
+pass
+
+# ---- "show desktop" ------------------------------------------------------------------------------
+showing_desktop() { xprop -root _NET_SHOWING_DESKTOP | grep -q '= 1$'; }
+# desktop_view: Lettertor1 runs, then the stage's launcher asks for the pupil's name in its names
+# form (modal, in front of all, no minimise box), which is active. "Show desktop" on, as a panel's
+# button asks for it: both are minimised, and the view lasts (a program's answer to a minimise
+# comes at once, so a moment shows it); off: both are back, and the names form is active again.
+# Both end on SIGTERM.
+desktop_view() {
+  local other other_pid names
+  fresh 2 0 0 0 0 0 -1 -1
+  reading_options
+  exe="$tmp/stage/Lese/Lettertor1"
+  start Q
+  await_window 'KQ Lettertor 1'; other=$REPLY; other_pid=$pid
+  exe="$stage/leitstand_g"
+  start
+  await_window '^KQ Zahlgarten$'; names=$REPLY
+  wait_until "$wait_s" active "$names" || die "the names form is not active; seen: $(seen)"
+  wmctrl -k on
+  wait_until "$wait_s" eval 'showing_desktop && windows_in Iconic "$other" "$names"' ||
+    die "\"show desktop\" did not start, or ended at once; seen: $(seen); Lettertor1 $(wm_state "$other")"
+  sleep 0.5
+  showing_desktop && windows_in Iconic "$other" "$names" ||
+    die "a window came back while the desktop shows; seen: $(seen); Lettertor1 $(wm_state "$other")"
+  wmctrl -k off
+  wait_until "$wait_s" windows_in Normal "$other" "$names" ||
+    die "a window stays minimised after the view; seen: $(seen); Lettertor1 $(wm_state "$other")"
+  expect_front "$names"
+  end_by TERM ''
+  kill -TERM "$other_pid"
+  wait_until "$wait_s" eval '! running "$other_pid"' || die "Lettertor1 is still running"
+}
+
+step "metacity: \"show desktop\" with the launcher's names form open beside another program"
+desktop_view
+pass
+
+# xfwm4 ends its view as soon as a window comes back by itself, and leaves the others minimised.
+step "xfwm4 takes over the desktop"
+kill -TERM -- "-$wm_group"
+wait_until "$wait_s" eval '! wm_ready metacity' || die "metacity did not end"
+session_wm xfwm4 --compositor=off
+pass
+
+step "xfwm4: \"show desktop\" with the launcher's names form open beside another program"
+desktop_view
 pass
 
 echo "all steps passed in $(( ($(now_ms) - test_ms) / 1000 )) s"
