@@ -72,7 +72,9 @@ done
 
 # ---- the desktop ----------------------------------------------------------------------------
 exec {displayfd}>"$tmp/display"
-Xvfb -displayfd "$displayfd" -screen 0 1024x768x24 -nolisten tcp >"$tmp/xvfb.log" 2>&1 &
+# No reset when the last client leaves: a window manager that ends before the next one starts
+# would otherwise leave a server that refuses connections while it resets.
+Xvfb -displayfd "$displayfd" -screen 0 1024x768x24 -nolisten tcp -noreset >"$tmp/xvfb.log" 2>&1 &
 xvfb=$!
 exec {displayfd}>&-
 wait_until "$wait_s" test -s "$tmp/display" || die "Xvfb did not start: $(cat "$tmp/xvfb.log")"
