@@ -66,7 +66,7 @@ die() {
   [ -f "$tmp/out" ] && sed 's/^/  program: /' "$tmp/out" | grep -v XDG_RUNTIME
   exit 1
 }
-for tool in Xvfb openbox metacity xfwm4 dbus-run-session prlimit xdotool xprop wmctrl; do
+for tool in Xvfb openbox metacity xfwm4 dbus-run-session prlimit xdotool xprop xwininfo wmctrl; do
   command -v "$tool" >/dev/null || die "$tool is missing (scripts/setup.sh installs it)"
 done
 
@@ -636,6 +636,50 @@ step "Lettertor1: SIGTERM ends the program"
 end_by TERM '1 /n="Anna"'
 pass
 
+# ---- "show desktop" ------------------------------------------------------------------------------
+showing_desktop() { xprop -root _NET_SHOWING_DESKTOP | grep -q '= 1$'; }
+# hidden WINDOW... / viewable WINDOW...: each window is off the screen (minimised, or in a frame
+# the window manager has unmapped, as openbox does for "show desktop") / on it.
+map_state() { xwininfo -id "$1" 2>/dev/null | sed -n 's/.*Map State: //p'; }
+hidden() { local w; for w; do [ "$(map_state "$w")" != IsViewable ] || return 1; done; }
+viewable() { local w; for w; do [ "$(map_state "$w")" = IsViewable ] || return 1; done; }
+# desktop_view: Lettertor1 runs, then the stage's launcher asks for the pupil's name in its names
+# form (modal, in front of all, no minimise box), which is active. "Show desktop" on, as a panel's
+# button asks for it: both go off the screen, and the view lasts (a program's answer to a
+# minimise comes at once, so a moment shows it); off: both are back, and the names form is
+# active again.
+# Both end on SIGTERM.
+desktop_view() {
+  local other other_pid names
+  both() { echo "names form $(map_state "$names"), Lettertor1 $(map_state "$other"); seen: $(seen)"; }
+  fresh 2 0 0 0 0 0 -1 -1
+  reading_options
+  exe="$tmp/stage/Lese/Lettertor1"
+  start Q
+  await_window 'KQ Lettertor 1'; other=$REPLY; other_pid=$pid
+  exe="$stage/leitstand_g"
+  start
+  await_window '^KQ Zahlgarten$'; names=$REPLY
+  wait_until "$wait_s" active "$names" || die "the names form is not active; seen: $(seen)"
+  wmctrl -k on
+  wait_until "$wait_s" eval 'showing_desktop && hidden "$other" "$names"' ||
+    die "\"show desktop\" did not start, or ended at once; $(both)"
+  sleep 0.5
+  showing_desktop && hidden "$other" "$names" ||
+    die "a window came back while the desktop shows; $(both)"
+  wmctrl -k off
+  wait_until "$wait_s" eval '! showing_desktop && viewable "$other" "$names"' ||
+    die "a window stays off the screen after the view; $(both)"
+  expect_front "$names"
+  end_by TERM ''
+  kill -TERM "$other_pid"
+  wait_until "$wait_s" eval '! running "$other_pid"' || die "Lettertor1 is still running"
+}
+
+step "openbox: \"show desktop\" with the launcher's names form open beside another program"
+desktop_view
+pass
+
 # ---- metacity: it minimises a dialog alone, leaving its owners on the screen -----------------------
 step "metacity takes over the desktop"
 kill -TERM "$openbox_pid"
@@ -669,39 +713,6 @@ tasks=$(task_lines)
 end_by INT '3 /n="Anna"'
 has_summary "Von $tasks Aufgaben wurden [0-9]* richtig gelöst."
 pass
-
-# ---- "show desktop" ------------------------------------------------------------------------------
-showing_desktop() { xprop -root _NET_SHOWING_DESKTOP | grep -q '= 1$'; }
-# desktop_view: Lettertor1 runs, then the stage's launcher asks for the pupil's name in its names
-# form (modal, in front of all, no minimise box), which is active. "Show desktop" on, as a panel's
-# button asks for it: both are minimised, and the view lasts (a program's answer to a minimise
-# comes at once, so a moment shows it); off: both are back, and the names form is active again.
-# Both end on SIGTERM.
-desktop_view() {
-  local other other_pid names
-  fresh 2 0 0 0 0 0 -1 -1
-  reading_options
-  exe="$tmp/stage/Lese/Lettertor1"
-  start Q
-  await_window 'KQ Lettertor 1'; other=$REPLY; other_pid=$pid
-  exe="$stage/leitstand_g"
-  start
-  await_window '^KQ Zahlgarten$'; names=$REPLY
-  wait_until "$wait_s" active "$names" || die "the names form is not active; seen: $(seen)"
-  wmctrl -k on
-  wait_until "$wait_s" eval 'showing_desktop && windows_in Iconic "$other" "$names"' ||
-    die "\"show desktop\" did not start, or ended at once; seen: $(seen); Lettertor1 $(wm_state "$other")"
-  sleep 0.5
-  showing_desktop && windows_in Iconic "$other" "$names" ||
-    die "a window came back while the desktop shows; seen: $(seen); Lettertor1 $(wm_state "$other")"
-  wmctrl -k off
-  wait_until "$wait_s" windows_in Normal "$other" "$names" ||
-    die "a window stays minimised after the view; seen: $(seen); Lettertor1 $(wm_state "$other")"
-  expect_front "$names"
-  end_by TERM ''
-  kill -TERM "$other_pid"
-  wait_until "$wait_s" eval '! running "$other_pid"' || die "Lettertor1 is still running"
-}
 
 step "metacity: \"show desktop\" with the launcher's names form open beside another program"
 desktop_view
