@@ -24,6 +24,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <random>
@@ -113,8 +114,10 @@ int signalFds[2] = {-1, -1};
 
 void onSignal(int)
 {
+    const int saved = errno;  // the code the signal interrupted may be about to read it
     char c = 1;
     [[maybe_unused]] auto n = ::write(signalFds[1], &c, 1);
+    errno = saved;
 }
 
 // SIGTERM, SIGHUP and SIGINT (logout, shutdown, Ctrl+C) end the program in order: the unload

@@ -24,10 +24,15 @@ struct View {
     xcb_window_t root = 0;
     xcb_atom_t showing = XCB_ATOM_NONE;
     xcb_atom_t active = XCB_ATOM_NONE;
+    xcb_atom_t windowType = XCB_ATOM_NONE;
+    xcb_atom_t desktopType = XCB_ATOM_NONE;
     bool looked = false;
+    bool watching = false;
     bool shown = false;                // as last read, to see the view start and end
-    bool activeOurs = false;           // the last window active on the desktop was ours
+    bool activeOurs = false;           // the last window the user worked in was ours
     bool activeAtStart = false;        // ... when the view started
+    bool otherPicked = false;          // tests: the view ended for another program picked
+    bool settling = false;             // the view has ended, the window manager still restores
     std::optional<bool> testShown;
     std::vector<std::function<void(bool)>> ended;
 };
@@ -47,8 +52,8 @@ xcb_atom_t intern(xcb_connection_t* c, const char* name)
     return atom;
 }
 
-// The X connection, the root window of the first screen (a school desktop has one) and the
-// atoms of the two properties watched; false off X11, where the tests run.
+// The X connection, the root window of the screen the program runs on and the atoms it reads;
+// false off X11, where the tests run.
 bool onX11()
 {
     View& v = V();
@@ -59,65 +64,120 @@ bool onX11()
         xcb_connection_t* c = x11 ? x11->connection() : nullptr;
         if (!c)
             return false;
-        const xcb_atom_t showing = intern(c, "_NET_SHOWING_DESKTOP");
-        const xcb_atom_t active = intern(c, "_NET_ACTIVE_WINDOW");
-        const xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(c));
-        if (showing != XCB_ATOM_NONE && active != XCB_ATOM_NONE && screens.rem > 0) {
+        char* host = nullptr;
+        int display = 0, screen = 0;
+        if (!xcb_parse_display(nullptr, &host, &display, &screen))
+            screen = 0;
+        std::free(host);
+        xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(c));
+        for (; screens.rem > 0 && screen > 0; --screen)
+            xcb_screen_next(&screens);
+        v.showing = intern(c, "_NET_SHOWING_DESKTOP");
+        v.active = intern(c, "_NET_ACTIVE_WINDOW");
+        v.windowType = intern(c, "_NET_WM_WINDOW_TYPE");
+        v.desktopType = intern(c, "_NET_WM_WINDOW_TYPE_DESKTOP");
+        if (v.showing != XCB_ATOM_NONE && v.active != XCB_ATOM_NONE && screens.rem > 0) {
             v.connection = c;
             v.root = screens.data->root;
-            v.showing = showing;
-            v.active = active;
         }
 #endif
     }
     return v.connection != nullptr;
 }
 
-// The first 32-bit value of a property of the root window; 0 when it has none.
-quint32 readRoot(xcb_atom_t property, xcb_atom_t type)
+// The first 32-bit value of a window's property; 0 when it has none.
+quint32 readFirst(xcb_window_t window, xcb_atom_t property, xcb_atom_t type)
 {
     View& v = V();
+    // The window may be gone meanwhile: the error is taken here, not left to the event queue.
+    xcb_generic_error_t* error = nullptr;
     xcb_get_property_reply_t* reply = xcb_get_property_reply(
-        v.connection, xcb_get_property(v.connection, 0, v.root, property, type, 0, 1), nullptr);
+        v.connection, xcb_get_property(v.connection, 0, window, property, type, 0, 1), &error);
     quint32 value = 0;
     if (reply && reply->format == 32 && xcb_get_property_value_length(reply) >= 4)
         value = *static_cast<const quint32*>(xcb_get_property_value(reply));
     std::free(reply);
+    std::free(error);
     return value;
 }
 
-bool readShown() { return onX11() && readRoot(V().showing, XCB_ATOM_CARDINAL) != 0; }
+bool readShown() { return onX11() && readFirst(V().root, V().showing, XCB_ATOM_CARDINAL) != 0; }
 
-// The window manager takes the focus away first; "none" tells nothing of who had it.
-void readActive()
+bool ours(quint32 window)
 {
-    const quint32 window = readRoot(V().active, XCB_ATOM_WINDOW);
-    if (window == 0)
-        return;
     const auto windows = QGuiApplication::allWindows();
-    V().activeOurs = std::any_of(windows.begin(), windows.end(), [window](QWindow* w) {
+    return std::any_of(windows.begin(), windows.end(), [window](QWindow* w) {
         return w->handle() && w->winId() == window;
     });
 }
 
-void seen(bool shown, bool wasActive)
+// The active window as the user works in it: none while the window manager takes the focus
+// away, and none for the desktop's own window (its icons), which some window managers
+// activate for the view.
+quint32 readWorkWindow()
+{
+    const View& v = V();
+    const quint32 window = readFirst(v.root, v.active, XCB_ATOM_WINDOW);
+    if (window == 0 || readFirst(window, v.windowType, XCB_ATOM_ATOM) == v.desktopType)
+        return 0;
+    return window;
+}
+
+void readActive()
+{
+    if (const quint32 window = readWorkWindow())
+        V().activeOurs = ours(window);
+}
+
+void runEnded(bool wasActive)
+{
+    for (const auto& run : V().ended)
+        run(wasActive);
+}
+
+// The window manager brought none of the program's windows back: it ended the view for a
+// window it was asked to activate (xfwm4 does so and leaves the others minimised).
+bool noneRestored()
+{
+    const auto windows = QGuiApplication::allWindows();
+    bool any = false;
+    for (QWindow* w : windows) {
+        if (!w->isVisible() || !w->isTopLevel())
+            continue;
+        if (!(w->windowStates() & Qt::WindowMinimized))
+            return false;
+        any = true;
+    }
+    return any;
+}
+
+void seen(bool shown)
 {
     View& v = V();
     const bool started = !v.shown && shown;
     const bool ended = v.shown && !shown;
     v.shown = shown;
-    if (started)
-        v.activeAtStart = wasActive;
+    if (started) {
+        v.activeAtStart = v.activeOurs;
+        v.otherPicked = false;
+    }
     if (!ended)
         return;
-    // Past the window manager's own restoring, which comes with the same change.
-    QTimer::singleShot(0, qGuiApp, [active = v.activeAtStart] {
-        for (const auto& run : V().ended)
-            run(active);
+    // After the window manager's own restoring and activating. A view it ended for another
+    // program picked in the task bar, bringing back none of ours, leaves this one as it is:
+    // that program keeps the activation and stays in front.
+    v.settling = true;
+    QTimer::singleShot(v.testShown ? 0 : 200, qGuiApp, [wasActive = v.activeAtStart] {
+        View& v = V();
+        v.settling = false;
+        if (v.shown || v.otherPicked || (!v.testShown && noneRestored()))
+            return;
+        runEnded(wasActive);
     });
 }
 
-// Qt listens to the root window's properties already; this reads the change of the view.
+// Qt listens to the root window's properties already; this reads the changes of the view and
+// of the active window.
 class Watch : public QAbstractNativeEventFilter {
 public:
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
@@ -125,16 +185,18 @@ public:
         if (type != "xcb_generic_event_t")
             return false;
         const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        View& v = V();
+        if (v.testShown)
+            return false;
         if ((event->response_type & ~0x80) != XCB_PROPERTY_NOTIFY)
             return false;
         const auto* change = static_cast<const xcb_property_notify_event_t*>(message);
-        const View& v = V();
-        if (change->window != v.root || v.testShown)
+        if (change->window != v.root)
             return false;
         if (change->atom == v.active)
             readActive();
         else if (change->atom == v.showing)
-            seen(readShown(), v.activeOurs);
+            seen(readShown());
         return false;
     }
 };
@@ -143,26 +205,41 @@ public:
 
 bool DesktopShown()
 {
-    const View& v = V();
-    return v.testShown ? *v.testShown : readShown();
+    View& v = V();
+    // Just ended: the window manager still brings the windows back and hands on the activation.
+    if (v.settling)
+        return true;
+    if (v.testShown)
+        return *v.testShown;
+    const bool shown = readShown();
+    // Held back now, brought back at the end the watch sees, however soon it comes.
+    if (v.watching)
+        seen(shown);
+    return shown;
 }
 
 void OnDesktopViewEnd(std::function<void(bool)> ended)
 {
     View& v = V();
-    if (v.ended.empty() && onX11()) {
-        v.shown = readShown();
+    if (!v.watching && onX11()) {
+        v.watching = true;
         readActive();
+        seen(readShown());
         static Watch watch;
         qGuiApp->installNativeEventFilter(&watch);
     }
     v.ended.push_back(std::move(ended));
 }
 
-void SetDesktopShownForTest(bool shown)
+void SetDesktopShownForTest(bool shown, bool programActive)
 {
-    V().testShown = shown;
-    seen(shown, QGuiApplication::focusWindow() != nullptr);
+    View& v = V();
+    v.testShown = shown;
+    if (shown)
+        v.activeOurs = programActive;
+    seen(shown);
+    if (!shown)
+        v.otherPicked = !programActive;
 }
 
 }  // namespace vb

@@ -7,15 +7,17 @@
 
 namespace vb {
 
-// True while the window manager shows the desktop (_NET_SHOWING_DESKTOP on the root window);
-// always false off X11.
+// True while the window manager shows the desktop (_NET_SHOWING_DESKTOP on the root window),
+// and for a moment after, while it brings the windows back; always false off X11.
 bool DesktopShown();
-// Runs `ended` after each end of the view, from the event loop, telling whether a window of the
-// program was the active one when the view started. The first call starts the watch.
+// Runs `ended` after each end of the view, once the window manager has brought the windows back,
+// telling whether the program had the activation when the view started; not when it brought
+// back none of the program's windows (it ended the view for another program picked in the task
+// bar, which keeps the activation). The first call starts the watch.
 void OnDesktopViewEnd(std::function<void(bool wasActive)> ended);
 
-// Tests: the view switched on and off as the window manager would; the program was active at
-// its start when one of its windows has the focus then.
-void SetDesktopShownForTest(bool shown);
+// Tests: the view switched on and off as the window manager would. On: whether the program had
+// the activation; off: whether the view ended for this program (else for another one picked).
+void SetDesktopShownForTest(bool shown, bool programActive = true);
 
 }  // namespace vb

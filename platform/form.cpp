@@ -133,8 +133,9 @@ public:
         return modal && modal->isVisible() ? modal : nullptr;
     }
 
-    // Also activates the modal window when nothing had to come back.
-    static void bringBack(bool activate = false)
+    enum class Front { IfAnyCameBack, Always, Never };
+    // Afterwards the modal window is raised and takes the activation, as `front` says.
+    static void bringBack(Front front = Front::IfAnyCameBack)
     {
         QWidget* modal = modalWindow();
         if (!modal || Leaving() || DesktopShown())
@@ -145,7 +146,7 @@ public:
             if (w->isVisible() && (type == Qt::Window || type == Qt::Dialog) && unminimise(w))
                 any = true;
         }
-        if (any || activate) {
+        if (front == Front::Always || (front == Front::IfAnyCameBack && any)) {
             modal->raise();
             modal->activateWindow();
         }
@@ -165,13 +166,17 @@ void Form::KeepModalWindowsInFront()
     keeper = new ModalKeeper;
     keeper->setParent(qApp);
     qApp->installEventFilter(keeper);
-    // The activation goes back to the modal window if the program had it when the view began.
+    // What the view left minimised comes back; the activation goes back to the modal window
+    // only if the program had it when the view began.
     OnDesktopViewEnd([](bool wasActive) {
         if (Leaving())
             return;
+        if (ModalKeeper::modalWindow()) {
+            ModalKeeper::bringBack(wasActive ? ModalKeeper::Front::Always : ModalKeeper::Front::Never);
+            return;
+        }
         for (Form* f : loadedForms())
             f->keepShown();
-        ModalKeeper::bringBack(wasActive);
     });
 }
 

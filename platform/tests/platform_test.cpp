@@ -1037,42 +1037,64 @@ TEST_F(PlatformTest, AMessageBoxTheWindowManagerMinimisesComesBackAndItsFormTake
 // "Show desktop": the window manager minimises every window and brings them back when its view
 // ends; a window that came back by itself meanwhile would end the view for every program, and
 // xfwm4 then leaves the others minimised. So nothing comes back while the desktop shows, not a
-// box nor a form without a minimise box; when the view ends, the box is in front and active,
-// also where the window manager restored every window itself.
+// box nor a form without a minimise box. When the view ends, what it left minimised comes back,
+// and the box takes the activation again if the program had it; a view ended by picking another
+// program leaves everything to that program.
 TEST_F(PlatformTest, WhileTheDesktopShowsNothingComesBackAndTheBoxIsInFrontWhenTheViewEnds)
 {
+    struct Case {
+        const char* name;
+        bool activeAtStart;     // the program had the activation when the view began
+        bool managerRestores;   // the window manager brings every window back itself
+        bool otherPicked;       // the view ended because another program was picked
+        bool back;              // every window is back afterwards
+        bool boxActive;         // the box has the activation afterwards
+    };
+    const Case cases[] = {
+        {"left minimised", true, false, false, true, true},
+        {"the window manager restores them", true, true, false, true, true},
+        {"another program had the activation", false, false, false, true, false},
+        {"another program picked to end the view", true, false, true, false, false},
+    };
     vb::SetMsgBoxHook(nullptr);
-    for (bool managerRestores : {false, true}) {
-        SCOPED_TRACE(managerRestores ? "the window manager restores them" : "left minimised");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         BlockedForm blocked(true);
         Recorder* main = blocked.form;
         auto* other = new Recorder(QStringLiteral("Other"));
         other->SetMinButton(false);
         other->Show();
-        QWidget stranger;  // no form, no box
+        QWidget stranger;  // stands in for another program's window
         stranger.show();
         main->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(main));
 
-        bool stayed = false, back = false, inFront = false;
+        bool stayed = false, back = false, boxActive = false;
         QTimer::singleShot(0, [&] {
             QWidget* box = QApplication::activeModalWidget();
             ASSERT_TRUE(box);
-            vb::SetDesktopShownForTest(true);
-            for (QWidget* w : {box, static_cast<QWidget*>(main), static_cast<QWidget*>(other)})
+            const std::vector<QWidget*> windows{box, main, other};
+            if (!c.activeAtStart)
+                stranger.activateWindow();
+            vb::SetDesktopShownForTest(true, c.activeAtStart);
+            for (QWidget* w : windows)
                 w->setWindowState(Qt::WindowMinimized);
-            QTimer::singleShot(100, [&, box] {
-                stayed = box->isMinimized() && main->isMinimized() && other->isMinimized();
-                if (managerRestores) {
-                    for (QWidget* w : {box, static_cast<QWidget*>(main), static_cast<QWidget*>(other)})
+            QTimer::singleShot(100, [&, box, windows] {
+                stayed = std::all_of(windows.begin(), windows.end(), [](QWidget* w) { return w->isMinimized(); });
+                if (c.managerRestores) {
+                    for (QWidget* w : windows)
                         w->setWindowState(Qt::WindowNoState);
-                    // and gives the focus to another program's window
+                    // and gives the activation to the window on top, not ours
                     stranger.activateWindow();
                 }
-                vb::SetDesktopShownForTest(false);
-                QTimer::singleShot(100, [&, box] {
-                    back = !box->isMinimized() && !main->isMinimized() && !other->isMinimized();
-                    inFront = box->isActiveWindow();
+                if (c.otherPicked)
+                    stranger.activateWindow();
+                vb::SetDesktopShownForTest(false, !c.otherPicked);
+                QTimer::singleShot(100, [&, box, windows] {
+                    back = std::none_of(windows.begin(), windows.end(), [](QWidget* w) { return w->isMinimized(); });
+                    boxActive = box->isActiveWindow();
+                    // The child comes back to the program later and answers the box.
+                    box->setWindowState(Qt::WindowNoState);
                     for (auto* b : box->findChildren<QAbstractButton*>())
                         if (b->text() == QStringLiteral("Nein"))
                             b->click();
@@ -1081,11 +1103,25 @@ TEST_F(PlatformTest, WhileTheDesktopShowsNothingComesBackAndTheBoxIsInFrontWhenT
         });
         EXPECT_EQ(vb::MsgBox(QStringLiteral("Wirklich?"), vb::vbYesNo, QString()), vb::vbNo);
         EXPECT_TRUE(stayed) << "a window came back while the desktop shows";
-        EXPECT_TRUE(back) << "a window stays minimised after the view";
-        EXPECT_TRUE(inFront) << "the box is not the active window";
+        EXPECT_EQ(back, c.back) << "every window back after the view";
+        EXPECT_EQ(boxActive, c.boxActive) << "the box active after the view";
+        main->activateWindow();
         EXPECT_TRUE(blocked.TakesClicksAndKeys());
         delete other;
     }
+
+    // Without a box: a form without a minimise box that the view left minimised comes back.
+    auto* plain = new Recorder(QStringLiteral("Plain"));
+    plain->SetMinButton(false);
+    plain->Show();
+    vb::SetDesktopShownForTest(true);
+    plain->setWindowState(Qt::WindowMinimized);
+    ProcessEvents();
+    EXPECT_TRUE(plain->isMinimized()) << "it came back while the desktop shows";
+    vb::SetDesktopShownForTest(false);
+    EXPECT_TRUE(QTest::qWaitFor([plain] { return !plain->isMinimized(); }, 2000))
+        << "it stays minimised after the view";
+    delete plain;
 }
 
 // The child clicked into another program: no window of ours is active, and a box still
@@ -1139,6 +1175,17 @@ TEST_F(PlatformTest, TheFormBelowAModalFormTakesTheKeysWhenItEnds)
 
 // ---- the end from outside --------------------------------------------------------------------
 
+// The program's start as from a terminal, where Ctrl+C is not ignored (tests run as a background
+// job ignore it), whichever test comes first: the signals are taken over once a process.
+void InitAppAsFromATerminal()
+{
+    struct sigaction interrupt {};
+    if (sigaction(SIGINT, nullptr, &interrupt) == 0 && interrupt.sa_handler == SIG_IGN)
+        std::signal(SIGINT, SIG_DFL);
+    const char* args[] = {"test"};
+    vb::InitApp(1, const_cast<char**>(args), QStringLiteral("Test"));
+}
+
 // A logout (SIGTERM, SIGHUP) or Ctrl+C (SIGINT) while the program waits before its main loop
 // runs, as a start-up box does: the forms unload once, as when the desktop closes them, the
 // wait ends at once, and nothing after it waits for anybody.
@@ -1159,9 +1206,7 @@ TEST_F(PlatformTest, ASignalEndsTheProgramInsideAWaitBeforeTheMainLoop)
         const char* where;
         std::vector<int> sent;  // a second signal must not unload again
     };
-    const char* args[] = {"test"};
-    std::signal(SIGINT, SIG_DFL);  // as in a terminal, also where the tests run in the background
-    vb::InitApp(1, const_cast<char**>(args), QStringLiteral("Test"));
+    InitAppAsFromATerminal();
     for (const Case& c : {Case{"box", {SIGTERM, SIGHUP}}, Case{"pause", {SIGHUP}},
                           Case{"modal form", {SIGTERM}}, Case{"box", {SIGINT}}}) {
         SCOPED_TRACE(c.where);
@@ -1209,8 +1254,7 @@ TEST_F(PlatformTest, ASignalEndsTheProgramInsideAWaitBeforeTheMainLoop)
 // fails and the program goes on, where the default signal would kill it in mid-line.
 TEST_F(PlatformTest, AWritePastAFileSizeLimitFailsAndTheProgramGoesOn)
 {
-    const char* args[] = {"test"};
-    vb::InitApp(1, const_cast<char**>(args), QStringLiteral("Test"));
+    InitAppAsFromATerminal();
     QTemporaryDir dir;
     QFile file(dir.filePath(QStringLiteral("Anna.txt")));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Unbuffered));

@@ -22,11 +22,13 @@
 #    and the protocol ends in a whole line.
 #  - Under metacity, which minimises a dialog alone, a message box over the print list comes
 #    back in front of the list, the print dialog and the exercise.
-#  - Under metacity and xfwm4, "show desktop" while the launcher's names form (modal, without a
-#    minimise box) is open beside another program: the launcher leaves its window to the window
-#    manager while the desktop shows (xfwm4 ends its view when a window comes back by itself,
-#    and then leaves the others minimised); when the view ends, both are back and the names
-#    form is active again.
+#  - Under openbox, metacity and xfwm4, "show desktop" while the launcher's names form (modal,
+#    without a minimise box) is open beside another program: the launcher leaves its window to
+#    the window manager while the desktop shows (xfwm4 ends its view when a window comes back by
+#    itself, and then leaves the others minimised); when the view ends, both are back and the
+#    names form is active again. Under xfwm4, the other program picked in the task bar during
+#    the view keeps the activation. The launcher, started with Ctrl+C ignored as a script's
+#    background job, keeps ignoring it.
 # Each step is named: "ok: STEP (time)" when it passes, "FAIL [STEP]: what was seen" when not.
 # Every wait ends as soon as what it waits for is there; its limit only bounds a failure, and
 # is wide, as a loaded machine takes seconds where a quiet one takes tenths.
@@ -130,12 +132,14 @@ fresh() {
 # start ARG...: the program $exe in the background; its pid in $pid, its exit code later in rc.
 # With $fsize set, no file of the program grows past that many bytes, as on a full disk; the
 # program meets the limit's signal as it comes (a shell's trap would hide it from the program).
-# Ctrl+C reaches it as in a terminal (a script's background job would ignore it).
+# Ctrl+C reaches it as in a terminal (a script's background job would ignore it), unless
+# $int_ignored is set: then it starts with Ctrl+C ignored, as such a job.
 start() {
   rm -f "$tmp/pid" "$tmp/rc"
-  local run=("$exe")
+  local run=("$exe") signals=(--default-signal=INT,XFSZ)
   [ -z "${fsize:-}" ] || run=(prlimit "--fsize=$fsize" -- "$exe")
-  ( env --default-signal=INT XDG_DATA_HOME="$tmp/data" TMPDIR="$tmp/tmp" QT_QPA_PLATFORM=xcb "${run[@]}" "$@" >"$tmp/out" 2>&1 &
+  [ -z "${int_ignored:-}" ] || signals=(--ignore-signal=INT --default-signal=XFSZ)
+  ( env "${signals[@]}" XDG_DATA_HOME="$tmp/data" TMPDIR="$tmp/tmp" QT_QPA_PLATFORM=xcb "${run[@]}" "$@" >"$tmp/out" 2>&1 &
     echo $! >"$tmp/pid"; wait $!; echo $? >"$tmp/rc" ) &
   pids+=($!)
   wait_until "$wait_s" test -s "$tmp/pid" || die "not started"
@@ -643,11 +647,12 @@ showing_desktop() { xprop -root _NET_SHOWING_DESKTOP | grep -q '= 1$'; }
 map_state() { xwininfo -id "$1" 2>/dev/null | sed -n 's/.*Map State: //p'; }
 hidden() { local w; for w; do [ "$(map_state "$w")" != IsViewable ] || return 1; done; }
 viewable() { local w; for w; do [ "$(map_state "$w")" = IsViewable ] || return 1; done; }
-# desktop_view: Lettertor1 runs, then the stage's launcher asks for the pupil's name in its names
-# form (modal, in front of all, no minimise box), which is active. "Show desktop" on, as a panel's
+# desktop_view: Lettertor1 runs, then the stage's launcher, started as a script's background job
+# with Ctrl+C ignored, which it keeps so, asks for the pupil's name in its names form (modal, in
+# front of all, no minimise box), which is active. "Show desktop" on, as a panel's
 # button asks for it: both go off the screen, and the view lasts (a program's answer to a
 # minimise comes at once, so a moment shows it); off: both are back, and the names form is
-# active again.
+# active again. With "pick", desktop_view_pick follows.
 # Both end on SIGTERM.
 desktop_view() {
   local other other_pid names
@@ -658,9 +663,10 @@ desktop_view() {
   start Q
   await_window 'KQ Lettertor 1'; other=$REPLY; other_pid=$pid
   exe="$stage/leitstand_g"
-  start
+  int_ignored=1 start
   await_window '^KQ Zahlgarten$'; names=$REPLY
   wait_until "$wait_s" active "$names" || die "the names form is not active; seen: $(seen)"
+  kill -INT "$pid"
   wmctrl -k on
   wait_until "$wait_s" eval 'showing_desktop && hidden "$other" "$names"' ||
     die "\"show desktop\" did not start, or ended at once; $(both)"
@@ -671,9 +677,27 @@ desktop_view() {
   wait_until "$wait_s" eval '! showing_desktop && viewable "$other" "$names"' ||
     die "a window stays off the screen after the view; $(both)"
   expect_front "$names"
+  [ "${1:-}" = pick ] && desktop_view_pick
   end_by TERM ''
   kill -TERM "$other_pid"
   wait_until "$wait_s" eval '! running "$other_pid"' || die "Lettertor1 is still running"
+}
+# desktop_view_pick: another program picked in the task bar while the desktop shows comes to the
+# front and keeps the activation (xfwm4 then ends the view and brings nothing else back); the
+# launcher comes back when it is picked in turn.
+desktop_view_pick() {
+  wmctrl -k on
+  wait_until "$wait_s" eval 'showing_desktop && hidden "$other" "$names"' ||
+    die "\"show desktop\" did not start again; $(both)"
+  wmctrl -i -a "$other"
+  wait_until "$wait_s" eval 'viewable "$other" && active "$other"' ||
+    die "Lettertor1, picked, is not in front; $(both)"
+  sleep 0.5
+  active "$other" || die "the launcher took the activation from the program picked; $(both)"
+  wmctrl -i -a "$names"
+  wait_until "$wait_s" eval '! showing_desktop && viewable "$names"' ||
+    die "the names form, picked, did not come back; $(both)"
+  expect_front "$names"
 }
 
 step "openbox: \"show desktop\" with the launcher's names form open beside another program"
@@ -726,7 +750,7 @@ session_wm xfwm4 --compositor=off
 pass
 
 step "xfwm4: \"show desktop\" with the launcher's names form open beside another program"
-desktop_view
+desktop_view pick
 pass
 
 echo "all steps passed in $(( ($(now_ms) - test_ms) / 1000 )) s"
