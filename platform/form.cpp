@@ -107,8 +107,8 @@ bool unminimise(QWidget* w)
 // a dialog together with the forms it belongs to, metacity the dialog alone, and either way
 // the forms left on the screen take no input until the dialog is answered. A modal window
 // shown while a form is minimised brings it back too. While the window manager shows the
-// desktop, the windows are its own; when the view ends, the modal window is back in front and
-// active, with whatever the view left minimised.
+// desktop, the windows are its own; when the view ends, whatever it left minimised comes back,
+// and the modal window takes the activation if the program had it before.
 class ModalKeeper : public QObject {
 public:
     bool eventFilter(QObject* watched, QEvent* e) override
