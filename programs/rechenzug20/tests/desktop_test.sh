@@ -647,13 +647,12 @@ showing_desktop() { xprop -root _NET_SHOWING_DESKTOP | grep -q '= 1$'; }
 map_state() { xwininfo -id "$1" 2>/dev/null | sed -n 's/.*Map State: //p'; }
 hidden() { local w; for w; do [ "$(map_state "$w")" != IsViewable ] || return 1; done; }
 viewable() { local w; for w; do [ "$(map_state "$w")" = IsViewable ] || return 1; done; }
-# desktop_view: Lettertor1 runs, then the stage's launcher, started as a script's background job
-# with Ctrl+C ignored, which it keeps so, asks for the pupil's name in its names form (modal, in
-# front of all, no minimise box), which is active. "Show desktop" on, as a panel's
-# button asks for it: both go off the screen, and the view lasts (a program's answer to a
-# minimise comes at once, so a moment shows it); off: both are back, and the names form is
-# active again. With "pick", desktop_view_pick follows.
-# Both end on SIGTERM.
+# desktop_view [pick]: Lettertor1 runs, then the stage's launcher, started as a script's
+# background job with Ctrl+C ignored, which it keeps so, asks for the pupil's name in its names
+# form (modal, in front of all, no minimise box), which is active. "Show desktop" on, as a
+# panel's button asks for it: both go off the screen, and the view lasts (a program's answer to
+# a minimise comes at once, so a moment shows it); off: both are back, and the names form is
+# active again. With "pick", desktop_view_pick follows. Both end on SIGTERM.
 desktop_view() {
   local other other_pid names
   both() { echo "names form $(map_state "$names"), Lettertor1 $(map_state "$other"); seen: $(seen)"; }
