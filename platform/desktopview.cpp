@@ -31,7 +31,6 @@ struct View {
     bool shown = false;                // as last read, to see the view start and end
     bool activeOurs = false;           // the last window the user worked in was ours
     bool activeAtStart = false;        // ... when the view started
-    bool otherPicked = false;          // tests: the view ended for another program picked
     bool settling = false;             // the view has ended, the window manager still restores
     std::optional<bool> testShown;
     std::vector<std::function<void(bool)>> ended;
@@ -111,22 +110,18 @@ bool ours(quint32 window)
     });
 }
 
-// The active window as the user works in it: none while the window manager takes the focus
-// away, and none for the desktop's own window (its icons), which some window managers
-// activate for the view.
-quint32 readWorkWindow()
-{
-    const View& v = V();
-    const quint32 window = readFirst(v.root, v.active, XCB_ATOM_WINDOW);
-    if (window == 0 || readFirst(window, v.windowType, XCB_ATOM_ATOM) == v.desktopType)
-        return 0;
-    return window;
-}
-
+// Follows whose window the user works in. The window manager takes the focus away first, and
+// some activate the desktop's own window (its icons) for the view: neither tells anything.
 void readActive()
 {
-    if (const quint32 window = readWorkWindow())
-        V().activeOurs = ours(window);
+    View& v = V();
+    const quint32 window = readFirst(v.root, v.active, XCB_ATOM_WINDOW);
+    if (window == 0)
+        return;
+    if (ours(window))
+        v.activeOurs = true;
+    else if (readFirst(window, v.windowType, XCB_ATOM_ATOM) != v.desktopType)
+        v.activeOurs = false;
 }
 
 void runEnded(bool wasActive)
@@ -142,7 +137,8 @@ bool noneRestored()
     const auto windows = QGuiApplication::allWindows();
     bool any = false;
     for (QWindow* w : windows) {
-        if (!w->isVisible() || !w->isTopLevel())
+        const Qt::WindowType type = w->type();
+        if (!w->isVisible() || (type != Qt::Window && type != Qt::Dialog))
             continue;
         if (!(w->windowStates() & Qt::WindowMinimized))
             return false;
@@ -157,10 +153,8 @@ void seen(bool shown)
     const bool started = !v.shown && shown;
     const bool ended = v.shown && !shown;
     v.shown = shown;
-    if (started) {
+    if (started)
         v.activeAtStart = v.activeOurs;
-        v.otherPicked = false;
-    }
     if (!ended)
         return;
     // After the window manager's own restoring and activating. A view it ended for another
@@ -170,7 +164,7 @@ void seen(bool shown)
     QTimer::singleShot(v.testShown ? 0 : 200, qGuiApp, [wasActive = v.activeAtStart] {
         View& v = V();
         v.settling = false;
-        if (v.shown || v.otherPicked || (!v.testShown && noneRestored()))
+        if (v.shown || noneRestored())
             return;
         runEnded(wasActive);
     });
@@ -238,8 +232,6 @@ void SetDesktopShownForTest(bool shown, bool programActive)
     if (shown)
         v.activeOurs = programActive;
     seen(shown);
-    if (!shown)
-        v.otherPicked = !programActive;
 }
 
 }  // namespace vb

@@ -16,8 +16,8 @@ bool DesktopShown();
 // bar, which keeps the activation). The first call starts the watch.
 void OnDesktopViewEnd(std::function<void(bool wasActive)> ended);
 
-// Tests: the view switched on and off as the window manager would. On: whether the program had
-// the activation; off: whether the view ended for this program (else for another one picked).
+// Tests: the view switched on and off as the window manager would, and whether the program had
+// the activation when it began.
 void SetDesktopShownForTest(bool shown, bool programActive = true);
 
 }  // namespace vb

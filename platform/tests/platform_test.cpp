@@ -1042,19 +1042,19 @@ TEST_F(PlatformTest, AMessageBoxTheWindowManagerMinimisesComesBackAndItsFormTake
 // program leaves everything to that program.
 TEST_F(PlatformTest, WhileTheDesktopShowsNothingComesBackAndTheBoxIsInFrontWhenTheViewEnds)
 {
+    enum class Restores { Main, All, None };  // what the window manager brings back itself
     struct Case {
         const char* name;
         bool activeAtStart;     // the program had the activation when the view began
-        bool managerRestores;   // the window manager brings every window back itself
-        bool otherPicked;       // the view ended because another program was picked
+        Restores restores;      // None: it ended the view for another program picked
         bool back;              // every window is back afterwards
         bool boxActive;         // the box has the activation afterwards
     };
     const Case cases[] = {
-        {"left minimised", true, false, false, true, true},
-        {"the window manager restores them", true, true, false, true, true},
-        {"another program had the activation", false, false, false, true, false},
-        {"another program picked to end the view", true, false, true, false, false},
+        {"the main form restored, the rest left minimised", true, Restores::Main, true, true},
+        {"every window restored", true, Restores::All, true, true},
+        {"another program had the activation", false, Restores::Main, true, false},
+        {"another program picked to end the view", true, Restores::None, false, false},
     };
     vb::SetMsgBoxHook(nullptr);
     for (const Case& c : cases) {
@@ -1064,7 +1064,7 @@ TEST_F(PlatformTest, WhileTheDesktopShowsNothingComesBackAndTheBoxIsInFrontWhenT
         auto* other = new Recorder(QStringLiteral("Other"));
         other->SetMinButton(false);
         other->Show();
-        QWidget stranger;  // stands in for another program's window
+        QWidget stranger(nullptr, Qt::Tool);  // stands in for another program's window
         stranger.show();
         main->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(main));
@@ -1081,15 +1081,16 @@ TEST_F(PlatformTest, WhileTheDesktopShowsNothingComesBackAndTheBoxIsInFrontWhenT
                 w->setWindowState(Qt::WindowMinimized);
             QTimer::singleShot(100, [&, box, windows] {
                 stayed = std::all_of(windows.begin(), windows.end(), [](QWidget* w) { return w->isMinimized(); });
-                if (c.managerRestores) {
+                if (c.restores == Restores::Main)
+                    main->setWindowState(Qt::WindowNoState);
+                if (c.restores == Restores::All) {
                     for (QWidget* w : windows)
                         w->setWindowState(Qt::WindowNoState);
-                    // and gives the activation to the window on top, not ours
-                    stranger.activateWindow();
                 }
-                if (c.otherPicked)
+                // and gives the activation to a window on top, not ours, or to the one picked
+                if (c.restores != Restores::Main)
                     stranger.activateWindow();
-                vb::SetDesktopShownForTest(false, !c.otherPicked);
+                vb::SetDesktopShownForTest(false);
                 QTimer::singleShot(100, [&, box, windows] {
                     back = std::none_of(windows.begin(), windows.end(), [](QWidget* w) { return w->isMinimized(); });
                     boxActive = box->isActiveWindow();
@@ -1114,14 +1115,19 @@ TEST_F(PlatformTest, WhileTheDesktopShowsNothingComesBackAndTheBoxIsInFrontWhenT
     auto* plain = new Recorder(QStringLiteral("Plain"));
     plain->SetMinButton(false);
     plain->Show();
+    auto* restored = new Recorder(QStringLiteral("Restored"));
+    restored->Show();
     vb::SetDesktopShownForTest(true);
     plain->setWindowState(Qt::WindowMinimized);
+    restored->setWindowState(Qt::WindowMinimized);
     ProcessEvents();
     EXPECT_TRUE(plain->isMinimized()) << "it came back while the desktop shows";
+    restored->setWindowState(Qt::WindowNoState);
     vb::SetDesktopShownForTest(false);
     EXPECT_TRUE(QTest::qWaitFor([plain] { return !plain->isMinimized(); }, 2000))
         << "it stays minimised after the view";
     delete plain;
+    delete restored;
 }
 
 // The child clicked into another program: no window of ours is active, and a box still
