@@ -110,6 +110,14 @@ RealClock& realClock()
     return clock;
 }
 
+// A file size limit must not kill a program before InitApp either: the toolkit writes its first
+// warnings while the application object is made, to a file when a desktop session sends its
+// programs' output to one.
+[[maybe_unused]] const bool fileSizeSignalIgnored = [] {
+    std::signal(SIGXFSZ, SIG_IGN);
+    return true;
+}();
+
 int signalFds[2] = {-1, -1};
 
 void onSignal(int)
@@ -153,6 +161,9 @@ void installSignalHandlers()
 
 void InitApp(int argc, char** argv, const QString& title)
 {
+    // Ignored since the program's load (above); again for a caller that set it back, before
+    // the look loads and caches fonts.
+    std::signal(SIGXFSZ, SIG_IGN);
     QStringList parts;
     for (int i = 1; i < argc; ++i)
         parts << QString::fromLocal8Bit(argv[i]);
@@ -351,6 +362,10 @@ void SetAskHook(AskHook hook) { S().askHook = std::move(hook); }
 
 bool StartProgram(const QString& program, const QStringList& args, const QString& workdir)
 {
+    // A logout, a shutdown or Ctrl+C ends the program, not the child's session: no launcher
+    // comes up behind it.
+    if (S().leaving)
+        return false;
     if (S().startHook)
         return S().startHook(program, args, workdir);
     QFileInfo info(program);

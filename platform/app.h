@@ -18,7 +18,8 @@ class Form;
 // ---- start and identity ----------------------------------------------------------------
 // Called once by every program's main before its first form: keeps the raw command text
 // (argv[1..] joined with single blanks), seeds the random generator, installs the
-// SIGTERM/SIGHUP/SIGINT handler that unloads the program in order and ignores SIGXFSZ.
+// SIGTERM/SIGHUP/SIGINT handler that unloads the program in order and ignores SIGXFSZ (which
+// the layer ignores from the program's load on already).
 void InitApp(int argc, char** argv, const QString& title);
 
 // The look the forms are laid out for: the dialog font of the old desktop ("Arial" 8.25).
@@ -83,7 +84,8 @@ void SetAskHook(AskHook hook);
 
 // ---- other programs --------------------------------------------------------------------
 // Starts a program by path with an argument list and a working folder, never through a
-// shell, without waiting. Returns false when it could not be started.
+// shell, without waiting. Returns false when it could not be started, and while the program
+// is ended from outside (EndFromOutside), which starts no other program.
 bool StartProgram(const QString& program, const QStringList& args, const QString& workdir);
 using StartHook = std::function<bool(const QString& program, const QStringList& args,
                                      const QString& workdir)>;

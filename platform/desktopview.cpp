@@ -3,6 +3,7 @@
 #include <QAbstractNativeEventFilter>
 #include <QByteArray>
 #include <QGuiApplication>
+#include <QSocketNotifier>
 #include <QTimer>
 #include <QWindow>
 #include <QtGui/qguiapplication_platform.h>
@@ -21,18 +22,26 @@ namespace {
 
 struct View {
     xcb_connection_t* connection = nullptr;
+    xcb_connection_t* requests = nullptr;  // listens to the requests to the window manager
     xcb_window_t root = 0;
     xcb_atom_t showing = XCB_ATOM_NONE;
     xcb_atom_t active = XCB_ATOM_NONE;
+    xcb_atom_t stacking = XCB_ATOM_NONE;
     xcb_atom_t windowType = XCB_ATOM_NONE;
     xcb_atom_t desktopType = XCB_ATOM_NONE;
+    xcb_atom_t protocols = XCB_ATOM_NONE;
+    xcb_atom_t takeFocus = XCB_ATOM_NONE;
+    xcb_atom_t wmState = XCB_ATOM_NONE;
     bool looked = false;
     bool watching = false;
     bool shown = false;                // as last read, to see the view start and end
     bool activeOurs = false;           // the last window the user worked in was ours
     bool activeAtStart = false;        // ... when the view started
     bool settling = false;             // the view has ended, the window manager still restores
+    bool picked = false;               // another program's window was asked for meanwhile
+    bool handOnPending = false;        // a focus hand-on to the modal window waits
     std::optional<bool> testShown;
+    bool testTakenOver = false;
     std::vector<std::function<void(bool)>> ended;
 };
 
@@ -73,8 +82,12 @@ bool onX11()
             xcb_screen_next(&screens);
         v.showing = intern(c, "_NET_SHOWING_DESKTOP");
         v.active = intern(c, "_NET_ACTIVE_WINDOW");
+        v.stacking = intern(c, "_NET_CLIENT_LIST_STACKING");
         v.windowType = intern(c, "_NET_WM_WINDOW_TYPE");
         v.desktopType = intern(c, "_NET_WM_WINDOW_TYPE_DESKTOP");
+        v.protocols = intern(c, "WM_PROTOCOLS");
+        v.takeFocus = intern(c, "WM_TAKE_FOCUS");
+        v.wmState = intern(c, "WM_STATE");
         if (v.showing != XCB_ATOM_NONE && v.active != XCB_ATOM_NONE && screens.rem > 0) {
             v.connection = c;
             v.root = screens.data->root;
@@ -84,34 +97,53 @@ bool onX11()
     return v.connection != nullptr;
 }
 
-// The first 32-bit value of a window's property; 0 when it has none.
-quint32 readFirst(xcb_window_t window, xcb_atom_t property, xcb_atom_t type)
+// The 32-bit values of a window's property, at most `count`; none when it has none.
+std::vector<quint32> readValues(xcb_window_t window, xcb_atom_t property, xcb_atom_t type,
+                                quint32 count = 1)
 {
     View& v = V();
     // The window may be gone meanwhile: the error is taken here, not left to the event queue.
     xcb_generic_error_t* error = nullptr;
     xcb_get_property_reply_t* reply = xcb_get_property_reply(
-        v.connection, xcb_get_property(v.connection, 0, window, property, type, 0, 1), &error);
-    quint32 value = 0;
-    if (reply && reply->format == 32 && xcb_get_property_value_length(reply) >= 4)
-        value = *static_cast<const quint32*>(xcb_get_property_value(reply));
+        v.connection, xcb_get_property(v.connection, 0, window, property, type, 0, count), &error);
+    std::vector<quint32> values;
+    if (reply && reply->format == 32) {
+        const auto* first = static_cast<const quint32*>(xcb_get_property_value(reply));
+        values.assign(first, first + xcb_get_property_value_length(reply) / 4);
+    }
     std::free(reply);
     std::free(error);
-    return value;
+    return values;
+}
+
+// The first value; 0 when it has none.
+quint32 readFirst(xcb_window_t window, xcb_atom_t property, xcb_atom_t type)
+{
+    const std::vector<quint32> values = readValues(window, property, type);
+    return values.empty() ? 0 : values.front();
 }
 
 bool readShown() { return onX11() && readFirst(V().root, V().showing, XCB_ATOM_CARDINAL) != 0; }
 
-bool ours(quint32 window)
+QWindow* ourWindow(quint32 window)
 {
     const auto windows = QGuiApplication::allWindows();
-    return std::any_of(windows.begin(), windows.end(), [window](QWindow* w) {
+    const auto found = std::find_if(windows.begin(), windows.end(), [window](QWindow* w) {
         return w->handle() && w->winId() == window;
     });
+    return found == windows.end() ? nullptr : *found;
+}
+
+bool ours(quint32 window) { return ourWindow(window) != nullptr; }
+
+// The desktop's own window (its icons), which some window managers activate for the view.
+bool isDesktop(quint32 window)
+{
+    return readFirst(window, V().windowType, XCB_ATOM_ATOM) == V().desktopType;
 }
 
 // Follows whose window the user works in. The window manager takes the focus away first, and
-// some activate the desktop's own window (its icons) for the view: neither tells anything.
+// some activate the desktop's own window for the view: neither tells anything.
 void readActive()
 {
     View& v = V();
@@ -120,14 +152,132 @@ void readActive()
         return;
     if (ours(window))
         v.activeOurs = true;
-    else if (readFirst(window, v.windowType, XCB_ATOM_ATOM) != v.desktopType)
+    else if (!isDesktop(window))
         v.activeOurs = false;
 }
 
-void runEnded(bool wasActive)
+// One of the program's windows is shown in front of `window`, in the window manager's stacking
+// order (bottom first).
+bool oursInFrontOf(quint32 window)
+{
+    View& v = V();
+    const std::vector<quint32> order = readValues(v.root, v.stacking, XCB_ATOM_WINDOW, 4096);
+    const auto at = std::find(order.begin(), order.end(), window);
+    return at != order.end() && std::any_of(at + 1, order.end(), [](quint32 w) {
+        const QWindow* own = ourWindow(w);
+        return own && own->isVisible();
+    });
+}
+
+// Another program has the activation as the view ends, and the user chose it: a task bar or a
+// pager asked for it meanwhile, or the window manager switched to it (it then stands in front
+// of the program's windows). A window the window manager activates by itself behind the
+// program's windows (xfwm4 takes the top window of the normal layer, below a form in front of
+// all) is not the user's choice: the child looks at the program's window, and the keys belong
+// there.
+bool anotherProgramTookOver()
+{
+    View& v = V();
+    if (v.testShown)
+        return v.testTakenOver;
+    if (v.picked)
+        return true;
+    const quint32 window = readFirst(v.root, v.active, XCB_ATOM_WINDOW);
+    return window != 0 && !ours(window) && !isDesktop(window) && !oursInFrontOf(window);
+}
+
+// A task bar or a pager asks the window manager for a window with a message to the root
+// window, which Qt's connection doesn't listen for: a second connection does, and notes a
+// request for another program's window while the view lasts or ends. (Source 1 is a program
+// asking for its own window, as Qt does; 2 a pager, 0 an older tool.)
+void watchRequests()
+{
+    View& v = V();
+    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(c)) {
+        xcb_disconnect(c);
+        return;
+    }
+    const quint32 mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+    xcb_change_window_attributes(c, v.root, XCB_CW_EVENT_MASK, &mask);
+    xcb_flush(c);
+    v.requests = c;
+    auto* notifier = new QSocketNotifier(xcb_get_file_descriptor(c), QSocketNotifier::Read, qGuiApp);
+    QObject::connect(notifier, &QSocketNotifier::activated, qGuiApp, [notifier] {
+        View& v = V();
+        while (xcb_generic_event_t* event = xcb_poll_for_event(v.requests)) {
+            const auto* request = reinterpret_cast<const xcb_client_message_event_t*>(event);
+            if ((event->response_type & ~0x80) == XCB_CLIENT_MESSAGE && request->type == v.active &&
+                request->format == 32 && request->data.data32[0] != 1 && (v.shown || v.settling) &&
+                request->window != 0 && !ours(request->window) && !isDesktop(request->window))
+                v.picked = true;
+            std::free(event);
+        }
+        if (xcb_connection_has_error(v.requests))
+            notifier->setEnabled(false);
+    });
+}
+
+// The modal window that blocks `window`, or nullptr.
+QWindow* blockedBy(QWindow* window)
+{
+    QWindow* modal = QGuiApplication::modalWindow();
+    for (QWindow* w = window; w && modal; w = w->transientParent()) {
+        if (w == modal)
+            return nullptr;
+    }
+    return window ? modal : nullptr;
+}
+
+// The window that has the keyboard focus, or 0.
+quint32 inputFocus()
+{
+    View& v = V();
+    xcb_get_input_focus_reply_t* reply =
+        xcb_get_input_focus_reply(v.connection, xcb_get_input_focus(v.connection), nullptr);
+    const quint32 window = reply ? reply->focus : 0;
+    std::free(reply);
+    return window;
+}
+
+// Qt hands the focus a window manager gives to (or takes from) a window behind a modal one on
+// to the modal window at once, asking the window manager to activate it. While the window
+// manager hides the windows for the view, it moves the focus from window to window before it
+// says that the desktop shows, and that request brings the modal window back (xfwm4 shows it
+// and its owners on the desktop). So the hand-on waits a moment, and is left out when the
+// desktop shows by then, the modal window is minimised (the keeper brings back one minimised
+// alone), or the focus has gone on from the window behind it.
+void handOnLater()
+{
+    View& v = V();
+    if (v.handOnPending)
+        return;
+    v.handOnPending = true;
+    QTimer::singleShot(200, qGuiApp, [] {
+        View& v = V();
+        v.handOnPending = false;
+        if (DesktopShown())
+            return;
+        QWindow* modal = blockedBy(ourWindow(inputFocus()));
+        // WM_STATE: 3 iconic.
+        if (modal && modal->handle() && readFirst(modal->winId(), v.wmState, v.wmState) != 3)
+            modal->requestActivate();
+    });
+}
+
+// A focus event for a window behind a modal one: held back from Qt, and handed on later.
+bool holdFocusHandOn(quint32 window)
+{
+    if (!blockedBy(ourWindow(window)))
+        return false;
+    handOnLater();
+    return true;
+}
+
+void runEnded(bool takeActivation)
 {
     for (const auto& run : V().ended)
-        run(wasActive);
+        run(takeActivation);
 }
 
 // The window manager brought none of the program's windows back: it ended the view for a
@@ -153,8 +303,10 @@ void seen(bool shown)
     const bool started = !v.shown && shown;
     const bool ended = v.shown && !shown;
     v.shown = shown;
-    if (started)
+    if (started) {
         v.activeAtStart = v.activeOurs;
+        v.picked = false;
+    }
     if (!ended)
         return;
     // After the window manager's own restoring and activating. A view it ended for another
@@ -166,12 +318,12 @@ void seen(bool shown)
         v.settling = false;
         if (v.shown || noneRestored())
             return;
-        runEnded(wasActive);
+        runEnded(wasActive && !anotherProgramTookOver());
     });
 }
 
 // Qt listens to the root window's properties already; this reads the changes of the view and
-// of the active window.
+// of the active window, and holds back the focus hand-on meanwhile.
 class Watch : public QAbstractNativeEventFilter {
 public:
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
@@ -182,7 +334,18 @@ public:
         View& v = V();
         if (v.testShown)
             return false;
-        if ((event->response_type & ~0x80) != XCB_PROPERTY_NOTIFY)
+        const int kind = event->response_type & ~0x80;
+        if (kind == XCB_FOCUS_IN || kind == XCB_FOCUS_OUT) {
+            // (A focus out has the same layout.)
+            const auto* focus = static_cast<const xcb_focus_in_event_t*>(message);
+            return focus->detail != XCB_NOTIFY_DETAIL_POINTER && holdFocusHandOn(focus->event);
+        }
+        if (kind == XCB_CLIENT_MESSAGE) {
+            const auto* client = static_cast<const xcb_client_message_event_t*>(message);
+            return client->format == 32 && client->type == v.protocols &&
+                   client->data.data32[0] == v.takeFocus && holdFocusHandOn(client->window);
+        }
+        if (kind != XCB_PROPERTY_NOTIFY)
             return false;
         const auto* change = static_cast<const xcb_property_notify_event_t*>(message);
         if (change->window != v.root)
@@ -221,16 +384,18 @@ void OnDesktopViewEnd(std::function<void(bool)> ended)
         seen(readShown());
         static Watch watch;
         qGuiApp->installNativeEventFilter(&watch);
+        watchRequests();
     }
     v.ended.push_back(std::move(ended));
 }
 
-void SetDesktopShownForTest(bool shown, bool programActive)
+void SetDesktopShownForTest(bool shown, bool otherActive)
 {
     View& v = V();
     v.testShown = shown;
+    v.testTakenOver = otherActive;
     if (shown)
-        v.activeOurs = programActive;
+        v.activeOurs = !otherActive;
     seen(shown);
 }
 

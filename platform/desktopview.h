@@ -1,8 +1,9 @@
 #pragma once
 // The window manager's view of the bare desktop ("show desktop"): it minimises every window
-// and brings them all back when the view ends. Some window managers (xfwm4) end the view as
-// soon as one window comes back on its own, and then leave the others minimised; so while the
-// view lasts, the program leaves its windows to the window manager.
+// (or raises the desktop's own window over them, as kwin does) and brings them all back when
+// the view ends. Some window managers (xfwm4) end the view as soon as one window comes back on
+// its own, and then leave the others minimised; so while the view lasts, the program leaves its
+// windows to the window manager, and asks for the activation of none.
 #include <functional>
 
 namespace vb {
@@ -11,13 +12,15 @@ namespace vb {
 // and for a moment after, while it brings the windows back; always false off X11.
 bool DesktopShown();
 // Runs `ended` after each end of the view, once the window manager has brought the windows back,
-// telling whether the program had the activation when the view started; not when it brought
-// back none of the program's windows (it ended the view for another program picked in the task
-// bar, which keeps the activation). The first call starts the watch.
-void OnDesktopViewEnd(std::function<void(bool wasActive)> ended);
+// telling whether the program takes the activation back: it had it when the view started, and
+// no other program took it over meanwhile (one picked in the task bar keeps it). Not run when
+// the window manager brought back none of the program's windows (xfwm4 ends the view for a
+// program picked and leaves the others minimised). The first call starts the watch.
+void OnDesktopViewEnd(std::function<void(bool takeActivation)> ended);
 
-// Tests: the view switched on and off as the window manager would, and whether the program had
-// the activation when it began.
-void SetDesktopShownForTest(bool shown, bool programActive = true);
+// Tests: the view switched on and off as the window manager would; `otherActive`: another
+// program has the activation at that moment (as the view starts: the program was not active;
+// as it ends: one was picked meanwhile).
+void SetDesktopShownForTest(bool shown, bool otherActive = false);
 
 }  // namespace vb

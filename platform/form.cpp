@@ -167,12 +167,12 @@ void Form::KeepModalWindowsInFront()
     keeper->setParent(qApp);
     qApp->installEventFilter(keeper);
     // What the view left minimised comes back; the activation goes back to the modal window
-    // only if the program had it when the view began.
-    OnDesktopViewEnd([](bool wasActive) {
+    // only if the program had it when the view began and no other program took it over.
+    OnDesktopViewEnd([](bool takeActivation) {
         if (Leaving())
             return;
         if (ModalKeeper::modalWindow()) {
-            ModalKeeper::bringBack(wasActive ? ModalKeeper::Front::Always : ModalKeeper::Front::Never);
+            ModalKeeper::bringBack(takeActivation ? ModalKeeper::Front::Always : ModalKeeper::Front::Never);
             return;
         }
         for (Form* f : loadedForms())
@@ -323,7 +323,8 @@ void Form::comeBack()
 
 void Form::Reactivate()
 {
-    if (!isVisible() || unloading_ || Leaving())
+    // While the desktop shows, the windows are the window manager's.
+    if (!isVisible() || unloading_ || Leaving() || DesktopShown())
         return;
     comeBack();
     activateWindow();
@@ -399,7 +400,9 @@ void Form::passActivation()
     QWidget* front = QApplication::activeModalWidget();
     if (!front || !front->isVisible())
         front = frontOf(this);
-    if (front == this)
+    // The window manager hands the focus from window to window while it hides them for the
+    // view: the form in front stays where it put it.
+    if (front == this || DesktopShown())
         return;
     // A minimised dialog gives the activation to the form it blocks; it comes back then at the
     // latest.

@@ -238,7 +238,7 @@ void MathForm::Form_QueryUnload(int& cancel, int unloadMode)
 void MathForm::Form_Unload()
 {
     ReleaseCursor();
-    proto_.reset();
+    EndProtocol();
     const auto& g = G();
     // A second instance only hands over to the first; it starts no launcher.
     if (!secondInstance_)

@@ -53,11 +53,16 @@ public:
     vb::Menu* Auswahl = nullptr;  // only with ProgramConfig::selectionMenu
     vb::Menu* WFehler;
 
-    // The pupil protocol writer, made on first use, released at the unload.
+    // The pupil protocol writer, made on first use, finished at the unload and gone with the
+    // form: a logout may unload the form while a write of the writer waits in a box or a pause.
     ProtokollClass& Proto();
     bool HasProto() const { return proto_ != nullptr; }
     // Ends the writer now: its summary is written before the program closes its files.
-    void EndProtocol() { proto_.reset(); }
+    void EndProtocol()
+    {
+        if (proto_)
+            proto_->Finish();
+    }
 
     // ---- handlers ----
     void Neues_Click();

@@ -22,14 +22,19 @@ QString ProtocolOffMessage(const QString& path)
 
 ProtokollClass::ProtokollClass() = default;
 
-ProtokollClass::~ProtokollClass()
+ProtokollClass::~ProtokollClass() { Finish(); }
+
+void ProtokollClass::Finish()
 {
+    if (ending_)
+        return;
     ending_ = true;
     try {
         endBlock();
     } catch (...) {
         // The end of the program must not fail on a protocol that can't be finished.
     }
+    file_.Close();
 }
 
 QString ProtokollClass::Folder() const { return basisPfad_ + QStringLiteral("/Protokoll_2"); }

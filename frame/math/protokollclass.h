@@ -15,7 +15,11 @@ QString ProtocolOffMessage(const QString& path);
 class ProtokollClass {
 public:
     ProtokollClass();
-    ~ProtokollClass();   // writes the last block's summary and closes the file
+    ~ProtokollClass();   // Finish()
+
+    // Writes the last block's summary and closes the file; nothing is written after it. The
+    // writer itself stays: a write whose box the end of the program closed returns into it.
+    void Finish();
 
     QString UserName;
     QString Programm;

@@ -13,23 +13,53 @@ namespace {
 
 constexpr int MaxDraws = 66;
 
-std::vector<int> readHistory(const QString& file, const std::vector<int>& memory)
+std::vector<int> numbers(const QByteArray& text)
 {
-    if (file.isEmpty())
-        return memory;
+    std::vector<int> out;
+    for (const QByteArray& token : text.simplified().split(' ')) {
+        if (!token.isEmpty())
+            out.push_back(token.toInt());
+    }
+    return out;
+}
+
+QByteArray readFile(const QString& file)
+{
     vb::VbFile f;
     f.Open(file, vb::OpenMode::Input);
     const QByteArray text = f.ReadAll();
     f.Close();
-    std::vector<int> numbers;
-    for (const QByteArray& token : text.simplified().split(' ')) {
-        if (!token.isEmpty())
-            numbers.push_back(token.toInt());
-    }
-    return numbers;
+    return text;
 }
 
-void record(const QString& file, std::vector<int>& memory, int number, bool append)
+// The file is given up: the history from here on is `history`, in memory.
+void toMemory(QString& file, std::vector<int>& memory, std::vector<int> history)
+{
+    memory = std::move(history);
+    try {
+        DeleteFileIfExists(file);
+    } catch (const vb::VbError&) {
+        // Left in the temp folder; the end of the program tries again.
+    }
+    file.clear();
+}
+
+std::vector<int> readHistory(QString& file, std::vector<int>& memory)
+{
+    if (file.isEmpty())
+        return memory;
+    try {
+        return numbers(readFile(file));
+    } catch (const vb::VbError&) {
+        toMemory(file, memory, {});
+        return memory;
+    }
+}
+
+// Adds the number to the history `used` (or starts a new one with it) in the file, or in
+// memory when there is none or it fails.
+void record(QString& file, std::vector<int>& memory, const std::vector<int>& used, int number,
+            bool append)
 {
     if (file.isEmpty()) {
         if (!append)
@@ -37,10 +67,16 @@ void record(const QString& file, std::vector<int>& memory, int number, bool appe
         memory.push_back(number);
         return;
     }
-    vb::VbFile f;
-    f.Open(file, append ? vb::OpenMode::Append : vb::OpenMode::Output);
-    f.PrintLine(vb::NumStr(number));
-    f.Close();
+    try {
+        vb::VbFile f;
+        f.Open(file, append ? vb::OpenMode::Append : vb::OpenMode::Output);
+        f.PrintLine(vb::NumStr(number));
+        f.Close();
+    } catch (const vb::VbError&) {
+        std::vector<int> history = append ? used : std::vector<int>{};
+        history.push_back(number);
+        toMemory(file, memory, std::move(history));
+    }
 }
 
 // Int(Rnd * N) + 1 in single precision, as the draw was defined.
@@ -54,17 +90,21 @@ int drawOne(const std::function<double()>& rnd, int n)
 
 }  // namespace
 
-void ClearDrawHistory(const QString& file, std::vector<int>& memory)
+void ClearDrawHistory(QString& file, std::vector<int>& memory)
 {
     memory.clear();
     if (file.isEmpty())
         return;
-    vb::VbFile f;
-    f.Open(file, vb::OpenMode::Output);
-    f.Close();
+    try {
+        vb::VbFile f;
+        f.Open(file, vb::OpenMode::Output);
+        f.Close();
+    } catch (const vb::VbError&) {
+        toMemory(file, memory, {});
+    }
 }
 
-int DrawWithoutRepetition(const QString& file, std::vector<int>& memory, int n,
+int DrawWithoutRepetition(QString& file, std::vector<int>& memory, int n,
                           const std::function<double()>& rnd)
 {
     if (n <= 0)
@@ -76,23 +116,56 @@ int DrawWithoutRepetition(const QString& file, std::vector<int>& memory, int n,
     for (int versuche = 0; versuche < MaxDraws; ++versuche) {
         r = drawOne(rnd, n);
         if (static_cast<int>(used.size()) >= n) {
-            record(file, memory, r, false);
+            record(file, memory, used, r, false);
             return r;
         }
         if (!isUsed(r)) {
-            record(file, memory, r, true);
+            record(file, memory, used, r, true);
             return r;
         }
     }
     // Recorded like any other result, so that the cycle still gives each number once.
     for (int j = 1; j <= n; ++j) {
         if (!isUsed(j)) {
-            record(file, memory, j, true);
+            record(file, memory, used, j, true);
             return j;
         }
     }
-    record(file, memory, r, false);
+    record(file, memory, used, r, false);
     return r;
+}
+
+QByteArray SaveDrawHistory(QString& file, std::vector<int>& memory)
+{
+    if (!file.isEmpty()) {
+        try {
+            return readFile(file);
+        } catch (const vb::VbError&) {
+            toMemory(file, memory, {});
+            return {};
+        }
+    }
+    QByteArray bytes;
+    for (int number : memory)
+        bytes += vb::ToAnsi(vb::NumStr(number)) + "\r\n";
+    return bytes;
+}
+
+void RestoreDrawHistory(QString& file, std::vector<int>& memory, const QByteArray& bytes)
+{
+    if (!file.isEmpty()) {
+        try {
+            vb::VbFile f;
+            f.Open(file, vb::OpenMode::Output);
+            f.WriteBytes(bytes);
+            f.Close();
+            return;
+        } catch (const vb::VbError&) {
+            // Kept in memory below.
+        }
+        toMemory(file, memory, {});
+    }
+    memory = numbers(bytes);
 }
 
 void DeleteFileIfExists(const QString& path)
@@ -132,6 +205,9 @@ int ZZahl::ZufallsZahl(const std::function<double()>& rnd)
 
 void ZZahl::ClearArray() { ClearDrawHistory(tempDatei_, memory_); }
 
-std::vector<int> ZZahl::History() const { return readHistory(tempDatei_, memory_); }
+std::vector<int> ZZahl::History()
+{
+    return readHistory(tempDatei_, memory_);
+}
 
 }  // namespace frame

@@ -3,6 +3,10 @@
 // given out in the current cycle are the history: a file of one number a line, or memory
 // when there is no file. ZZahl owns a history file of its own; the reading programs' draw
 // keeps its history in the reading globals and uses the same core.
+// A history file that can't be read or written any more (a full disk, a file size limit, a
+// temp folder cleaned up) is given up: the history goes on in memory, `file` is emptied, and
+// the child's exercise goes on.
+#include <QByteArray>
 #include <QString>
 
 #include <functional>
@@ -11,14 +15,18 @@
 namespace frame {
 
 // Empties the history: the file when `file` is set, else `memory`.
-void ClearDrawHistory(const QString& file, std::vector<int>& memory);
+void ClearDrawHistory(QString& file, std::vector<int>& memory);
 
 // The next number of 1..n. Up to 66 draws look for a number the history does not hold;
 // after that the lowest free number is taken. Every result is added to the history; a full
 // history is replaced by the new result alone, which starts the next cycle (it may equal
 // the last number of the old one). 0 when n is not positive.
-int DrawWithoutRepetition(const QString& file, std::vector<int>& memory, int n,
+int DrawWithoutRepetition(QString& file, std::vector<int>& memory, int n,
                           const std::function<double()>& rnd);
+
+// The history's bytes as the file holds them (one number a line), taken and put back whole.
+QByteArray SaveDrawHistory(QString& file, std::vector<int>& memory);
+void RestoreDrawHistory(QString& file, std::vector<int>& memory, const QByteArray& bytes);
 
 // Deletes a file when the path is not empty and the file is there.
 void DeleteFileIfExists(const QString& path);
@@ -42,7 +50,7 @@ public:
     // The history file; "" when the history is kept in memory.
     const QString& TempDatei() const { return tempDatei_; }
     // The numbers of the current cycle, in the order they came.
-    std::vector<int> History() const;
+    std::vector<int> History();
 
 private:
     int altAnzahl_ = 0;

@@ -1,31 +1,15 @@
 #include "drawrecord.h"
 
 #include "readingglobal.h"
-#include "vbfiles.h"
+#include "zzahl.h"
 
 namespace frame {
 
-DrawRecord SaveDraw()
-{
-    DrawRecord record{{}, RG().ZufallSpeicher};
-    if (!RG().ZufallDatei.isEmpty()) {
-        vb::VbFile file;
-        file.Open(RG().ZufallDatei, vb::OpenMode::Input);
-        record.file = file.ReadAll();
-        file.Close();
-    }
-    return record;
-}
+DrawRecord SaveDraw() { return {SaveDrawHistory(RG().ZufallDatei, RG().ZufallSpeicher)}; }
 
 void RestoreDraw(const DrawRecord& record)
 {
-    RG().ZufallSpeicher = record.memory;
-    if (!RG().ZufallDatei.isEmpty()) {
-        vb::VbFile file;
-        file.Open(RG().ZufallDatei, vb::OpenMode::Output);
-        file.WriteBytes(record.file);
-        file.Close();
-    }
+    RestoreDrawHistory(RG().ZufallDatei, RG().ZufallSpeicher, record.history);
 }
 
 }  // namespace frame

@@ -3,13 +3,11 @@
 // items draws every item, and a run that fails must leave the child's cycle as it was.
 #include <QByteArray>
 
-#include <vector>
-
 namespace frame {
 
 struct DrawRecord {
-    QByteArray file;            // the used-items file's bytes
-    std::vector<int> memory;    // the cycle kept in memory when there is no file
+    // The cycle as the used-items file holds it, kept in the file or in memory.
+    QByteArray history;
 };
 
 DrawRecord SaveDraw();

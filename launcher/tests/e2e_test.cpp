@@ -1,12 +1,11 @@
-// The suite's round trip with real processes: the launcher's forms, played in this process as
-// a child plays them, start the staged Rechenzug20 for a pupil; when Rechenzug20 is ended it
-// starts the staged launcher again for the same pupil.
+// The suite with real processes: the launcher's forms, played in this process as a child plays
+// them, start the staged Rechenzug20 for a pupil; a logout ends Rechenzug20 in order, and no
+// launcher comes up behind it.
 #include "hauptform.h"
 #include "launcherstate.h"
 #include "leitstand2.h"
 #include "namen.h"
 #include "optionfiles.h"
-#include "singleinstance.h"
 
 #include "app.h"
 #include "testkit.h"
@@ -183,7 +182,7 @@ private:
     std::vector<pid_t> known_;
 };
 
-TEST_F(e2e, LauncherStartsRechenzug20ForAPupilAndComesBack)
+TEST_F(e2e, LauncherStartsRechenzug20ForAPupilAndALogoutEndsItWithoutALauncher)
 {
     // Started from the desktop in names mode, the launcher asks the pupil's name first.
     AnswerModal([](vb::Form* f) {
@@ -217,19 +216,9 @@ TEST_F(e2e, LauncherStartsRechenzug20ForAPupilAndComesBack)
     const std::optional<int> rzStatus = exitStatus(rz);
     ASSERT_TRUE(rzStatus) << "Rechenzug20 did not end on SIGTERM";
     EXPECT_TRUE(WIFEXITED(*rzStatus) && WEXITSTATUS(*rzStatus) == 0) << "status " << *rzStatus;
-
-    const pid_t back = startedProcess(stage + QStringLiteral("/leitstand_g"));
-    ASSERT_NE(back, 0);
-    EXPECT_EQ(Argv(back).mid(1), (QStringList{"3", "/n=\"Anna\""}));
-    EXPECT_EQ(Cwd(back), stage);
-
-    // Its single-instance socket shows its start-up ran, so SIGTERM meets its handler.
-    const QString socket = tmpDir + '/' + vb::SingleInstance::ServerName(QStringLiteral("leitstand_g"));
-    ASSERT_TRUE(WaitFor([&] { return QFileInfo::exists(socket); })) << "the launcher never started up";
-    ASSERT_EQ(::kill(back, SIGTERM), 0);
-    const std::optional<int> backStatus = exitStatus(back);
-    ASSERT_TRUE(backStatus) << "the launcher did not end on SIGTERM";
-    EXPECT_TRUE(WIFEXITED(*backStatus) && WEXITSTATUS(*backStatus) == 0) << "status " << *backStatus;
+    // A detached start returns once the program runs: a launcher started would be here now.
+    EXPECT_TRUE(ProcessesOf([this](const QString& exe) { return exe == stage + "/leitstand_g"; }).empty())
+        << "the logout started a launcher";
 }
 
 }  // namespace

@@ -301,7 +301,7 @@ TEST_F(launcher_options, AFailedWriteKeepsTheOldFileWholeAndEndsWithItsDescripti
     full.Lift();
 
     EXPECT_EQ(reading(), before);
-    EXPECT_EQ(messages, QStringList{"Fehler beim Lesen von/Schreiben auf Gerät"});
+    EXPECT_EQ(messages, QStringList{"Datenträger voll"});
     EXPECT_TRUE(vb::Ending());
     EXPECT_EQ(QDir(dataFile("Wortgarten")).entryList(QDir::Files | QDir::Hidden),
               (QStringList{"options.bak", "options.ini"}));

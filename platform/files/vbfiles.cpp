@@ -59,9 +59,10 @@ int openError(int err, const QString& path, bool mustExist)
     }
 }
 
+// A file size limit (EFBIG) stops the writes as a full disk does, and is told as one.
 [[noreturn]] void raiseWrite(int err)
 {
-    Raise(err == ENOSPC || err == EDQUOT ? 61 : err == EBADF ? 75 : 57);
+    Raise(err == ENOSPC || err == EDQUOT || err == EFBIG ? 61 : err == EBADF ? 75 : 57);
 }
 
 // Writes the bytes whole or not at all: a write that fails part-way (a full disk) cuts the

@@ -2,7 +2,8 @@
 # Smoke test of a staged program: starts it offscreen with an empty data folder from another
 # folder, waits for its first painted frame, checks that it made a file of the data folder,
 # optionally starts it a second time (that one must hand over and end at once), then ends it
-# with SIGTERM and expects a clean exit that leaves no temporary file behind.
+# with SIGTERM and expects a clean exit that leaves no temporary file behind; then starts and
+# ends it once more under a file size limit of nothing.
 # Usage: smoke_test.sh EXE DATAFILE [--second ARG] [ARG...]
 #   DATAFILE is relative to "KQ Software/Komplettbox" in the data folder; "-" for a program
 #   that keeps nothing there: the data folder must stay empty.
@@ -57,4 +58,33 @@ rc=$?
 # Temporary files of the program go with it.
 left="$(find "$tmp" -maxdepth 1 -name 'KQS*.tmp')"
 [ -z "$left" ] || { echo "temporary files left: $left"; exit 1; }
-echo "started, painted and ended cleanly"
+
+# A file size limit of nothing (a login script's ulimit -f), the program's output going to files
+# as a desktop session sends it to one, and the limit's signal as it comes: every write fails as
+# on a full disk, and the program starts (its single-instance socket is there) and ends on
+# SIGTERM as usual, killed by nothing.
+rm -rf "$XDG_DATA_HOME" "$tmp"/kq-*
+mkdir -p "$XDG_DATA_HOME"
+env --default-signal=XFSZ prlimit --fsize=0 -- "$exe" "$@" >"$tmp/out3" 2>"$tmp/err3" &
+pid=$!
+for _ in $(seq 100); do
+  [ -n "$(find "$tmp" -maxdepth 1 -type s -name 'kq-*')" ] && break
+  kill -0 "$pid" 2>/dev/null || break
+  sleep 0.1
+done
+if ! kill -0 "$pid" 2>/dev/null; then
+  wait "$pid"
+  echo "under a file size limit, the program ended by itself with code $?"; exit 1
+fi
+[ -n "$(find "$tmp" -maxdepth 1 -type s -name 'kq-*')" ] ||
+  { echo "under a file size limit, the program made no single-instance socket"; exit 1; }
+kill -TERM "$pid"
+for _ in $(seq 50); do
+  kill -0 "$pid" 2>/dev/null || break
+  sleep 0.1
+done
+kill -0 "$pid" 2>/dev/null && { echo "under a file size limit: still running 5 s after SIGTERM"; exit 1; }
+wait "$pid"
+rc=$?
+[ "$rc" -eq 0 ] || { echo "under a file size limit: exit code $rc"; exit 1; }
+echo "started, painted and ended cleanly, also under a file size limit"

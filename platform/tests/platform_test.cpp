@@ -1037,9 +1037,10 @@ TEST_F(PlatformTest, AMessageBoxTheWindowManagerMinimisesComesBackAndItsFormTake
 // "Show desktop": the window manager minimises every window and brings them back when its view
 // ends; a window that came back by itself meanwhile would end the view for every program, and
 // xfwm4 then leaves the others minimised. So nothing comes back while the desktop shows, not a
-// box nor a form without a minimise box. When the view ends, what it left minimised comes back,
-// and the box takes the activation again if the program had it; a view ended by picking another
-// program leaves everything to that program.
+// box nor a form without a minimise box, not even when the window manager hands a form behind
+// the box the focus. When the view ends, what it left minimised comes back, and the box takes
+// the activation again if the program had it and no other program has it now; a view ended by
+// picking another program leaves everything to that program.
 TEST_F(PlatformTest, WhileTheDesktopShowsNothingComesBackAndTheBoxIsInFrontWhenTheViewEnds)
 {
     enum class Restores { Main, All, None };  // what the window manager brings back itself
@@ -1047,14 +1048,16 @@ TEST_F(PlatformTest, WhileTheDesktopShowsNothingComesBackAndTheBoxIsInFrontWhenT
         const char* name;
         bool activeAtStart;     // the program had the activation when the view began
         Restores restores;      // None: it ended the view for another program picked
+        bool otherAtEnd;        // another program has the activation as the view ends
         bool back;              // every window is back afterwards
         bool boxActive;         // the box has the activation afterwards
     };
     const Case cases[] = {
-        {"the main form restored, the rest left minimised", true, Restores::Main, true, true},
-        {"every window restored", true, Restores::All, true, true},
-        {"another program had the activation", false, Restores::Main, true, false},
-        {"another program picked to end the view", true, Restores::None, false, false},
+        {"the main form restored, the rest left minimised", true, Restores::Main, false, true, true},
+        {"every window restored", true, Restores::All, false, true, true},
+        {"another program had the activation", false, Restores::Main, false, true, false},
+        {"another program picked to end the view", true, Restores::None, true, false, false},
+        {"another program picked, every window restored", true, Restores::All, true, true, false},
     };
     vb::SetMsgBoxHook(nullptr);
     for (const Case& c : cases) {
@@ -1076,9 +1079,12 @@ TEST_F(PlatformTest, WhileTheDesktopShowsNothingComesBackAndTheBoxIsInFrontWhenT
             const std::vector<QWidget*> windows{box, main, other};
             if (!c.activeAtStart)
                 stranger.activateWindow();
-            vb::SetDesktopShownForTest(true, c.activeAtStart);
+            vb::SetDesktopShownForTest(true, !c.activeAtStart);
             for (QWidget* w : windows)
                 w->setWindowState(Qt::WindowMinimized);
+            // The window manager hands the focus on while it hides the windows.
+            QEvent activate(QEvent::WindowActivate);
+            QApplication::sendEvent(main, &activate);
             QTimer::singleShot(100, [&, box, windows] {
                 stayed = std::all_of(windows.begin(), windows.end(), [](QWidget* w) { return w->isMinimized(); });
                 if (c.restores == Restores::Main)
@@ -1090,7 +1096,7 @@ TEST_F(PlatformTest, WhileTheDesktopShowsNothingComesBackAndTheBoxIsInFrontWhenT
                 // and gives the activation to a window on top, not ours, or to the one picked
                 if (c.restores != Restores::Main)
                     stranger.activateWindow();
-                vb::SetDesktopShownForTest(false);
+                vb::SetDesktopShownForTest(false, c.otherAtEnd);
                 QTimer::singleShot(100, [&, box, windows] {
                     back = std::none_of(windows.begin(), windows.end(), [](QWidget* w) { return w->isMinimized(); });
                     boxActive = box->isActiveWindow();
@@ -1182,12 +1188,14 @@ TEST_F(PlatformTest, TheFormBelowAModalFormTakesTheKeysWhenItEnds)
 // ---- the end from outside --------------------------------------------------------------------
 
 // The program's start as from a terminal, where Ctrl+C is not ignored (tests run as a background
-// job ignore it), whichever test comes first: the signals are taken over once a process.
+// job ignore it) and a file size limit's signal kills (a runner may ignore it), whichever test
+// comes first: the signals are taken over once a process.
 void InitAppAsFromATerminal()
 {
     struct sigaction interrupt {};
     if (sigaction(SIGINT, nullptr, &interrupt) == 0 && interrupt.sa_handler == SIG_IGN)
         std::signal(SIGINT, SIG_DFL);
+    std::signal(SIGXFSZ, SIG_DFL);
     const char* args[] = {"test"};
     vb::InitApp(1, const_cast<char**>(args), QStringLiteral("Test"));
 }
@@ -1277,6 +1285,37 @@ TEST_F(PlatformTest, AWritePastAFileSizeLimitFailsAndTheProgramGoesOn)
     EXPECT_EQ(first, 8);
     EXPECT_EQ(second, -1);
     EXPECT_EQ(error, EFBIG);
+}
+
+// The look the start sets loads a style and fonts, which may write their caches: a file size
+// limit meets those first writes as it meets the protocol's, without killing the program.
+TEST_F(PlatformTest, AFileSizeLimitKillsNothingFromTheFirstStepOfTheStart)
+{
+    class LookWatcher : public QWidget {
+    public:
+        int fd = -1;
+        int error = 0;
+        bool event(QEvent* e) override
+        {
+            if (e->type() == QEvent::StyleChange && fd >= 0 && error == 0)
+                error = ::write(fd, "ab", 2) < 0 ? errno : -1;
+            return QWidget::event(e);
+        }
+    };
+    QTemporaryDir dir;
+    QFile file(dir.filePath(QStringLiteral("cache")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+    LookWatcher watcher;
+    QApplication::setStyle(QStringLiteral("Fusion"));  // the start's look changes it
+    watcher.fd = file.handle();
+    rlimit saved{};
+    ::getrlimit(RLIMIT_FSIZE, &saved);
+    rlimit none = saved;
+    none.rlim_cur = 0;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &none), 0);
+    InitAppAsFromATerminal();
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    EXPECT_EQ(watcher.error, EFBIG) << "the look's change was not met with a write";
 }
 
 // ---- single instance ------------------------------------------------------------------------

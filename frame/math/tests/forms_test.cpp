@@ -980,7 +980,7 @@ TEST_F(frame_math_form, AFullDiskLeavesOutTheBlockWholeAndEndsWithTheErrorsDescr
             play(f, i <= 3);
     }
     EXPECT_EQ(ReadFile(blockFile()), before);
-    EXPECT_EQ(messages, QStringList{vb::ErrorDescription(57)});
+    EXPECT_EQ(messages, QStringList{vb::ErrorDescription(61)});
     EXPECT_TRUE(vb::Ending());
 }
 

@@ -8,6 +8,7 @@
 #include "zzahl.h"
 
 #include "app.h"
+#include "filelimit.h"
 #include "testkit.h"
 #include "vberror.h"
 #include "vbfiles.h"
@@ -518,6 +519,29 @@ TEST_F(MathHistoryDraw, TheFileGoesWithTheObjectAndOneAlreadyGoneIsNoError)
         QFile::remove(path);
     }
     EXPECT_TRUE(messages.isEmpty());
+}
+
+// The disk fills up under the history file: the draw goes on in memory with the numbers it has
+// given, says nothing, and the file goes.
+TEST_F(MathHistoryDraw, AHistoryFileThatCantBeWrittenHandsTheCycleOnToMemory)
+{
+    frame::ZZahl z;
+    const QString path = z.TempDatei();
+    z.Anzahl = 12;
+    std::vector<int> drawn;
+    for (int i = 0; i < 4; ++i)
+        drawn.push_back(z.ZufallsZahl());
+    {
+        testkit::FileSizeLimit full(ReadFile(path).size());
+        ASSERT_TRUE(full.Set());
+        for (int i = 0; i < 8; ++i)
+            drawn.push_back(z.ZufallsZahl());
+    }
+    EXPECT_EQ(sortedCopy(drawn), oneTo(12));
+    EXPECT_EQ(z.History(), drawn);
+    EXPECT_EQ(z.TempDatei(), QString());
+    EXPECT_FALSE(QFileInfo::exists(path));
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
 }
 
 TEST_F(MathHistoryDraw, WithoutATempFolderTheFileLiesInTheProgramFolder)

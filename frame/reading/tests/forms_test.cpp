@@ -239,8 +239,8 @@ TEST_F(readingStartup, ASecondInstanceActivatesTheFirstAndEndsWithoutALauncher)
 }
 
 // A logout while the box of an unusable protocol is open: the program unloads as the desktop
-// closes it (a launcher by the unload's rule), and the start-up goes no further: no task is
-// drawn, no used-items file is left behind.
+// closes it, starts no launcher, and the start-up goes no further: no task is drawn, no
+// used-items file is left behind.
 TEST_F(readingStartup, ALogoutInTheProtocolBoxEndsTheStartUp)
 {
     WriteFile(programDir + "/leitstand_l", {});
@@ -254,8 +254,7 @@ TEST_F(readingStartup, ALogoutInTheProtocolBoxEndsTheStartUp)
     EXPECT_TRUE(vb::Ending());
     EXPECT_TRUE(f->items.empty()) << "the start-up went on after the end";
     EXPECT_TRUE(tmpFiles().isEmpty());
-    ASSERT_EQ(starts.size(), 1u);
-    EXPECT_EQ(starts[0].args, QStringList{});
+    EXPECT_TRUE(starts.empty()) << "a logout started a launcher";
 }
 
 // ---- command line --------------------------------------------------------------------------

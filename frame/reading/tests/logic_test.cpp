@@ -1,5 +1,7 @@
 // The reading draw, its used-items file, the temporary file it lives in, word sounds and the
 // reading option file, without a program around them.
+#include "drawrecord.h"
+#include "filelimit.h"
 #include "readingglobal.h"
 #include "sound.h"
 #include "tempfile.h"
@@ -161,6 +163,50 @@ TEST_F(readingDraw, AfterSixtySixMissesTheFirstFreeItemIsTakenAndRecorded)
     EXPECT_EQ(frame::ZufallNummer(stuck), 1);
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(fileNumbers(usedFile), std::vector<int>{1});
+}
+
+// The disk fills up under the used-items file (a full temp folder, a file size limit): the
+// cycle goes on in memory with the items it has given, nothing is said, and a record taken
+// before still puts the cycle back.
+TEST_F(readingDraw, AUsedItemsFileThatCantBeWrittenHandsTheCycleOnToMemory)
+{
+    RG().ZufallDatei = usedFile;
+    frame::ZufallReset(22);
+    std::vector<int> drawn;
+    for (int i = 0; i < 5; ++i)
+        drawn.push_back(frame::ZufallNummer());
+    const frame::DrawRecord saved = frame::SaveDraw();
+    {
+        testkit::FileSizeLimit full(ReadFile(usedFile).size());
+        ASSERT_TRUE(full.Set());
+        for (int i = 0; i < 17; ++i)
+            drawn.push_back(frame::ZufallNummer());
+    }
+    EXPECT_EQ(sorted(drawn), oneToN(22));
+    EXPECT_EQ(RG().ZufallDatei, QString()) << "the file was not given up";
+    EXPECT_FALSE(QFileInfo::exists(usedFile));
+    EXPECT_EQ(RG().ZufallSpeicher, drawn);
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
+
+    frame::RestoreDraw(saved);
+    EXPECT_EQ(RG().ZufallSpeicher, std::vector<int>(drawn.begin(), drawn.begin() + 5));
+    const int next = frame::ZufallNummer();
+    EXPECT_EQ(std::count(drawn.begin(), drawn.begin() + 5, next), 0) << "an item came twice";
+}
+
+// A used-items file that can't be read any more (a folder in its place): its cycle is lost, and
+// the draw starts a new one in memory instead of ending the child's exercise.
+TEST_F(readingDraw, AUsedItemsFileThatCantBeReadStartsANewCycleInMemory)
+{
+    RG().ZufallDatei = usedFile;
+    frame::ZufallReset(22);
+    frame::ZufallNummer();
+    QFile::remove(usedFile);
+    QDir().mkpath(usedFile);
+    const int next = frame::ZufallNummer();
+    EXPECT_EQ(RG().ZufallDatei, QString());
+    EXPECT_EQ(RG().ZufallSpeicher, std::vector<int>{next});
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
 }
 
 TEST_F(readingDraw, ARandomNumberJustBelowOneStillGivesTheLastItem)

@@ -218,7 +218,7 @@ TEST_P(Files_full, AFailedWriteLeavesNoTornLineAndTheNextLineLandsWhole)
         // The disk fills up in the middle of the next line.
         testkit::FileSizeLimit full(before.size() + 30);
         ASSERT_TRUE(full.Set());
-        EXPECT_EQ(errorOf([&] { write(QStringLiteral("Die Aufgabe \"9 + 3\" wurde beim ersten Versuch falsch gelöst.")); }), 57);
+        EXPECT_EQ(errorOf([&] { write(QStringLiteral("Die Aufgabe \"9 + 3\" wurde beim ersten Versuch falsch gelöst.")); }), 61);
         EXPECT_EQ(read(file).toStdString(), before.toStdString());
     }
     const QByteArray next = write(QStringLiteral("Die Aufgabe \"9 + 5\" wurde beim ersten Versuch richtig gelöst."));
@@ -270,7 +270,7 @@ TEST_P(Files_full, AnotherProgramsLineBesideAFailedWriteIsKept)
     testkit::FileSizeLimit full(before.size() + 30);
     ASSERT_TRUE(full.Set());
     full.WhenFull([&] { other.Append(kOtherLine); });
-    EXPECT_EQ(errorOf([&] { write(kTornLine); }), 57);
+    EXPECT_EQ(errorOf([&] { write(kTornLine); }), 61);
     full.Lift();
     ExpectTornAndKept(read(file), before, kOtherLine);
 }
@@ -296,7 +296,7 @@ TEST_F(Files, ASharedAppendWithoutItsLockCutsNothingOnAFullDisk)
         if (otherLine)
             full.WhenFull([&] { other.Append(kOtherLine); });
         const QByteArray line = vb::AnsiLines({kTornLine});
-        EXPECT_EQ(errorOf([&] { f.Append([&](bool) { return line; }); }), 57);
+        EXPECT_EQ(errorOf([&] { f.Append([&](bool) { return line; }); }), 61);
         full.Lift();
         ExpectTornAndKept(read(file), before, otherLine ? kOtherLine : QByteArray());
     }
@@ -312,7 +312,7 @@ TEST_F(Files, ARecordPutPastAGapOnAFullDiskLeavesTheFileAsItWas)
     f.PutRecord(1, "Affe");
     testkit::FileSizeLimit full(25);   // record 3 fills 20..30
     ASSERT_TRUE(full.Set());
-    EXPECT_EQ(errorOf([&] { f.PutRecord(3, "Esel"); }), 57);
+    EXPECT_EQ(errorOf([&] { f.PutRecord(3, "Esel"); }), 61);
     EXPECT_EQ(read(file), QByteArray("Affe") + QByteArray(6, '\0'));
 }
 
@@ -452,7 +452,7 @@ TEST_F(Files, ReplaceFileFailingWriteLeavesTheOldFileWhole)
     const int number = errorOf([&] { vb::ReplaceFile(file, QByteArray(5000, 'n')); });
     full.Lift();
 
-    EXPECT_EQ(number, 57);
+    EXPECT_EQ(number, 61) << "a file size limit is told as a full disk";
     EXPECT_EQ(read(file), old);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"opt.txt"});
 }

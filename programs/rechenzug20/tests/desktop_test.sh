@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Rechenzug20 from the stage on a real X desktop: Xvfb with a window manager (openbox, later
-# metacity and xfwm4) on a display of its own, driven by mouse and keys (xdotool) and the
+# metacity, xfwm4 and kwin) on a display of its own, driven by mouse and keys (xdotool) and the
 # desktop's requests (wmctrl) as a child and a teacher would.
 #  - With the black background on, a click on the background, also while the print dialog is
 #    open and after it closed, leaves the exercise (and the dialog) in front of it.
@@ -11,9 +11,8 @@
 #    reading program (Lettertor1).
 #  - SIGTERM, SIGHUP and SIGINT (Ctrl+C) end the program inside a start-up box and inside a
 #    modal dialog; the pupil's protocol gets its summary, the single-instance socket goes, and
-#    the launcher is started at most once, where the unload's rule says so (started by a
-#    launcher, no supervised block). How fast is the benchmark's business: the test only
-#    bounds a hang.
+#    no launcher is started ("Ende" starts one). How fast is the benchmark's business: the test
+#    only bounds a hang.
 #  - Return and space, pressed by a child at start and after a typed answer, end nothing and
 #    count nothing, here and in Lettertor1.
 #  - Under a file size limit (as a login script's ulimit -f sets it, the signal not ignored for
@@ -22,23 +21,26 @@
 #    and the protocol ends in a whole line.
 #  - Under metacity, which minimises a dialog alone, a message box over the print list comes
 #    back in front of the list, the print dialog and the exercise.
-#  - Under openbox, metacity and xfwm4, "show desktop" while the launcher's names form (modal,
-#    without a minimise box) is open beside another program: the launcher leaves its window to
-#    the window manager while the desktop shows (xfwm4 ends its view when a window comes back by
-#    itself, and then leaves the others minimised); when the view ends, both are back and the
-#    names form is active again. Under xfwm4, the other program picked in the task bar during
-#    the view keeps the activation. The launcher, started with Ctrl+C ignored as a script's
+#  - Under openbox, metacity, xfwm4 and kwin, with a desktop's own window on the display:
+#    "show desktop" while Rechenzug20's full-disk box, then the launcher's names form (modal, in
+#    front of all, without a minimise box) is active beside the other two and Lettertor1. Every
+#    program leaves its windows to the window manager while the desktop shows (xfwm4 ends its
+#    view when a window comes back by itself, and then leaves the others minimised); when the
+#    view ends, everything is back and the window that was active is active again, also when
+#    the desktop's own window had the activation before and after the view. Another program
+#    picked in the task bar during the view keeps the activation; the program picked in turn
+#    comes back with its window active. The launcher, started with Ctrl+C ignored as a script's
 #    background job, keeps ignoring it.
 # Each step is named: "ok: STEP (time)" when it passes, "FAIL [STEP]: what was seen" when not.
 # Every wait ends as soon as what it waits for is there; its limit only bounds a failure, and
 # is wide, as a loaded machine takes seconds where a quiet one takes tenths.
-# Usage: desktop_test.sh STAGE LOCKHOLDER
+# Usage: desktop_test.sh STAGE LOCKHOLDER DESKTOPWINDOW
 set -u
-stage="$1"; lockholder="$2"
+stage="$1"; lockholder="$2"; desktopwindow="$3"
 tmp="$(mktemp -d)"
 pids=()
 xvfb=""
-wm_group=""   # the process group of the window manager's session (metacity's, xfwm4's)
+wm_group=""   # the process group of the window manager's session (metacity's, xfwm4's, kwin's)
 start_s=60   # a program's first window
 wait_s=30    # anything else
 cleanup() {
@@ -65,10 +67,10 @@ step() { what="$1"; step_ms=$(now_ms); }
 pass() { echo "ok: $what ($(( $(now_ms) - step_ms )) ms)"; }
 die() {
   echo "FAIL [$what]: $*"
-  [ -f "$tmp/out" ] && sed 's/^/  program: /' "$tmp/out" | grep -v XDG_RUNTIME
+  [ -f "$tmp/out.${pid:-}" ] && sed 's/^/  program: /' "$tmp/out.$pid" | grep -v XDG_RUNTIME
   exit 1
 }
-for tool in Xvfb openbox metacity xfwm4 dbus-run-session prlimit xdotool xprop xwininfo wmctrl; do
+for tool in Xvfb openbox metacity xfwm4 kwin_x11 dbus-run-session prlimit xdotool xprop xwininfo wmctrl; do
   command -v "$tool" >/dev/null || die "$tool is missing (scripts/setup.sh installs it)"
 done
 
@@ -89,11 +91,12 @@ wm_ready() {
   [ -n "$check" ] && xprop -id "$check" _NET_WM_NAME 2>/dev/null | grep -qi "\"$1\""
 }
 # session_wm NAME ARG...: that window manager in a session bus of its own, its settings in
-# memory, as on a bare X server; its process group in $wm_group.
+# memory, as on a bare X server; its process group in $wm_group. It names itself $wm_name when
+# that is set, else NAME.
 session_wm() {
   GSETTINGS_BACKEND=memory NO_AT_BRIDGE=1 setsid dbus-run-session -- "$@" >"$tmp/$1.log" 2>&1 &
   wm_group=$!
-  wait_until "$wait_s" wm_ready "$1" || die "$1 did not start: $(cat "$tmp/$1.log")"
+  wait_until "$wait_s" wm_ready "${wm_name:-$1}" || die "$1 did not start: $(cat "$tmp/$1.log")"
 }
 # The window manager with its packaged settings: click to focus, a click raises.
 XDG_CONFIG_HOME="$tmp/config" openbox --sm-disable >"$tmp/openbox.log" 2>&1 &
@@ -129,21 +132,24 @@ fresh() {
   mkdir -p "$family"
   [ $# -eq 0 ] || printf '%s\r\n' "$@" >"$family/options.ini"
 }
-# start ARG...: the program $exe in the background; its pid in $pid, its exit code later in rc.
+# start ARG...: the program $exe in the background; its pid in $pid, its exit code later in
+# rc.PID, what it prints in out.PID.
 # With $fsize set, no file of the program grows past that many bytes, as on a full disk; the
 # program meets the limit's signal as it comes (a shell's trap would hide it from the program).
 # Ctrl+C reaches it as in a terminal (a script's background job would ignore it), unless
 # $int_ignored is set: then it starts with Ctrl+C ignored, as such a job.
 start() {
-  rm -f "$tmp/pid" "$tmp/rc"
+  rm -f "$tmp/pid"
   local run=("$exe") signals=(--default-signal=INT,XFSZ)
   [ -z "${fsize:-}" ] || run=(prlimit "--fsize=$fsize" -- "$exe")
   [ -z "${int_ignored:-}" ] || signals=(--ignore-signal=INT --default-signal=XFSZ)
   ( env "${signals[@]}" XDG_DATA_HOME="$tmp/data" TMPDIR="$tmp/tmp" QT_QPA_PLATFORM=xcb "${run[@]}" "$@" >"$tmp/out" 2>&1 &
-    echo $! >"$tmp/pid"; wait $!; echo $? >"$tmp/rc" ) &
+    echo $! >"$tmp/pid"; wait $!; echo $? >"$tmp/rc.$!" ) &
   pids+=($!)
   wait_until "$wait_s" test -s "$tmp/pid" || die "not started"
   pid=$(cat "$tmp/pid")
+  # What it prints, for a failure's message (the file is there once the program has opened it).
+  wait_until "$wait_s" test -e "$tmp/out" && mv "$tmp/out" "$tmp/out.$pid"
   pids+=("$pid")
 }
 # window NAME-PATTERN: the first visible window of the program whose title matches.
@@ -295,12 +301,13 @@ has_summary() {
     die "no summary \"$1\" in the protocol: $(iconv -f WINDOWS-1252 -t UTF-8 "$protocol" | tail -n3)"
 }
 launcher_running() { grep -qs "$tmp/stage/leitstand_g" /proc/[0-9]*/cmdline; }
-# ended_cleanly STARTS: the program has ended with code 0, has taken its single-instance socket
-# with it and has started the launcher with the lines of STARTS (one a line; "" for none).
+# ended_cleanly STARTS: the program $pid ($exe) has ended with code 0, has taken its
+# single-instance socket with it and has started the launcher with the lines of STARTS (one a
+# line; "" for none).
 ended_cleanly() {
   wait_until "$wait_s" eval '! running "$pid"' || die "still running; seen: $(seen)"
-  wait_until "$wait_s" test -s "$tmp/rc" || die "no exit code"
-  [ "$(cat "$tmp/rc")" = 0 ] || die "exit code $(cat "$tmp/rc")"
+  wait_until "$wait_s" test -s "$tmp/rc.$pid" || die "no exit code"
+  [ "$(cat "$tmp/rc.$pid")" = 0 ] || die "exit code $(cat "$tmp/rc.$pid")"
   local socket
   socket=$(find "$tmp/tmp" -maxdepth 1 -type s -name "kq-$(basename "$exe")-*")
   [ -z "$socket" ] || die "the single-instance socket is left: $socket"
@@ -310,15 +317,15 @@ ended_cleanly() {
   [ -f "$tmp/starts" ] && got=$(cat "$tmp/starts")
   [ "$got" = "$1" ] || die "launcher started with [$got], expected [$1]"
 }
-# end_by SIGNAL STARTS: the program ends cleanly (ended_cleanly STARTS); the time it took is
-# reported, and bounded only as a hang.
+# end_by SIGNAL: the program ends cleanly and, ended from outside, starts no launcher; the time
+# it took is reported, and bounded only as a hang.
 end_by() {
   local t0 elapsed
   t0=$(now_ms)
   kill -"$1" "$pid"
   wait_until "$wait_s" eval '! running "$pid"' || die "still running $wait_s s after $1; seen: $(seen)"
   elapsed=$(( $(now_ms) - t0 ))
-  ended_cleanly "$2"
+  ended_cleanly ''
   what+=" ($1 ended it in ${elapsed} ms)"
 }
 
@@ -412,7 +419,7 @@ pass
 step "SIGHUP in the print list over the print dialog"
 open_print_dialog "$main"
 open_print_list
-end_by HUP '3 /n="Anna"'
+end_by HUP
 has_summary 'Von 2 Aufgaben wurden 0 richtig gelöst.'
 pass
 
@@ -423,7 +430,7 @@ start Q "${pupil[@]}"
 await_window 'Rechenzug 20 - Addition'; main=$REPLY
 for n in 1 2 3 4 5 6 7 8 9 10; do next_task "$main" "$n" 0; done
 wait_until "$wait_s" has_window '^Protokoll$' || die "no results form after 10 tasks; seen: $(seen)"
-end_by TERM '3 /n="Anna"'
+end_by TERM
 has_summary 'Von 10 Aufgaben wurden 0 richtig gelöst.'
 pass
 
@@ -437,7 +444,7 @@ rm "$tmp/stage/Ruvor/bus.b2h"
 echo "kein Bild" >"$tmp/stage/Ruvor/bus.b2h"
 start Q
 wait_until "$start_s" box || die "no box; seen: $(seen)"
-end_by TERM '3'
+end_by TERM
 cp "$tmp/bus.b2h" "$tmp/stage/Ruvor/bus.b2h"
 pass
 
@@ -446,7 +453,7 @@ fresh
 mkdir -p "$family/options.ini"
 start
 wait_until "$start_s" box || die "no box; seen: $(seen)"
-end_by HUP ''
+end_by HUP
 pass
 
 # A protocol file another program holds with writes denied, until its stdin closes.
@@ -467,7 +474,7 @@ fresh 2 0 0 0 0 0 0 -1
 hold_protocol
 start Q "${pupil[@]}"
 wait_until "$start_s" box || die "no box; seen: $(seen)"
-end_by HUP '3'
+end_by HUP
 release_protocol
 pass
 
@@ -476,7 +483,7 @@ fresh 2 0 0 0 0 0 0 -1
 hold_protocol
 start Q "${pupil[@]}" 05A
 wait_until "$start_s" box || die "no box; seen: $(seen)"
-end_by TERM ''
+end_by TERM
 release_protocol
 pass
 
@@ -566,24 +573,32 @@ ended_cleanly '3 /n="Anna"'
 has_summary "Von $tasks Aufgaben wurden [0-9]* richtig gelöst."
 pass
 
+# full_disk_box: Rechenzug20 for the pupil on a disk that an earlier protocol fills but for a few
+# lines: next tasks until the protocol can't be saved and its box shows. The exercise in $main,
+# the box in $boxwin.
+full_disk_box() {
+  local n lines
+  mkdir -p "$tmp/pupils/Protokoll_2"
+  for n in $(seq 100); do printf 'Die Aufgabe "%s + 1" war von früher.\r\n' "$n"; done >"$protocol"
+  exe="$tmp/stage/Ruvor/Rechenzug20"
+  fsize=$(( $(stat -c %s "$protocol") + 400 ))
+  start Q "${pupil[@]}"
+  fsize=""
+  await_window 'Rechenzug 20 - Addition'; main=$REPLY
+  for n in $(seq 12); do
+    lines=$(task_lines)
+    click_next "$main"
+    wait_until "$wait_s" eval 'box || [ "$(task_lines)" -gt "$lines" ]' ||
+      die "the next task neither counted nor showed a box; seen: $(seen)"
+    box && break
+  done
+  box || die "no box for a protocol that can't be saved; seen: $(seen)"
+  boxwin=$(window '^Der KQ Rechenzug 20$')
+}
+
 step "a box over the exercise: the protocol can't be saved on a full disk"
 fresh 2 0 0 0 0 0 -1 -1
-# An earlier protocol fills the disk but for a few lines.
-mkdir -p "$tmp/pupils/Protokoll_2"
-for n in $(seq 100); do printf 'Die Aufgabe "%s + 1" war von früher.\r\n' "$n"; done >"$protocol"
-fsize=$(( $(stat -c %s "$protocol") + 400 ))
-start Q "${pupil[@]}"
-fsize=""
-await_window 'Rechenzug 20 - Addition'; main=$REPLY
-for n in $(seq 12); do
-  lines=$(task_lines)
-  click_next "$main"
-  wait_until "$wait_s" eval 'box || [ "$(task_lines)" -gt "$lines" ]' ||
-    die "the next task neither counted nor showed a box; seen: $(seen)"
-  box && break
-done
-box || die "no box for a protocol that can't be saved; seen: $(seen)"
-boxwin=$(window '^Der KQ Rechenzug 20$')
+full_disk_box
 expect_front "$boxwin" "$main"
 pass
 
@@ -637,71 +652,152 @@ f6 SHRINKS
 pass
 
 step "Lettertor1: SIGTERM ends the program"
-end_by TERM '1 /n="Anna"'
+end_by TERM
 pass
 
 # ---- "show desktop" ------------------------------------------------------------------------------
 showing_desktop() { xprop -root _NET_SHOWING_DESKTOP | grep -q '= 1$'; }
-# hidden WINDOW... / viewable WINDOW...: each window is off the screen (minimised, or in a frame
-# the window manager has unmapped, as openbox does for "show desktop") / on it.
+# off_screen WINDOW... / viewable WINDOW...: each window is off the screen (minimised, in a frame
+# the window manager has unmapped, as openbox does for "show desktop", or behind the desktop's own
+# window, which kwin raises over the others) / on it.
 map_state() { xwininfo -id "$1" 2>/dev/null | sed -n 's/.*Map State: //p'; }
-hidden() { local w; for w; do [ "$(map_state "$w")" != IsViewable ] || return 1; done; }
+off_screen() {
+  local w order
+  order=$(stacking)
+  for w; do
+    [ "$(map_state "$w")" != IsViewable ] || in_front "$order" "$desk" "$w" || return 1
+  done
+}
 viewable() { local w; for w; do [ "$(map_state "$w")" = IsViewable ] || return 1; done; }
-# desktop_view [pick]: Lettertor1 runs, then the stage's launcher, started as a script's
-# background job with Ctrl+C ignored, which it keeps so, asks for the pupil's name in its names
-# form (modal, in front of all, no minimise box), which is active. "Show desktop" on, as a
-# panel's button asks for it: both go off the screen, and the view lasts (a program's answer to
-# a minimise comes at once, so a moment shows it); off: both are back, and the names form is
-# active again. With "pick", desktop_view_pick follows. Both end on SIGTERM.
-desktop_view() {
-  local other other_pid names
-  both() { echo "names form $(map_state "$names"), Lettertor1 $(map_state "$other"); seen: $(seen)"; }
+# desktop_scene: the desktop's own window (its icons, which some window managers activate for
+# the view), Lettertor1, the stage's launcher asking for the pupil's name in its names form
+# (modal, in front of all, no minimise box), and Rechenzug20 with the box of a protocol that
+# can't be saved on a full disk, active. The launcher is started as a script's background job,
+# with Ctrl+C ignored, and keeps ignoring it.
+desktop_scene() {
+  "$desktopwindow" >"$tmp/desk.out" 2>&1 &
+  desk_pid=$!
+  pids+=($desk_pid)
+  wait_until "$wait_s" grep -q ready "$tmp/desk.out" || die "no desktop window: $(cat "$tmp/desk.out")"
+  desk=$(sed -n 's/^ready //p' "$tmp/desk.out")
   fresh 2 0 0 0 0 0 -1 -1
   reading_options
   exe="$tmp/stage/Lese/Lettertor1"
   start Q
   await_window 'KQ Lettertor 1'; other=$REPLY; other_pid=$pid
+  # Before the names form, which would cover the exercise's buttons.
+  full_disk_box
+  rz_pid=$pid
   exe="$stage/leitstand_g"
   int_ignored=1 start
-  await_window '^KQ Zahlgarten$'; names=$REPLY
-  wait_until "$wait_s" active "$names" || die "the names form is not active; seen: $(seen)"
+  await_window '^KQ Zahlgarten$'; names=$REPLY; launcher_pid=$pid
   kill -INT "$pid"
-  wmctrl -k on
-  wait_until "$wait_s" eval 'showing_desktop && hidden "$other" "$names"' ||
-    die "\"show desktop\" did not start, or ended at once; $(both)"
   sleep 0.5
-  showing_desktop && hidden "$other" "$names" ||
-    die "a window came back while the desktop shows; $(both)"
-  wmctrl -k off
-  wait_until "$wait_s" eval '! showing_desktop && viewable "$other" "$names"' ||
-    die "a window stays off the screen after the view; $(both)"
-  expect_front "$names"
-  [ "${1:-}" = pick ] && desktop_view_pick
-  end_by TERM ''
-  kill -TERM "$other_pid"
-  wait_until "$wait_s" eval '! running "$other_pid"' || die "Lettertor1 is still running"
+  running "$pid" || die "Ctrl+C ended the launcher, which a script started with Ctrl+C ignored"
+  # The child goes back to the exercise's box.
+  wmctrl -i -a "$boxwin"
+  expect_front "$boxwin" "$main"
 }
-# desktop_view_pick: another program picked in the task bar while the desktop shows comes to the
-# front and keeps the activation (xfwm4 then ends the view and brings nothing else back); the
-# launcher comes back when it is picked in turn.
-desktop_view_pick() {
-  wmctrl -k on
-  wait_until "$wait_s" eval 'showing_desktop && hidden "$other" "$names"' ||
-    die "\"show desktop\" did not start again; $(both)"
-  wmctrl -i -a "$other"
-  wait_until "$wait_s" eval 'viewable "$other" && active "$other"' ||
-    die "Lettertor1, picked, is not in front; $(both)"
-  sleep 0.5
-  active "$other" || die "the launcher took the activation from the program picked; $(both)"
+scene() {
+  echo "Lettertor1 $(map_state "$other"), names form $(map_state "$names"), exercise $(map_state "$main"), box $(map_state "$boxwin"); active $(active_window); stacking $(stacking)"
+}
+# pick WINDOW: the window picked in the task bar. kwin itself gives the activation back to the
+# window that had it before the view when a window is activated while the desktop shows (also
+# between two programs not of the suite), so there the view ends first, as a task bar may do.
+pick() {
+  [ "$wm" = kwin ] && wmctrl -k off
+  wmctrl -i -a "$1"
+}
+# desktop_view WM: under that window manager, with desktop_scene's programs, first Rechenzug20's
+# box active, then the launcher's names form. "Show desktop" on, as a panel's button asks for
+# it: every window goes off the screen for as long as the view lasts (a program's answer to the
+# view comes at once, so a moment shows it); off: every window is back, and the window that was
+# active is active again. Another program picked while the desktop shows keeps the activation
+# and stays in front of Rechenzug20; the program picked in turn comes back with its window
+# active. The programs end on SIGTERM.
+desktop_view() {
+  wm="$1"
+  step "$wm: Rechenzug20's box active beside the launcher's names form and Lettertor1"
+  desktop_scene
+  # kwin keeps a window in front of all (the names form) in front of the desktop's own window.
+  hides=("$other" "$main" "$boxwin")
+  [ "$wm" = kwin ] || hides+=("$names")
+  pass
+  desktop_view_with "Rechenzug20's box" "$boxwin" "$main"
+  [ "$wm" = openbox ] && desktop_first
+  step "$wm: the names form takes the activation"
   wmctrl -i -a "$names"
-  wait_until "$wait_s" eval '! showing_desktop && viewable "$names"' ||
-    die "the names form, picked, did not come back; $(both)"
   expect_front "$names"
+  pass
+  desktop_view_with "the names form" "$names"
+
+  step "$wm: the programs end"
+  exe="$tmp/stage/Ruvor/Rechenzug20"; pid=$rz_pid
+  end_by TERM
+  exe="$stage/leitstand_g"; pid=$launcher_pid
+  end_by TERM
+  kill -TERM "$other_pid" "$desk_pid"
+  wait_until "$wait_s" eval '! running "$other_pid"' || die "Lettertor1 is still running"
+  pass
+}
+# desktop_first: as metacity does, the window manager activates the desktop's own window before
+# it says that the view started, and leaves it active after the view (here the test sets the
+# view's hint itself, so openbox hides nothing): the desktop's window counts as nobody's, so the
+# box is active again when the view ends.
+desktop_first() {
+  step "$wm: the desktop's own window active before the view and after it: the box is active again"
+  wmctrl -i -a "$desk"
+  wait_until "$wait_s" active "$desk" || die "the desktop's window did not take the activation; $(scene)"
+  xprop -root -f _NET_SHOWING_DESKTOP 32c -set _NET_SHOWING_DESKTOP 1
+  sleep 0.5
+  xprop -root -f _NET_SHOWING_DESKTOP 32c -set _NET_SHOWING_DESKTOP 0
+  expect_front "$boxwin" "$main"
+  pass
+}
+# desktop_view_with NAME WINDOW [BEHIND]: desktop_view's views, WINDOW (called NAME) active in
+# front of the window BEHIND it.
+desktop_view_with() {
+  local name="$1"
+  shift
+  local front=("$@")
+  step "$wm, $name active: \"show desktop\" takes every window off the screen while it lasts"
+  wmctrl -k on
+  wait_until "$wait_s" eval 'showing_desktop && off_screen "${hides[@]}"' ||
+    die "\"show desktop\" did not start, or ended at once; $(scene)"
+  sleep 0.5
+  showing_desktop && off_screen "${hides[@]}" ||
+    die "a window came back while the desktop shows; $(scene)"
+  pass
+
+  step "$wm, $name active: the view ends, every window is back, and $name is active again"
+  wmctrl -k off
+  wait_until "$wait_s" eval '! showing_desktop && viewable "$other" "$names" "$main" "$boxwin"' ||
+    die "a window stays off the screen after the view; $(scene)"
+  expect_front "$@"
+  pass
+
+  step "$wm, $name active: another program picked while the desktop shows keeps the activation"
+  wmctrl -k on
+  wait_until "$wait_s" eval 'showing_desktop && off_screen "${hides[@]}"' ||
+    die "\"show desktop\" did not start again; $(scene)"
+  pick "$other"
+  wait_until "$wait_s" eval 'viewable "$other" && active "$other"' ||
+    die "Lettertor1, picked, is not active; $(scene)"
+  sleep 4
+  active "$other" || die "the activation went from the program picked; $(scene)"
+  ! viewable "$boxwin" || in_front "$(stacking)" "$other" "$boxwin" ||
+    die "the box is in front of the program picked; $(scene)"
+  pass
+
+  step "$wm, $name active: its program picked in turn comes back with $name active"
+  pick "$1"
+  wait_until "$wait_s" eval '! showing_desktop && viewable "${front[@]}"' ||
+    die "$name, picked, did not come back; $(scene)"
+  expect_front "$@"
+  pass
 }
 
-step "openbox: \"show desktop\" with the launcher's names form open beside another program"
-desktop_view
-pass
+desktop_view openbox
 
 # ---- metacity: it minimises a dialog alone, leaving its owners on the screen -----------------------
 step "metacity takes over the desktop"
@@ -733,13 +829,11 @@ click_next "$main"
 keys_handled
 digit_judged 7
 tasks=$(task_lines)
-end_by INT '3 /n="Anna"'
+end_by INT
 has_summary "Von $tasks Aufgaben wurden [0-9]* richtig gelöst."
 pass
 
-step "metacity: \"show desktop\" with the launcher's names form open beside another program"
-desktop_view
-pass
+desktop_view metacity
 
 # xfwm4 ends its view as soon as a window comes back by itself, and leaves the others minimised.
 step "xfwm4 takes over the desktop"
@@ -748,8 +842,15 @@ wait_until "$wait_s" eval '! wm_ready metacity' || die "metacity did not end"
 session_wm xfwm4 --compositor=off
 pass
 
-step "xfwm4: \"show desktop\" with the launcher's names form open beside another program"
-desktop_view pick
+desktop_view xfwm4
+
+# kwin hides nothing for the view: it raises the desktop's own window over the others.
+step "kwin takes over the desktop"
+kill -TERM -- "-$wm_group"
+wait_until "$wait_s" eval '! wm_ready xfwm4' || die "xfwm4 did not end"
+KWIN_COMPOSE=N QT_QPA_PLATFORM=xcb wm_name=kwin session_wm kwin_x11
 pass
+
+desktop_view kwin
 
 echo "all steps passed in $(( ($(now_ms) - test_ms) / 1000 )) s"
