@@ -1,5 +1,7 @@
 #include "desktopview.h"
 
+#include "app.h"
+
 #include <QAbstractNativeEventFilter>
 #include <QByteArray>
 #include <QGuiApplication>
@@ -193,8 +195,13 @@ bool anotherProgramTookOver()
 void watchRequests()
 {
     View& v = V();
-    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
-    if (xcb_connection_has_error(c)) {
+    int screen = 0;
+    xcb_connection_t* c = xcb_connect(nullptr, &screen);
+    xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(c));
+    for (; screens.rem > 0 && screen > 0; --screen)
+        xcb_screen_next(&screens);
+    // Only the display the program shows on (not another one, when Qt was told of another).
+    if (xcb_connection_has_error(c) || screens.rem == 0 || screens.data->root != v.root) {
         xcb_disconnect(c);
         return;
     }
@@ -215,6 +222,11 @@ void watchRequests()
         }
         if (xcb_connection_has_error(v.requests))
             notifier->setEnabled(false);
+    });
+    QObject::connect(qGuiApp, &QCoreApplication::aboutToQuit, notifier, [notifier] {
+        delete notifier;
+        xcb_disconnect(V().requests);
+        V().requests = nullptr;
     });
 }
 
@@ -246,16 +258,23 @@ quint32 inputFocus()
 // says that the desktop shows, and that request brings the modal window back (xfwm4 shows it
 // and its owners on the desktop). So the hand-on waits a moment, and is left out when the
 // desktop shows by then, the modal window is minimised (the keeper brings back one minimised
-// alone), or the focus has gone on from the window behind it.
+// alone), or the focus has gone on from the window behind it. Just after the view it waits
+// for the window manager's restoring.
 void handOnLater()
 {
     View& v = V();
     if (v.handOnPending)
         return;
     v.handOnPending = true;
-    QTimer::singleShot(200, qGuiApp, [] {
+    QTimer::singleShot(150, qGuiApp, [] {
         View& v = V();
         v.handOnPending = false;
+        if (Leaving())
+            return;
+        if (v.settling) {
+            handOnLater();
+            return;
+        }
         if (DesktopShown())
             return;
         QWindow* modal = blockedBy(ourWindow(inputFocus()));
@@ -265,13 +284,20 @@ void handOnLater()
     });
 }
 
-// A focus event for a window behind a modal one: held back from Qt, and handed on later.
-bool holdFocusHandOn(quint32 window)
+// A focus event for a window behind a modal one: handed on later. A focus in is held back
+// from Qt; a focus out, and the window manager's offer of the focus (which carries the time
+// Qt keeps for its next requests), go to the modal window instead, which hands nothing on,
+// so Qt still learns that the program may have lost the focus.
+bool holdFocusHandOn(xcb_window_t* window, bool focusIn)
 {
-    if (!blockedBy(ourWindow(window)))
+    QWindow* modal = blockedBy(ourWindow(*window));
+    if (!modal || !modal->handle())
         return false;
     handOnLater();
-    return true;
+    if (focusIn)
+        return true;
+    *window = modal->winId();
+    return false;
 }
 
 void runEnded(bool takeActivation)
@@ -319,6 +345,9 @@ void seen(bool shown)
         if (v.shown || noneRestored())
             return;
         runEnded(wasActive && !anotherProgramTookOver());
+        // The window manager gave the focus to a window behind the modal one during the view.
+        if (onX11() && blockedBy(ourWindow(inputFocus())))
+            handOnLater();
     });
 }
 
@@ -337,13 +366,14 @@ public:
         const int kind = event->response_type & ~0x80;
         if (kind == XCB_FOCUS_IN || kind == XCB_FOCUS_OUT) {
             // (A focus out has the same layout.)
-            const auto* focus = static_cast<const xcb_focus_in_event_t*>(message);
-            return focus->detail != XCB_NOTIFY_DETAIL_POINTER && holdFocusHandOn(focus->event);
+            auto* focus = static_cast<xcb_focus_in_event_t*>(message);
+            return focus->detail != XCB_NOTIFY_DETAIL_POINTER &&
+                   holdFocusHandOn(&focus->event, kind == XCB_FOCUS_IN);
         }
         if (kind == XCB_CLIENT_MESSAGE) {
-            const auto* client = static_cast<const xcb_client_message_event_t*>(message);
+            auto* client = static_cast<xcb_client_message_event_t*>(message);
             return client->format == 32 && client->type == v.protocols &&
-                   client->data.data32[0] == v.takeFocus && holdFocusHandOn(client->window);
+                   client->data.data32[0] == v.takeFocus && holdFocusHandOn(&client->window, false);
         }
         if (kind != XCB_PROPERTY_NOTIFY)
             return false;

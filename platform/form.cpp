@@ -108,7 +108,8 @@ bool unminimise(QWidget* w)
 // the forms left on the screen take no input until the dialog is answered. A modal window
 // shown while a form is minimised brings it back too. While the window manager shows the
 // desktop, the windows are its own; when the view ends, whatever it left minimised comes back,
-// and the modal window takes the activation if the program had it before.
+// and the modal window takes the activation if the program had it before and no other program
+// took it over.
 class ModalKeeper : public QObject {
 public:
     bool eventFilter(QObject* watched, QEvent* e) override

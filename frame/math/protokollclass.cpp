@@ -92,11 +92,16 @@ void ProtokollClass::endBlock()
 
 void ProtokollClass::NameChange()
 {
-    if (G().OptProtSave == 0)
+    if (G().OptProtSave == 0 || ending_)
         return;
     endBlock();
     file_.Close();
     file_.Open(Folder(), UserName + QStringLiteral(".txt"));
+    // The open waits for a file another program holds, and a logout may finish the writer then.
+    if (ending_) {
+        file_.Close();
+        return;
+    }
     // Only a file no other program writes to gets its archive name.
     if (file_.Size() >= RotateSize) {
         // The archive name carries the date with dots for colons, whatever the locale.

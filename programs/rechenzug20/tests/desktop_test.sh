@@ -178,7 +178,7 @@ seen() {
 stacking() { xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*#//; s/,/ /g'; }
 # in_front STACKING A B: in that stacking order, window A is above window B.
 in_front() {
-  local a b i=0 pos_a=-1 pos_b=-1
+  local a b w i=0 pos_a=-1 pos_b=-1
   a=$(hex "$2"); b=$(hex "$3")
   for w in $1; do
     [ "$w" = "$a" ] && pos_a=$i
@@ -742,14 +742,14 @@ desktop_view() {
 }
 # desktop_first: as metacity does, the window manager activates the desktop's own window before
 # it says that the view started, and leaves it active after the view (here the test sets the
-# view's hint itself, so openbox hides nothing): the desktop's window counts as nobody's, so the
-# box is active again when the view ends.
+# view's hint itself, long enough for a busy program to see it, and openbox hides nothing): the
+# desktop's window counts as nobody's, so the box is active again when the view ends.
 desktop_first() {
   step "$wm: the desktop's own window active before the view and after it: the box is active again"
   wmctrl -i -a "$desk"
   wait_until "$wait_s" active "$desk" || die "the desktop's window did not take the activation; $(scene)"
   xprop -root -f _NET_SHOWING_DESKTOP 32c -set _NET_SHOWING_DESKTOP 1
-  sleep 0.5
+  sleep 2
   xprop -root -f _NET_SHOWING_DESKTOP 32c -set _NET_SHOWING_DESKTOP 0
   expect_front "$boxwin" "$main"
   pass
