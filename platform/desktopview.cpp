@@ -197,11 +197,15 @@ void watchRequests()
     View& v = V();
     int screen = 0;
     xcb_connection_t* c = xcb_connect(nullptr, &screen);
+    if (xcb_connection_has_error(c)) {
+        xcb_disconnect(c);
+        return;
+    }
     xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(c));
     for (; screens.rem > 0 && screen > 0; --screen)
         xcb_screen_next(&screens);
     // Only the display the program shows on (not another one, when Qt was told of another).
-    if (xcb_connection_has_error(c) || screens.rem == 0 || screens.data->root != v.root) {
+    if (screens.rem == 0 || screens.data->root != v.root) {
         xcb_disconnect(c);
         return;
     }
