@@ -1039,8 +1039,8 @@ TEST_F(PlatformTest, AMessageBoxTheWindowManagerMinimisesComesBackAndItsFormTake
 // xfwm4 then leaves the others minimised. So nothing comes back while the desktop shows, not a
 // box nor a form without a minimise box, not even when the window manager hands a form behind
 // the box the focus. When the view ends, what it left minimised comes back, and the box takes
-// the activation again if the program had it and no other program has it now; a view ended by
-// picking another program leaves everything to that program.
+// the activation again if the program had it and no other program took it over meanwhile; a
+// view ended by picking another program leaves everything to that program.
 TEST_F(PlatformTest, WhileTheDesktopShowsNothingComesBackAndTheBoxIsInFrontWhenTheViewEnds)
 {
     enum class Restores { Main, All, None };  // what the window manager brings back itself
