@@ -129,11 +129,9 @@ void onSignal(int)
 }
 
 // SIGTERM, SIGHUP and SIGINT (logout, shutdown, Ctrl+C) end the program in order: the unload
-// handlers run and let the close guards through, so protocols get their last lines. A write
-// past a file size limit fails as on a full disk instead of killing the program mid-line.
+// handlers run and let the close guards through, so protocols get their last lines.
 void installSignalHandlers()
 {
-    std::signal(SIGXFSZ, SIG_IGN);
     if (signalFds[0] >= 0 || !QCoreApplication::instance())
         return;
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, signalFds) != 0)
@@ -161,8 +159,9 @@ void installSignalHandlers()
 
 void InitApp(int argc, char** argv, const QString& title)
 {
-    // Ignored since the program's load (above); again for a caller that set it back, before
-    // the look loads and caches fonts.
+    // A write past a file size limit fails as on a full disk instead of killing the program
+    // mid-line. Ignored since the program's load (above); again for a caller that set it back,
+    // before the look loads and caches fonts.
     std::signal(SIGXFSZ, SIG_IGN);
     QStringList parts;
     for (int i = 1; i < argc; ++i)

@@ -53,6 +53,15 @@ View& V()
     return view;
 }
 
+// The root window of a screen of the connection; 0 when it has no such screen.
+xcb_window_t rootOf(xcb_connection_t* c, int screen)
+{
+    xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(c));
+    for (; screens.rem > 0 && screen > 0; --screen)
+        xcb_screen_next(&screens);
+    return screens.rem > 0 ? screens.data->root : 0;
+}
+
 xcb_atom_t intern(xcb_connection_t* c, const char* name)
 {
     xcb_intern_atom_reply_t* reply =
@@ -79,9 +88,7 @@ bool onX11()
         if (!xcb_parse_display(nullptr, &host, &display, &screen))
             screen = 0;
         std::free(host);
-        xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(c));
-        for (; screens.rem > 0 && screen > 0; --screen)
-            xcb_screen_next(&screens);
+        const xcb_window_t root = rootOf(c, screen);
         v.showing = intern(c, "_NET_SHOWING_DESKTOP");
         v.active = intern(c, "_NET_ACTIVE_WINDOW");
         v.stacking = intern(c, "_NET_CLIENT_LIST_STACKING");
@@ -90,9 +97,9 @@ bool onX11()
         v.protocols = intern(c, "WM_PROTOCOLS");
         v.takeFocus = intern(c, "WM_TAKE_FOCUS");
         v.wmState = intern(c, "WM_STATE");
-        if (v.showing != XCB_ATOM_NONE && v.active != XCB_ATOM_NONE && screens.rem > 0) {
+        if (v.showing != XCB_ATOM_NONE && v.active != XCB_ATOM_NONE && root != 0) {
             v.connection = c;
-            v.root = screens.data->root;
+            v.root = root;
         }
 #endif
     }
@@ -201,11 +208,8 @@ void watchRequests()
         xcb_disconnect(c);
         return;
     }
-    xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(c));
-    for (; screens.rem > 0 && screen > 0; --screen)
-        xcb_screen_next(&screens);
     // Only the display the program shows on (not another one, when Qt was told of another).
-    if (screens.rem == 0 || screens.data->root != v.root) {
+    if (rootOf(c, screen) != v.root) {
         xcb_disconnect(c);
         return;
     }

@@ -153,19 +153,18 @@ QByteArray SaveDrawHistory(QString& file, std::vector<int>& memory)
 
 void RestoreDrawHistory(QString& file, std::vector<int>& memory, const QByteArray& bytes)
 {
-    if (!file.isEmpty()) {
-        try {
-            vb::VbFile f;
-            f.Open(file, vb::OpenMode::Output);
-            f.WriteBytes(bytes);
-            f.Close();
-            return;
-        } catch (const vb::VbError&) {
-            // Kept in memory below.
-        }
-        toMemory(file, memory, {});
+    if (file.isEmpty()) {
+        memory = numbers(bytes);
+        return;
     }
-    memory = numbers(bytes);
+    try {
+        vb::VbFile f;
+        f.Open(file, vb::OpenMode::Output);
+        f.WriteBytes(bytes);
+        f.Close();
+    } catch (const vb::VbError&) {
+        toMemory(file, memory, numbers(bytes));
+    }
 }
 
 void DeleteFileIfExists(const QString& path)
