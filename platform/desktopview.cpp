@@ -42,6 +42,7 @@ struct View {
     bool settling = false;             // the view has ended, the window manager still restores
     bool picked = false;               // another program's window was asked for meanwhile
     bool handOnPending = false;        // a focus hand-on to the modal window waits
+    int changes = 0;                   // views started and ended so far
     std::optional<bool> testShown;
     bool testTakenOver = false;
     std::vector<std::function<void(bool)>> ended;
@@ -238,6 +239,10 @@ void watchRequests()
     });
 }
 
+// How long a window manager may take from hiding the first window for the view to saying that
+// the view started (the tests' view takes as long).
+int viewStartWait() { return onX11() || V().testShown ? 200 : 0; }
+
 // The modal window that blocks `window`, or nullptr.
 QWindow* blockedBy(QWindow* window)
 {
@@ -274,7 +279,7 @@ void handOnLater()
     if (v.handOnPending)
         return;
     v.handOnPending = true;
-    QTimer::singleShot(150, qGuiApp, [] {
+    QTimer::singleShot(viewStartWait(), qGuiApp, [] {
         View& v = V();
         v.handOnPending = false;
         if (Leaving())
@@ -337,6 +342,8 @@ void seen(bool shown)
     const bool started = !v.shown && shown;
     const bool ended = v.shown && !shown;
     v.shown = shown;
+    if (started || ended)
+        ++v.changes;
     if (started) {
         v.activeAtStart = v.activeOurs;
         v.picked = false;
@@ -413,6 +420,17 @@ bool DesktopShown()
     return shown;
 }
 
+void AfterViewStartWait(QObject* context, std::function<void(bool)> act)
+{
+    View& v = V();
+    const bool during = v.shown || v.settling;
+    QTimer::singleShot(viewStartWait(), context, [during, changes = v.changes, act = std::move(act)] {
+        // (DesktopShown() reads the view's latest change first.)
+        const bool shown = DesktopShown();
+        act(during || shown || V().changes != changes);
+    });
+}
+
 void OnDesktopViewEnd(std::function<void(bool)> ended)
 {
     View& v = V();
@@ -435,6 +453,15 @@ void SetDesktopShownForTest(bool shown, bool otherActive)
     if (shown)
         v.activeOurs = !otherActive;
     seen(shown);
+}
+
+void EndDesktopViewTest()
+{
+    View& v = V();
+    v.testShown.reset();
+    v.testTakenOver = false;
+    v.shown = false;
+    v.settling = false;
 }
 
 }  // namespace vb

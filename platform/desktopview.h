@@ -6,11 +6,20 @@
 // windows to the window manager, and asks for the activation of none.
 #include <functional>
 
+class QObject;
+
 namespace vb {
 
 // True while the window manager shows the desktop (_NET_SHOWING_DESKTOP on the root window),
 // and for a moment after, while it brings the windows back; always false off X11.
 bool DesktopShown();
+// Runs `act` a moment later (at once off X11, unless a test shows the view), telling whether a
+// view of the desktop lasted, started or ended meanwhile. What answers a window's minimising
+// waits so: a window manager hides the windows one by one before it says that the view
+// started, and a window brought back meanwhile ends the view (xfwm4); the view's end takes care
+// of the windows (one that ends for another program picked in the task bar leaves them
+// minimised, and openbox minimises them as it ends it).
+void AfterViewStartWait(QObject* context, std::function<void(bool viewing)> act);
 // Runs `ended` after each end of the view, once the window manager has brought the windows back,
 // telling whether the program takes the activation back: it had it when the view started, and
 // no other program took it over meanwhile (one picked in the task bar keeps it). Not run when
@@ -22,5 +31,7 @@ void OnDesktopViewEnd(std::function<void(bool takeActivation)> ended);
 // program has the activation at that moment (as the view starts: the program was not active;
 // as it ends: one was picked meanwhile).
 void SetDesktopShownForTest(bool shown, bool otherActive = false);
+// Tests: back to no view and no waits, as off X11.
+void EndDesktopViewTest();
 
 }  // namespace vb

@@ -107,9 +107,9 @@ bool unminimise(QWidget* w)
 // a dialog together with the forms it belongs to, metacity the dialog alone, and either way
 // the forms left on the screen take no input until the dialog is answered. A modal window
 // shown while a form is minimised brings it back too. While the window manager shows the
-// desktop, the windows are its own; when the view ends, whatever it left minimised comes back,
-// and the modal window takes the activation if the program had it before and no other program
-// took it over.
+// desktop, the windows are its own (it hides them before it says so: the keeper waits a moment
+// first); when the view ends, whatever it left minimised comes back, and the modal window
+// takes the activation if the program had it before and no other program took it over.
 class ModalKeeper : public QObject {
 public:
     bool eventFilter(QObject* watched, QEvent* e) override
@@ -118,9 +118,10 @@ public:
         if ((type == QEvent::WindowStateChange || type == QEvent::Show) && watched->isWidgetType() &&
             static_cast<QWidget*>(watched)->isWindow() && !pending_) {
             pending_ = true;
-            QTimer::singleShot(0, this, [this] {
+            AfterViewStartWait(this, [this](bool viewing) {
                 pending_ = false;
-                bringBack();
+                if (!viewing)
+                    bringBack();
             });
         }
         return false;
@@ -290,8 +291,9 @@ void Form::applyFlags()
 }
 
 // Some window managers draw the boxes anyway (openbox always does): a form comes straight back
-// from a state it has no box for. While a modal window runs, the keeper brings back whatever
-// is minimised.
+// from a state it has no box for, a moment later (a window manager that shows the desktop
+// hides the windows before it says so). While a modal window runs, the keeper brings back
+// whatever is minimised.
 void Form::changeEvent(QEvent* e)
 {
     QWidget::changeEvent(e);
@@ -305,7 +307,10 @@ void Form::keepShown()
     const Qt::WindowStates state = windowState();
     const bool minimiseBox = windowFlags().testFlag(Qt::WindowMinimizeButtonHint);
     if ((state & Qt::WindowMaximized) || ((state & Qt::WindowMinimized) && !minimiseBox))
-        QTimer::singleShot(0, this, [this] { comeBack(); });
+        AfterViewStartWait(this, [this](bool viewing) {
+            if (!viewing)
+                comeBack();
+        });
 }
 
 void Form::comeBack()

@@ -1,5 +1,6 @@
 #include "testkit.h"
 
+#include "desktopview.h"
 #include "pngedit.h"
 
 #include "printer.h"
@@ -140,6 +141,7 @@ void GuiTest::TearDown()
     EXPECT_TRUE(modalScript.empty()) << "modal scripts left unused: " << modalScript.size();
     EXPECT_TRUE(popupScript.empty()) << "popup answers left unused: " << popupScript.size();
     vb::ResetAppForTest();
+    vb::EndDesktopViewTest();
     QDir::setCurrent(oldCwd_);
     if (oldXdg_.isNull())
         qunsetenv("XDG_DATA_HOME");

@@ -955,7 +955,8 @@ TEST_F(PlatformTest, AModalFormMinimisedByTheWindowManagerKeepsItsLoopAndItsOwne
 
 // A message box belongs to the form it blocks, and the window manager can't lose it: minimised
 // alone (metacity), with the forms it belongs to (openbox), or shown while its form is
-// minimised, over a main form or over a modal one, it comes back at once, in front and active.
+// minimised, over a main form or over a modal one, it comes back a moment later (a window
+// manager that shows the desktop hides the windows before it says so), in front and active.
 // Once answered, the form below takes clicks and keys again.
 TEST_F(PlatformTest, AMessageBoxTheWindowManagerMinimisesComesBackAndItsFormTakesInputAfterIt)
 {
@@ -973,6 +974,7 @@ TEST_F(PlatformTest, AMessageBoxTheWindowManagerMinimisesComesBackAndItsFormTake
         {"over a modal form, with its owners", true, Minimise::BoxAndOwners},
     };
     vb::SetMsgBoxHook(nullptr);
+    vb::SetDesktopShownForTest(false);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         BlockedForm blocked(true);   // without a minimise box it would come back by itself
@@ -999,7 +1001,7 @@ TEST_F(PlatformTest, AMessageBoxTheWindowManagerMinimisesComesBackAndItsFormTake
                     main->setWindowState(Qt::WindowMinimized);
                 }
                 // The teacher looks for the box and answers it.
-                QTimer::singleShot(100, [&, box, owner] {
+                QTimer::singleShot(400, [&, box, owner] {
                     back = !box->isMinimized() && !owner->isMinimized() && !main->isMinimized();
                     inFront = box->isActiveWindow();
                     for (auto* b : box->findChildren<QAbstractButton*>())
@@ -1038,12 +1040,17 @@ TEST_F(PlatformTest, AMessageBoxTheWindowManagerMinimisesComesBackAndItsFormTake
 // ends; a window that came back by itself meanwhile would end the view for every program, and
 // xfwm4 then leaves the others minimised. So nothing comes back while the desktop shows, not a
 // box nor a form without a minimise box, not even when the window manager hands a form behind
-// the box the focus. When the view ends, what it left minimised comes back, and the box takes
-// the activation again if the program had it and no other program took it over meanwhile; a
-// view ended by picking another program leaves everything to that program.
+// the box the focus, nor when it says that the view started only after it hid the windows.
+// When the view ends, what it left minimised comes back, and the box takes the activation again
+// if the program had it and no other program took it over meanwhile; a view ended by picking
+// another program leaves everything to that program, also what the window manager minimises
+// as it ends the view (openbox).
 TEST_F(PlatformTest, WhileTheDesktopShowsNothingComesBackAndTheBoxIsInFrontWhenTheViewEnds)
 {
     enum class Restores { Main, All, None };  // what the window manager brings back itself
+    // When it minimises the windows: after it says that the view started, a moment before (as
+    // xfwm4 does), or as it ends the view for another program picked (as openbox does).
+    enum class Hides { InView, BeforeView, AtEnd };
     struct Case {
         const char* name;
         bool activeAtStart;     // the program had the activation when the view began
@@ -1051,6 +1058,7 @@ TEST_F(PlatformTest, WhileTheDesktopShowsNothingComesBackAndTheBoxIsInFrontWhenT
         bool otherAtEnd;        // another program has the activation as the view ends
         bool back;              // every window is back afterwards
         bool boxActive;         // the box has the activation afterwards
+        Hides hides = Hides::InView;
     };
     const Case cases[] = {
         {"the main form restored, the rest left minimised", true, Restores::Main, false, true, true},
@@ -1058,8 +1066,13 @@ TEST_F(PlatformTest, WhileTheDesktopShowsNothingComesBackAndTheBoxIsInFrontWhenT
         {"another program had the activation", false, Restores::Main, false, true, false},
         {"another program picked to end the view", true, Restores::None, true, false, false},
         {"another program picked, every window restored", true, Restores::All, true, true, false},
+        {"the windows hidden before the view is said", true, Restores::All, false, true, true,
+         Hides::BeforeView},
+        {"another program picked, the windows minimised as the view ends", true, Restores::None,
+         true, false, false, Hides::AtEnd},
     };
     vb::SetMsgBoxHook(nullptr);
+    vb::SetDesktopShownForTest(false);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         BlockedForm blocked(true);
@@ -1079,14 +1092,23 @@ TEST_F(PlatformTest, WhileTheDesktopShowsNothingComesBackAndTheBoxIsInFrontWhenT
             const std::vector<QWidget*> windows{box, main, other};
             if (!c.activeAtStart)
                 stranger.activateWindow();
+            const auto minimise = [windows] {
+                for (QWidget* w : windows)
+                    w->setWindowState(Qt::WindowMinimized);
+            };
+            if (c.hides == Hides::BeforeView) {
+                minimise();
+                QCoreApplication::processEvents();
+            }
             vb::SetDesktopShownForTest(true, !c.activeAtStart);
-            for (QWidget* w : windows)
-                w->setWindowState(Qt::WindowMinimized);
+            if (c.hides == Hides::InView)
+                minimise();
             // The window manager hands the focus on while it hides the windows.
             QEvent activate(QEvent::WindowActivate);
             QApplication::sendEvent(main, &activate);
-            QTimer::singleShot(100, [&, box, windows] {
-                stayed = std::all_of(windows.begin(), windows.end(), [](QWidget* w) { return w->isMinimized(); });
+            QTimer::singleShot(100, [&, box, windows, minimise] {
+                stayed = c.hides == Hides::AtEnd ||
+                         std::all_of(windows.begin(), windows.end(), [](QWidget* w) { return w->isMinimized(); });
                 if (c.restores == Restores::Main)
                     main->setWindowState(Qt::WindowNoState);
                 if (c.restores == Restores::All) {
@@ -1097,7 +1119,9 @@ TEST_F(PlatformTest, WhileTheDesktopShowsNothingComesBackAndTheBoxIsInFrontWhenT
                 if (c.restores != Restores::Main)
                     stranger.activateWindow();
                 vb::SetDesktopShownForTest(false, c.otherAtEnd);
-                QTimer::singleShot(100, [&, box, windows] {
+                if (c.hides == Hides::AtEnd)
+                    minimise();
+                QTimer::singleShot(400, [&, box, windows] {
                     back = std::none_of(windows.begin(), windows.end(), [](QWidget* w) { return w->isMinimized(); });
                     boxActive = box->isActiveWindow();
                     // The child comes back to the program later and answers the box.
