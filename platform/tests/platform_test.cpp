@@ -955,8 +955,7 @@ TEST_F(PlatformTest, AModalFormMinimisedByTheWindowManagerKeepsItsLoopAndItsOwne
 
 // A message box belongs to the form it blocks, and the window manager can't lose it: minimised
 // alone (metacity), with the forms it belongs to (openbox), or shown while its form is
-// minimised, over a main form or over a modal one, it comes back a moment later (a window
-// manager that shows the desktop hides the windows before it says so), in front and active.
+// minimised, over a main form or over a modal one, it comes back, in front and active.
 // Once answered, the form below takes clicks and keys again.
 TEST_F(PlatformTest, AMessageBoxTheWindowManagerMinimisesComesBackAndItsFormTakesInputAfterIt)
 {
@@ -974,7 +973,6 @@ TEST_F(PlatformTest, AMessageBoxTheWindowManagerMinimisesComesBackAndItsFormTake
         {"over a modal form, with its owners", true, Minimise::BoxAndOwners},
     };
     vb::SetMsgBoxHook(nullptr);
-    vb::SetDesktopShownForTest(false);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         BlockedForm blocked(true);   // without a minimise box it would come back by itself
@@ -1001,7 +999,7 @@ TEST_F(PlatformTest, AMessageBoxTheWindowManagerMinimisesComesBackAndItsFormTake
                     main->setWindowState(Qt::WindowMinimized);
                 }
                 // The teacher looks for the box and answers it.
-                QTimer::singleShot(400, [&, box, owner] {
+                QTimer::singleShot(100, [&, box, owner] {
                     back = !box->isMinimized() && !owner->isMinimized() && !main->isMinimized();
                     inFront = box->isActiveWindow();
                     for (auto* b : box->findChildren<QAbstractButton*>())
