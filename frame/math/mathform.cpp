@@ -110,7 +110,7 @@ void MathForm::BeginAnswer()
     answeredRight_ = false;
 }
 
-void MathForm::CountAnswer(bool right)
+bool MathForm::CountAnswer(bool right)
 {
     if (right)
         answeredRight_ = true;
@@ -118,16 +118,16 @@ void MathForm::CountAnswer(bool right)
         G().AufgabeFalsch = -1;
     Proto().Richtig = right ? -1 : 0;
     Proto().Count();
+    return !vb::Ending();
 }
 
-void MathForm::ShowJudgement(Judgement judgement, QWidget* wrongMark)
+bool MathForm::ShowJudgement(Judgement judgement, QWidget* wrongMark)
 {
     const bool right = judgement == Judgement::Right;
     const bool wrong = judgement == Judgement::Wrong;
     Richtig->setVisible(right);
     wrongMark->setVisible(wrong);
-    if (right || wrong)
-        CountAnswer(right);
+    return !(right || wrong) || CountAnswer(right);
 }
 
 ProtokollClass& MathForm::Proto()
@@ -156,8 +156,8 @@ void MathForm::Neues_Click()
         return;
     // Skipped unsolved: judged as a wrong answer, so a task answered right first stays right
     // at the first try, as "Weiter trotz Fehler" judges it.
-    if (!solved)
-        CountAnswer(false);
+    if (!solved && !CountAnswer(false))
+        return;
     if (g.AufgabeFalsch)
         ++g.FehlerZahl;
     ++g.AufgabenZahl;
@@ -189,8 +189,8 @@ void MathForm::WFehler_Click()
     }
     // An unsolved task is counted wrong, unless it was answered right first: the block then
     // agrees with the pupil protocol, which has the right answer.
-    if (Richtig->isHidden())
-        CountAnswer(false);
+    if (Richtig->isHidden() && !CountAnswer(false))
+        return;
     Richtig->show();
     Neues_Click();
 }

@@ -116,13 +116,15 @@ public:
     void BeginAnswer();
     // Judges the task in the pupil protocol. A wrong answer after the right one no longer
     // makes the task wrong at the first try, so the block count agrees with the protocol.
-    void CountAnswer(bool right);
+    // False when the program ended meanwhile: the protocol's box waits, and a logout may come.
+    [[nodiscard]] bool CountAnswer(bool right);
     bool AnsweredRight() const { return answeredRight_; }
     // For a scene that is saved and put back.
     void SetAnsweredRight(bool right) { answeredRight_ = right; }
     // Shows the solved mark or the program's wrong mark and counts the answer; an empty or
-    // unfinished answer shows neither and counts nothing.
-    void ShowJudgement(Judgement judgement, QWidget* wrongMark);
+    // unfinished answer shows neither and counts nothing. False when the program ended
+    // meanwhile, as CountAnswer.
+    [[nodiscard]] bool ShowJudgement(Judgement judgement, QWidget* wrongMark);
 
 protected:
     // The black background the start-up shows when OptHGrund is on.
