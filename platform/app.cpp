@@ -309,11 +309,14 @@ int MsgBox(const QString& text, int style, const QString& title)
     // Nobody answers any more once the program ends.
     if (Leaving())
         return closed;
-    if (S().askHook)
-        return S().askHook(caption, text, style);
+    // A test's answer counts only when the program did not end while the box was open.
+    if (S().askHook) {
+        const int answer = S().askHook(caption, text, style);
+        return Leaving() ? closed : answer;
+    }
     if (S().msgBoxHook) {
         S().msgBoxHook(caption, text);
-        return buttons == vbYesNo ? vbYes : vbOK;
+        return Leaving() ? closed : buttons == vbYesNo ? vbYes : vbOK;
     }
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     switch (style & 0x70) {
