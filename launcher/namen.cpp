@@ -247,7 +247,11 @@ void Man_Namen::Form_Load()
     static_cast<BildKnopf*>(OK)->SetBild(LauncherPicture(QStringLiteral("Weiter.png")));
     SetTopmost(true);
     PrepareNamesFile();
-    for (const QString& name : ReadNames().value_or(QStringList())) {
+    const auto names = ReadNames();
+    // A logout while the list was waited for has deleted this form.
+    if (vb::Ending())
+        return;
+    for (const QString& name : names.value_or(QStringList())) {
         if (name != kUnknown)
             AddSorted(List1, name);
     }
@@ -401,7 +405,8 @@ void Man_NamenAnzeigen::saveNames()
             return a.compare(b, Qt::CaseInsensitive) < 0;
         });
     });
-    deleted_.clear();
+    if (!vb::Ending())
+        deleted_.clear();
 }
 
 }  // namespace launcher

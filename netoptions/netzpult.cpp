@@ -168,7 +168,8 @@ void Netzpult::NeustartHinweis()
 void Netzpult::Command5_Click()
 {
     if (vb::MsgBox(QStringLiteral("Wollen Sie wirklich die Wortliste auf ihren Lieferzustand zurücksetzen?"),
-                   vb::vbYesNo, QString()) != vb::vbYes)
+                   vb::vbYesNo, QString()) != vb::vbYes ||
+        vb::Ending())
         return;
     // The delivery copy is checked before the list is touched; a missing list is made anew.
     frame::RestoreWordList(lese() + frame::WordListName, lese() + frame::WordListDeliveryName);
@@ -177,7 +178,8 @@ void Netzpult::Command5_Click()
 void Netzpult::Command6_Click()
 {
     if (vb::MsgBox(QStringLiteral("Wollen Sie die bestehende Wörterliste wirklich löschen und eine neue erstellen?"),
-                   vb::vbYesNo + vb::vbCritical, QString()) != vb::vbYes)
+                   vb::vbYesNo + vb::vbCritical, QString()) != vb::vbYes ||
+        vb::Ending())
         return;
     if (!frame::DeleteWordList(lese() + frame::WordListName))
         return;

@@ -94,6 +94,8 @@ void WordListEditor::Form_Load()
         if (vb::Ending())
             return;
         vb::MsgBox(WordListEditLockedMessage());
+        if (vb::Ending())
+            return;
         for (int p = 1; p <= 4; ++p)
             Text[p]->setEnabled(false);
         Befehl3->setEnabled(false);

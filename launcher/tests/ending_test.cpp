@@ -1,6 +1,7 @@
-// A logout (SIGTERM) while the launcher waits in a message box, a question or a modal form:
-// every form unloads, and the event loop deletes them before it returns, as a real loop does.
-// The code after the loop must leave its gone form alone and start nothing new.
+// A logout (SIGTERM) while the launcher waits in a message box, a question, a modal form or a
+// pause for a file another program holds: every form unloads, and the event loop deletes them
+// before it returns, as a real loop does. The code after the loop must leave its gone form
+// alone and start nothing new.
 #include "launchertest.h"
 
 #include "form2.h"
@@ -23,7 +24,7 @@ using launchertest::LauncherTest;
 
 struct EndCase {
     const char* where;
-    bool inBox;   // a message box or question, else a modal form
+    bool inBox;   // a message box or question, else a modal form or a pause
 };
 
 void PrintTo(const EndCase& c, std::ostream* os) { *os << c.where; }
@@ -60,11 +61,11 @@ protected:
         });
     }
 
-    // Another program holds the math family's option file, so the options dialog is refused.
-    void holdMathOptions()
+    // Another program holds a file: the math family's option file, so the options dialog is
+    // refused; the names list, so its readers wait.
+    void hold(const QString& file, const char* share)
     {
-        holder_.start(QStringLiteral(LOCKHOLDER_PATH),
-                      {dataFile("Zahlgarten/options.ini"), "input", "lockwrite"});
+        holder_.start(QStringLiteral(LOCKHOLDER_PATH), {file, "input", share});
         ASSERT_TRUE(holder_.waitForReadyRead(10000));
     }
 
@@ -106,11 +107,18 @@ TEST_P(launcher_endInLoop, LeavesTheGoneFormAloneAndStartsNothingNew)
     } else if (where == "StartUpNameEntry") {
         AnswerModal([](vb::Form*) { logout(); });
         EXPECT_EQ(start("3"), nullptr);
+    } else if (where == "StartUpNamesListWait") {
+        QDir(dataRoot).mkpath("Protokoll_2");
+        WriteFile(dataFile("Protokoll_2/Namen.ini"), "Anna\r\n");
+        hold(dataFile("Protokoll_2/Namen.ini"), "lockreadwrite");
+        clock.onPause = [](int) { logout(); };
+        EXPECT_EQ(start("3"), nullptr);
+        EXPECT_EQ(clock.pauses.size(), 1u) << "the list was not waited for";
     } else {
         QPointer<Hauptform> f = start("3 /n=\"Anna\"");
         ASSERT_TRUE(f && f->IsLoaded());
         if (where == "OptionsRefusal") {
-            holdMathOptions();
+            hold(dataFile("Zahlgarten/options.ini"), "lockwrite");
             endInNextBox();
             teacher(f, f->M_Optionen);
         } else if (where == "RangeChooser") {
@@ -137,6 +145,21 @@ TEST_P(launcher_endInLoop, LeavesTheGoneFormAloneAndStartsNothingNew)
             });
             teacher(f, f->M_Namen);
             EXPECT_EQ(L().SchuelerName, "Anna") << "the deletion went on after the end";
+        } else if (where == "SaveNamesWait") {
+            const QByteArray names = ReadFile(dataFile("Protokoll_2/Namen.ini"));
+            AnswerModal([this](vb::Form* form) {
+                QPointer<launcher::Man_NamenAnzeigen> m = static_cast<launcher::Man_NamenAnzeigen*>(form);
+                m->List1->SetListIndex(1);
+                answers = {vb::vbYes};
+                ClickOn(m->Command1);
+                hold(dataFile("Protokoll_2/Namen.ini"), "lockreadwrite");
+                clock.onPause = [](int) { logout(); };
+                ClickOn(m->OK);
+                EXPECT_TRUE(m.isNull());
+            });
+            teacher(f, f->M_Namen);
+            EXPECT_EQ(clock.pauses.size(), 1u) << "the list was not waited for";
+            EXPECT_EQ(ReadFile(dataFile("Protokoll_2/Namen.ini")), names);
         } else if (where == "DeleteProtocolQuestion") {
             const QString protocol = dataFile("Protokoll_2/kurz.txt");
             QDir(dataRoot).mkpath("Protokoll_2");
@@ -162,10 +185,12 @@ INSTANTIATE_TEST_SUITE_P(launcher, launcher_endInLoop,
                          ::testing::Values(EndCase{"StartUpTaskManagerMessage", true},
                                            EndCase{"StartUpDisplayQuestion", true},
                                            EndCase{"StartUpNameEntry", false},
+                                           EndCase{"StartUpNamesListWait", false},
                                            EndCase{"RangeChooser", false},
                                            EndCase{"OptionsRefusal", true},
                                            EndCase{"RestartDisplayQuestion", true},
                                            EndCase{"DeleteNameQuestion", true},
+                                           EndCase{"SaveNamesWait", false},
                                            EndCase{"DeleteProtocolQuestion", true}),
                          [](const auto& info) { return std::string(info.param.where); });
 

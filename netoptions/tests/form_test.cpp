@@ -688,4 +688,28 @@ TEST_F(netzpult_wordlist, AFullListTakesNoFurtherWord)
     EXPECT_TRUE(d->IsLoaded());
 }
 
+class netzpult_listQuestion : public netzpult_wordlist, public ::testing::WithParamInterface<const char*> {};
+
+// A logout while a question on the list is open, answered "Ja" as it came: the list stays as it
+// was, and no message follows.
+TEST_P(netzpult_listQuestion, ALogoutLeavesTheListAlone)
+{
+    const QByteArray own = listBytes();
+    Netzpult* d = open();
+    ASSERT_NE(d, nullptr);
+    vb::SetAskHook([this](const QString&, const QString& text, int) {
+        questions << text;
+        vb::EndFromOutside();
+        return int(vb::vbYes);
+    });
+    ClickOn(GetParam() == std::string("Restore") ? d->Command5 : d->Command6);
+    EXPECT_EQ(questions.size(), 1);
+    EXPECT_TRUE(vb::Ending());
+    EXPECT_EQ(listBytes(), own);
+    EXPECT_TRUE(messages.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Questions, netzpult_listQuestion, ::testing::Values("Restore", "NewList"),
+                         [](const auto& info) { return std::string(info.param); });
+
 }  // namespace

@@ -199,14 +199,15 @@ void Form1::Worttaste_Click(int index)
     if (TransferCode != Aktuell) {
         Falsch->show();
         fehler = true;
-        CountAnswer(false);
+        (void)CountAnswer(false);
         return;
     }
     ++AktNummer;
     Aktuell = AktNummer <= Slots ? Buchstabe[AktNummer - 1] : QString();
     if (Aktuell.isEmpty()) {
         Richtig->show();
-        CountAnswer(true);
+        if (!CountAnswer(true))
+            return;
     }
     fehler = false;
 }

@@ -143,7 +143,7 @@ void Form1::answer(int button)
     Bild9->hide();
     const bool right = button == RichtigeTaste;
     (right ? Bild8 : Bild9)->show();
-    CountAnswer(right);
+    (void)CountAnswer(right);
 }
 
 void Form1::EndeKnopf_Click() { frame::Endee_Click(*this); }

@@ -145,10 +145,10 @@ void Form1::Antwort(int position)
     Bild6->hide();
     if (position == RichtigePosition) {
         Bild6->show();
-        CountAnswer(true);
+        (void)CountAnswer(true);
     } else {
         Bild5->show();
-        CountAnswer(false);
+        (void)CountAnswer(false);
     }
 }
 

@@ -154,7 +154,7 @@ void Form1::Antwort(int row)
     Bild9->hide();
     const bool right = row == RichtigeReihe;
     (right ? Bild9 : Bild8)->show();
-    CountAnswer(right);
+    (void)CountAnswer(right);
 }
 
 }  // namespace lettertor2

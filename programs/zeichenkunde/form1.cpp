@@ -187,7 +187,7 @@ void Form1::Bezeichnung_Click(int number)
     Bild3->hide();
     const bool right = number == RichtigePosition;
     (right ? Bild2 : Bild3)->show();
-    CountAnswer(right);
+    (void)CountAnswer(right);
 }
 
 void Form1::grbstb_Click()

@@ -195,7 +195,8 @@ void Form1::erstell_Click()
 {
     if (vb::MsgBox(QStringLiteral("Wollen Sie die bestehende Wörterliste wirklich löschen und "
                                   "eine neue erstellen?"),
-                   vb::vbYesNo + vb::vbCritical, QString()) != vb::vbYes)
+                   vb::vbYesNo + vb::vbCritical, QString()) != vb::vbYes ||
+        vb::Ending())
         return;
     vb::CloseAllFiles();
     if (!frame::DeleteWordList(WordListPath()))
@@ -207,7 +208,8 @@ void Form1::wieder_Click()
 {
     if (vb::MsgBox(QStringLiteral("Wollen Sie wirklich die Wortliste auf ihren Lieferzustand "
                                   "zurücksetzen?"),
-                   vb::vbYesNo, QString()) != vb::vbYes)
+                   vb::vbYesNo, QString()) != vb::vbYes ||
+        vb::Ending())
         return;
     frame::RestoreWordList(WordListPath(),
                            frame::ApplicationPath() + QLatin1Char('/') + frame::WordListDeliveryName);

@@ -118,6 +118,8 @@ void WordForm::Form_Load()
 void WordForm::listHeld()
 {
     vb::MsgBox(frame::WordListReadLockedMessage());
+    if (vb::Ending())
+        return;
     for (QWidget* w : Client()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         w->setEnabled(false);
     dasmenu->SetEnabled(false);
@@ -135,6 +137,8 @@ void WordForm::listHeld()
 void WordForm::withoutWords(const QString& message)
 {
     vb::MsgBox(message);
+    if (vb::Ending())
+        return;
     // Nothing to draw, reveal or print.
     Befehl1->setEnabled(false);
     for (QWidget* w : RevealControls())

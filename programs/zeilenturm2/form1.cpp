@@ -167,11 +167,12 @@ void Form1::Knopf_Click(int b)
         placeSound(b, p);
     } else {
         Falsch->show();
-        CountAnswer(false);
+        if (!CountAnswer(false))
+            return;
     }
     if (complete()) {
         Richtig->show();
-        CountAnswer(true);
+        (void)CountAnswer(true);
     }
 }
 

@@ -192,12 +192,13 @@ void Form1::Bezeichnung_Click(int b)
         emptyButton(b);
     } else {
         Falsch->show();
-        CountAnswer(false);
+        if (!CountAnswer(false))
+            return;
     }
     GrafikAusgabe();
     if (complete()) {
         Richtig->show();
-        CountAnswer(true);
+        (void)CountAnswer(true);
     }
 }
 

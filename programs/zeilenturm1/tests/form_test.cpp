@@ -656,6 +656,45 @@ TEST_F(zeilenturm1_form, EmptyMissingOrDamagedListsShowNoWordAndDrawNothing)
     }
 }
 
+// A logout while the box of a held, empty or refused list is open: the event loop deletes the
+// gone forms before the box returns, as a real loop may, and the form leaves its controls alone.
+TEST_F(zeilenturm1_form, ALogoutInAListsBoxLeavesTheGoneFormAlone)
+{
+    const struct {
+        const char* name;
+        const char* holder;   // the share another program holds the list with, or none
+        QString message;
+    } cases[] = {
+        {"held", "lockreadwrite", kReadLocked},
+        {"empty", nullptr, kNoWords},
+        {"inUse", "lockwrite", kEditLocked},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        Form1* chooser = Start({});
+        ASSERT_NE(chooser, nullptr);
+        QProcess holder;
+        if (c.holder)
+            HoldList(holder, c.holder);
+        else
+            WriteFile(workingList, {});
+        vb::SetMsgBoxHook([this](const QString&, const QString& text) {
+            messages << text;
+            vb::EndFromOutside();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        });
+        if (c.message == kEditLocked)
+            chooser->bearbeiten->DoClick();
+        else
+            ClickOn(chooser->Bild1);
+        EXPECT_EQ(messages, QStringList{c.message});
+        EXPECT_TRUE(vb::Ending());
+        if (c.holder)
+            Release(holder);
+    }
+}
+
 // ---- the word-list editor -------------------------------------------------------------------
 
 TEST_F(zeilenturm1_form, EditingAListOfTwelveWordsAppendsAtRecord97)
@@ -847,6 +886,31 @@ TEST_F(zeilenturm1_form, NewListAndRestoreAskFirstAndRestoreTakesTheDeliveredLis
     ProcessEvents();
     EXPECT_EQ(ReadFile(workingList), QByteArray());
 }
+
+class zeilenturm1_listQuestion : public zeilenturm1_form, public ::testing::WithParamInterface<const char*> {};
+
+// A logout while the teacher's question on the list is open, answered "Ja" as it came: the list
+// stays as it was, and no editor or message follows.
+TEST_P(zeilenturm1_listQuestion, ALogoutLeavesTheListAlone)
+{
+    Form1* chooser = Start({});
+    ASSERT_NE(chooser, nullptr);
+    UseList({"O p a ."});
+    vb::SetAskHook([this](const QString&, const QString& text, int) {
+        asked << text;
+        vb::EndFromOutside();
+        return int(vb::vbYes);
+    });
+    (GetParam() == std::string("NewList") ? chooser->erstell : chooser->wieder)->DoClick();
+    EXPECT_EQ(asked.size(), 1);
+    EXPECT_TRUE(vb::Ending());
+    EXPECT_EQ(ReadFile(workingList), ListBytes({"O p a ."}));
+    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_EQ(Shown<WordListEditor>(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Questions, zeilenturm1_listQuestion, ::testing::Values("NewList", "Restore"),
+                         [](const auto& info) { return std::string(info.param); });
 
 }  // namespace
 
