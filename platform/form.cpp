@@ -606,7 +606,11 @@ bool Form::Unload(int mode, bool force)
         return true;
     if (!force) {
         int cancel = 0;
+        const QPointer<Form> self(this);
         Guard([&] { Form_QueryUnload(cancel, mode); });
+        // The question may wait (a save, a box), and a logout meanwhile unloads the form.
+        if (!self || !loaded_ || unloading_)
+            return true;
         if (cancel && !Ending())
             return false;
     }

@@ -145,16 +145,20 @@ TEST_P(launcher_endInLoop, LeavesTheGoneFormAloneAndStartsNothingNew)
             });
             teacher(f, f->M_Namen);
             EXPECT_EQ(L().SchuelerName, "Anna") << "the deletion went on after the end";
-        } else if (where == "SaveNamesWait") {
+        } else if (where == "SaveNamesWait" || where == "CloseBoxSaveNamesWait") {
             const QByteArray names = ReadFile(dataFile("Protokoll_2/Namen.ini"));
-            AnswerModal([this](vb::Form* form) {
+            AnswerModal([this, where](vb::Form* form) {
                 QPointer<launcher::Man_NamenAnzeigen> m = static_cast<launcher::Man_NamenAnzeigen*>(form);
                 m->List1->SetListIndex(1);
                 answers = {vb::vbYes};
                 ClickOn(m->Command1);
                 hold(dataFile("Protokoll_2/Namen.ini"), "lockreadwrite");
                 clock.onPause = [](int) { logout(); };
-                ClickOn(m->OK);
+                // The close box saves as "Zurück" does, asked before the form unloads.
+                if (where == "CloseBoxSaveNamesWait")
+                    m->close();
+                else
+                    ClickOn(m->OK);
                 EXPECT_TRUE(m.isNull());
             });
             teacher(f, f->M_Namen);
@@ -191,6 +195,7 @@ INSTANTIATE_TEST_SUITE_P(launcher, launcher_endInLoop,
                                            EndCase{"RestartDisplayQuestion", true},
                                            EndCase{"DeleteNameQuestion", true},
                                            EndCase{"SaveNamesWait", false},
+                                           EndCase{"CloseBoxSaveNamesWait", false},
                                            EndCase{"DeleteProtocolQuestion", true}),
                          [](const auto& info) { return std::string(info.param.where); });
 
