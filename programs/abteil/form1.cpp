@@ -223,15 +223,15 @@ void Form1::CheckAnswer()
 {
     const int v = Ergebnis->Caption().toInt();
     if (v == PersonenZahl) {
-        ShowJudgement(frame::Judgement::Right, Falsch);
-        if (KurzModus && !SpeedControl->AfterRight(*this))
+        if (!ShowJudgement(frame::Judgement::Right, Falsch) ||
+            (KurzModus && !SpeedControl->AfterRight(*this)))
             return;
     } else if (v == 1 && KnopfEins != 1 && PersonenZahl == 10) {
-        // A typed "1" that the "0" may still make 10.
-        ShowJudgement(frame::Judgement::Hold, Falsch);
+        // A typed "1" that the "0" may still make 10: nothing is counted, so nothing waits.
+        (void)ShowJudgement(frame::Judgement::Hold, Falsch);
     } else {
-        ShowJudgement(frame::Judgement::Wrong, Falsch);
-        if (KurzModus && !SpeedControl->AfterWrong(*this, Falsch))
+        if (!ShowJudgement(frame::Judgement::Wrong, Falsch) ||
+            (KurzModus && !SpeedControl->AfterWrong(*this, Falsch)))
             return;
     }
     KnopfEins = 0;
