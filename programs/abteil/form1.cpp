@@ -115,6 +115,9 @@ void Form1::Form_Load()
     // The draw and its history file come into being here; without a file it says so once
     // and draws in memory.
     tasks_ = build_.makeTasks();
+    // Without a file its box waits, and a logout may come.
+    if (vb::Ending())
+        return;
     G().AufgabenZahl = 0;
     G().FehlerZahl = 0;
     StartupFixedMode(nullptr);
