@@ -115,6 +115,9 @@ void Form1::Form_Load()
     // The draw and its history file come into being here; without a file it says so once
     // and draws in memory.
     tasks_ = build_.makeTasks();
+    // Without a file its box waits, and a logout may come.
+    if (vb::Ending())
+        return;
     G().AufgabenZahl = 0;
     G().FehlerZahl = 0;
     StartupFixedMode(nullptr);
@@ -223,15 +226,15 @@ void Form1::CheckAnswer()
 {
     const int v = Ergebnis->Caption().toInt();
     if (v == PersonenZahl) {
-        ShowJudgement(frame::Judgement::Right, Falsch);
-        if (KurzModus && !SpeedControl->AfterRight(*this))
+        if (!ShowJudgement(frame::Judgement::Right, Falsch) ||
+            (KurzModus && !SpeedControl->AfterRight(*this)))
             return;
     } else if (v == 1 && KnopfEins != 1 && PersonenZahl == 10) {
-        // A typed "1" that the "0" may still make 10.
-        ShowJudgement(frame::Judgement::Hold, Falsch);
+        // A typed "1" that the "0" may still make 10: nothing is counted, so nothing waits.
+        (void)ShowJudgement(frame::Judgement::Hold, Falsch);
     } else {
-        ShowJudgement(frame::Judgement::Wrong, Falsch);
-        if (KurzModus && !SpeedControl->AfterWrong(*this, Falsch))
+        if (!ShowJudgement(frame::Judgement::Wrong, Falsch) ||
+            (KurzModus && !SpeedControl->AfterWrong(*this, Falsch)))
             return;
     }
     KnopfEins = 0;

@@ -225,7 +225,7 @@ void Form1::Bild12_Click()
         ClearScene();
         Ausgangslage();
     }
-    CountAnswer(right);
+    (void)CountAnswer(right);
 }
 
 // ---- dragging figures -------------------------------------------------------------------

@@ -276,7 +276,7 @@ void Form1::CheckAnswer()
     const bool right = sum == task_.GesamtZahl;
     Richtig->setVisible(right);
     Falsch->setVisible(!right);
-    CountAnswer(right);
+    (void)CountAnswer(right);
 }
 
 // ---- colouring aid ----------------------------------------------------------------------

@@ -203,7 +203,7 @@ void Form1::Bild12_Click()
         scene_.Clear();
         showScene();
     }
-    CountAnswer(right);
+    (void)CountAnswer(right);
 }
 
 // ---- dragging dandelions ----------------------------------------------------------------

@@ -166,7 +166,8 @@ void Form1::Befehl_Click(int n)
         return;
     Ergebnis->SetCaption(QString::number(n));
     const bool right = n == ObstZahl;
-    ShowJudgement(right ? frame::Judgement::Right : frame::Judgement::Wrong, Falsch);
+    if (!ShowJudgement(right ? frame::Judgement::Right : frame::Judgement::Wrong, Falsch))
+        return;
     if (KurzModus && right)
         SpeedControl->AfterRight(*this);
     else if (KurzModus)

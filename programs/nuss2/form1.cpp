@@ -193,10 +193,11 @@ void Form1::Befehl_Click(const AnswerKey& key)
     const Entry e{Links->Caption(), Rechts->Caption(), Zeichen->Caption()};
     if (EntryWrong(e, SollLinks, SollRechts, SollZeichen)) {
         // The wrong value stays beside the cross until another button of its group is pressed.
-        ShowJudgement(frame::Judgement::Wrong, Falsch);
+        (void)ShowJudgement(frame::Judgement::Wrong, Falsch);
         return;
     }
-    CheckAnswer();
+    if (!CheckAnswer())
+        return;
     if (key.group == Group::Left) {
         RLinks->hide();
         RRechts->show();
@@ -207,14 +208,13 @@ void Form1::Befehl_Click(const AnswerKey& key)
     }
 }
 
-void Form1::CheckAnswer()
+bool Form1::CheckAnswer()
 {
     using frame::Judgement;
     const Entry e{Links->Caption(), Rechts->Caption(), Zeichen->Caption()};
     if (e.links.isEmpty() || e.rechts.isEmpty() || e.zeichen.isEmpty())
-        ShowJudgement(Judgement::Empty, Falsch);
-    else
-        ShowJudgement(EntrySolved(e, SollLinks, SollRechts, SollZeichen) ? Judgement::Right : Judgement::Wrong, Falsch);
+        return ShowJudgement(Judgement::Empty, Falsch);
+    return ShowJudgement(EntrySolved(e, SollLinks, SollRechts, SollZeichen) ? Judgement::Right : Judgement::Wrong, Falsch);
 }
 
 }  // namespace nuss2

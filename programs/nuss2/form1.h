@@ -52,7 +52,8 @@ public:
     // The one handler of the fifteen answer buttons: the key's value into its label, the
     // press judged at once, the next buttons shown.
     void Befehl_Click(const AnswerKey& key);
-    void CheckAnswer();
+    // Judges the whole entry; false when the program ended in the protocol's box meanwhile.
+    [[nodiscard]] bool CheckAnswer();
 
     void NewTask() override;
     // Sets up task 1..44 with the answer area in its start state.

@@ -278,7 +278,8 @@ void Form1::Form_KeyPress(int ascii)
 
 void Form1::CheckAnswer()
 {
-    ShowJudgement(Judge(Ergebnis->Caption(), AddMode, OperandA, OperandB, OneFromButton == 1), Falsch);
+    if (!ShowJudgement(Judge(Ergebnis->Caption(), AddMode, OperandA, OperandB, OneFromButton == 1), Falsch))
+        return;
     OneFromButton = 0;
 }
 

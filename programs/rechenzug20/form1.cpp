@@ -274,7 +274,8 @@ void Form1::Form_KeyPress(int ascii)
 
 void Form1::CheckAnswer()
 {
-    ShowJudgement(Judge(Ergebnis->Caption(), Rechenart, Zahl1, Zahl2, KnopfEingabe), Falsch);
+    if (!ShowJudgement(Judge(Ergebnis->Caption(), Rechenart, Zahl1, Zahl2, KnopfEingabe), Falsch))
+        return;
     KnopfEingabe = 0;
 }
 

@@ -51,7 +51,7 @@ public:
     void answer(bool right)
     {
         Richtig->setVisible(right);
-        CountAnswer(right);
+        (void)CountAnswer(right);
     }
 
     // The program's flash display: the first task comes with the first click on "Neues".

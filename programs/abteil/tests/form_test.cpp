@@ -358,6 +358,36 @@ TEST_F(abteil20_form, AnEndWhileTheStartFormIsOpenDeletesTheHistoryFile)
     EXPECT_TRUE(QDir(tempDir).entryList(QDir::Files).isEmpty());
 }
 
+// No history file can be made anywhere: a logout while that box is open ends the start-up
+// there; no pupil protocol is opened after the end, and no launcher started.
+TEST_F(abteil20_form, ALogoutInTheHistoryFileBoxEndsTheStartUp)
+{
+    qputenv("TMPDIR", QString(root() + "/missing").toLocal8Bit());
+    // The form keeps the build for its whole life; the program folder is gone only while the
+    // draw looks for a place for its file.
+    static AbteilBuild noFile = [] {
+        AbteilBuild b = Abteil20();
+        b.makeTasks = [] {
+            const QString folder = vb::ProgramFolder();
+            vb::SetProgramFolder(folder + "/gone");
+            auto tasks = Abteil20().makeTasks();
+            vb::SetProgramFolder(folder);
+            return tasks;
+        };
+        return b;
+    }();
+    placeLauncher();
+    vb::SetMsgBoxHook([this](const QString&, const QString& text) {
+        messages << text;
+        vb::EndFromOutside();
+    });
+    StartWithOptionFile<Form1>(frame::MathOptionBytes(options(1)), pupilCommand(), noFile);
+    EXPECT_EQ(messages, QStringList{"Fehler beim Erstellen der temporären Datei!"});
+    EXPECT_TRUE(vb::Ending());
+    EXPECT_FALSE(QFileInfo::exists(pupilRoot + "/Protokoll_2")) << "a protocol was opened after the end";
+    EXPECT_TRUE(starts.empty());
+}
+
 // A picture missing from the program folder ends the program with a message naming it, at
 // the start, not in the middle of a task.
 class abteil20_missing : public AbteilTest, public ::testing::WithParamInterface<const char*> {};
