@@ -984,6 +984,72 @@ TEST_F(frame_math_form, AFullDiskLeavesOutTheBlockWholeAndEndsWithTheErrorsDescr
     EXPECT_TRUE(vb::Ending());
 }
 
+// A logout while a full-disk box is open: the form unloads inside the box and finishes the
+// protocol writer there, with the summary when the pupil's file still works. The writer itself
+// stays until the form goes, as the protocol's own write may wait in that box and return into
+// it; a name change after it was finished opens nothing.
+struct LogoutCase {
+    const char* name;
+    bool protocolsOwnBox;   // the pupil's file is full; else the block file, at the teacher's end
+};
+
+using frame_math_form_logout = MathFrameTable<LogoutCase>;
+
+TEST_P(frame_math_form_logout, InAFullDiskBoxFinishesTheWriterOnceAndKeepsIt)
+{
+    const bool own = GetParam().protocolsOwnBox;
+    placeLaunchers(false);
+    // The teacher's end and its block file belong to a supervised block.
+    QPointer<TestProgram> f = start(pupilCommand(own ? "" : " 2B"), kSave);
+    play(f, false);
+    play(f, true);
+    const QByteArray before = ReadFile(pupilFile());
+    const frame::ProtokollClass* writer = &f->Proto();
+    // The block file is the larger one, so that only it meets the limit.
+    const QByteArray earlier(before.size() + 1000, '-');
+    WriteFile(blockFile(), earlier);
+
+    QByteArray atTheUnload;
+    bool writerKept = false;
+    vb::SetMsgBoxHook([&](const QString&, const QString& text) {
+        messages << text;
+        vb::EndFromOutside();
+        atTheUnload = ReadFile(pupilFile());
+        writerKept = f && f->HasProto() && &f->Proto() == writer;
+        if (f) {
+            // The start-up's steps for another pupil.
+            f->Proto().SetPath(pupilRoot);
+            f->Proto().UserName = QStringLiteral("Ben");
+            f->Proto().NameChange();
+        }
+    });
+    {
+        testkit::FileSizeLimit full((own ? before : earlier).size() + 30);
+        ASSERT_TRUE(full.Set());
+        if (own)
+            f->answer(true);
+        else
+            teacher(f, f->M_Ende);
+    }
+    ProcessEvents();
+
+    EXPECT_EQ(messages, QStringList{own ? frame::ProtocolOffMessage(pupilFile()) : vb::ErrorDescription(61)});
+    EXPECT_TRUE(vb::Ending());
+    EXPECT_TRUE(writerKept) << "the writer went at the unload, under the write that waits in the box";
+    // The protocol that went off with its box gets no summary.
+    const QByteArray expected = own ? before : before + "\r\nVon 2 Aufgaben wurden 1 richtig gel\xF6st.\r\n";
+    EXPECT_EQ(atTheUnload, expected);
+    EXPECT_TRUE(f.isNull());
+    EXPECT_EQ(ReadFile(pupilFile()), expected) << "written again after the unload";
+    EXPECT_FALSE(QFileInfo::exists(pupilRoot + "/Protokoll_2/Ben.txt"));
+    EXPECT_TRUE(starts.empty()) << "a logout started a launcher";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    MathFrame, frame_math_form_logout,
+    ::testing::Values(LogoutCase{"TheProtocolsOwnBox", true}, LogoutCase{"TheBlockFilesBox", false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // ---- background form --------------------------------------------------------------------
 
 vb::Form* loadedForm(const QString& name)

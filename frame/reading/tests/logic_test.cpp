@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <optional>
 #include <set>
 
 namespace {
@@ -208,6 +209,59 @@ TEST_F(readingDraw, AUsedItemsFileThatCantBeReadStartsANewCycleInMemory)
     EXPECT_EQ(RG().ZufallSpeicher, std::vector<int>{next});
     EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
 }
+
+// A worksheet run takes the record of the cycle, draws every item and puts the record back. The
+// used-items file fails at the save or the restore (a full temp folder just then): the record
+// goes on in memory, nothing is said, and the program goes on.
+struct RecordCase {
+    const char* name;
+    bool folderAtTheSave;    // a folder stands in the file's place when the record is taken
+    bool fullAtTheRestore;   // the file can't take the record back
+};
+
+void PrintTo(const RecordCase& c, std::ostream* os) { *os << c.name; }
+
+class readingDrawRecord : public DrawTest, public ::testing::WithParamInterface<RecordCase> {};
+
+TEST_P(readingDrawRecord, ARecordTheFileCantKeepGoesOnInMemory)
+{
+    const RecordCase& c = GetParam();
+    RG().ZufallDatei = usedFile;
+    frame::ZufallReset(22);
+    std::vector<int> drawn;
+    for (int i = 0; i < 5; ++i)
+        drawn.push_back(frame::ZufallNummer());
+    if (c.folderAtTheSave) {
+        QFile::remove(usedFile);
+        QDir().mkpath(usedFile);
+        // A file that can't be read loses its cycle; the record is an empty one.
+        drawn.clear();
+    }
+    frame::DrawRecord saved;
+    EXPECT_NO_THROW(saved = frame::SaveDraw());
+    for (int i = 0; i < 3; ++i)
+        frame::ZufallNummer();
+    {
+        std::optional<testkit::FileSizeLimit> full;
+        if (c.fullAtTheRestore) {
+            full.emplace(3);   // the disk fills up in the record's first line
+            ASSERT_TRUE(full->Set());
+        }
+        EXPECT_NO_THROW(frame::RestoreDraw(saved));
+    }
+    EXPECT_EQ(RG().ZufallDatei, QString()) << "the file was not given up";
+    EXPECT_EQ(RG().ZufallSpeicher, drawn);
+    EXPECT_FALSE(QFileInfo(usedFile).isFile());
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
+    const int next = frame::ZufallNummer();
+    EXPECT_EQ(std::count(drawn.begin(), drawn.end(), next), 0) << "an item came twice";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fallbacks, readingDrawRecord,
+    ::testing::Values(RecordCase{"TakenWhileTheFileWorksRestoredUnderAFileSizeLimit", false, true},
+                      RecordCase{"SavedWithAFolderInPlaceOfTheFile", true, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(readingDraw, ARandomNumberJustBelowOneStillGivesTheLastItem)
 {

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <csignal>
 #include <fcntl.h>
 #include <functional>
 #include <memory>
@@ -359,6 +360,89 @@ INSTANTIATE_TEST_SUITE_P(
                              return bytes + QByteArray(80 - bytes.size(), '\0');
                          };
                      }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ---- write errors ----
+
+// The descriptor this process holds for `file`: a writer's handle, reached from outside.
+int descriptorOf(const QString& file)
+{
+    const QString target = QFileInfo(file).canonicalFilePath();
+    const QDir fds(QStringLiteral("/proc/self/fd"));
+    for (const QString& fd : fds.entryList(QDir::Files | QDir::System))
+        if (QFile::symLinkTarget(fds.filePath(fd)) == target)
+            return fd.toInt();
+    return -1;
+}
+
+// A failed write as the run-time error a program shows. The rows spoil an open writer's
+// descriptor in their way; what they return lives through the write.
+struct WriteErrorCase {
+    const char* name;
+    std::function<std::shared_ptr<void>(int fd, long long size)> spoil;
+    int number;
+};
+
+void PrintTo(const WriteErrorCase& c, std::ostream* os) { *os << c.name; }
+
+class Files_writeError : public Files, public ::testing::WithParamInterface<WriteErrorCase> {};
+
+TEST_P(Files_writeError, IsTheProgramsErrorNumber)
+{
+    const QString file = path("Anna.txt");
+    vb::VbFile f;
+    f.Open(file, OpenMode::Append);
+    f.PrintLine(QStringLiteral("Programm Rechenzug 20:"));
+    const int fd = descriptorOf(file);
+    ASSERT_GE(fd, 0);
+    const std::shared_ptr<void> during = GetParam().spoil(fd, f.Lof());
+    EXPECT_EQ(errorOf([&] { f.PrintLine(kTornLine); }), GetParam().number);
+}
+
+// The writer's descriptor now leads to `other`, which it takes over.
+void redirect(int fd, int other)
+{
+    ASSERT_GE(other, 0);
+    ASSERT_EQ(::dup2(other, fd), fd);
+    ::close(other);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Layer, Files_writeError,
+    ::testing::Values(
+        // A write to /dev/full, through the file's descriptor: an open of the device itself
+        // would lock it against every other test process.
+        WriteErrorCase{"DiskFull",
+                       [](int fd, long long) -> std::shared_ptr<void> {
+                           redirect(fd, ::open("/dev/full", O_WRONLY | O_CLOEXEC));
+                           return nullptr;
+                       }, 61},
+        WriteErrorCase{"FileSizeLimit",
+                       [](int, long long size) -> std::shared_ptr<void> {
+                           auto full = std::make_shared<testkit::FileSizeLimit>(size);
+                           EXPECT_TRUE(full->Set());
+                           return full;
+                       }, 61},
+        WriteErrorCase{"ClosedHandle",
+                       [](int fd, long long) -> std::shared_ptr<void> {
+                           ::close(fd);
+                           return nullptr;
+                       }, 75},
+        // Another error: the reader at the far end of a pipe has gone (SIGPIPE ignored for the
+        // write, as a program that ignores it sees EPIPE).
+        WriteErrorCase{"BrokenPipe",
+                       [](int fd, long long) -> std::shared_ptr<void> {
+                           int ends[2];
+                           EXPECT_EQ(::pipe2(ends, O_CLOEXEC), 0);
+                           ::close(ends[0]);
+                           redirect(fd, ends[1]);
+                           struct sigaction ignore = {}, old = {};
+                           ignore.sa_handler = SIG_IGN;
+                           ::sigaction(SIGPIPE, &ignore, &old);
+                           return std::shared_ptr<void>(nullptr, [old](void*) {
+                               ::sigaction(SIGPIPE, &old, nullptr);
+                           });
+                       }, 57}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---- errors ----
