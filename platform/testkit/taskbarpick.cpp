@@ -8,18 +8,12 @@
 
 namespace {
 
-// The server's time now: the time of a property change on a window of our own, on a
-// connection of its own (kwin drops about every other request that comes on the connection
-// that has just made a window, even after that window's end).
-xcb_timestamp_t serverTime()
+// The server's time now: the time of a property change on a window of our own.
+xcb_timestamp_t serverTime(xcb_connection_t* c, xcb_window_t root)
 {
-    const xcb_screen_t* screen = nullptr;
-    xcb_connection_t* c = ConnectToScreen(&screen);
-    if (!c)
-        return XCB_CURRENT_TIME;
     const xcb_window_t window = xcb_generate_id(c);
     const uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
-    xcb_create_window(c, XCB_COPY_FROM_PARENT, window, screen->root, 0, 0, 1, 1, 0,
+    xcb_create_window(c, XCB_COPY_FROM_PARENT, window, root, 0, 0, 1, 1, 0,
                       XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, &mask);
     xcb_change_property(c, XCB_PROP_MODE_APPEND, window, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8, 0, "");
     xcb_flush(c);
@@ -32,7 +26,7 @@ xcb_timestamp_t serverTime()
         if (changed)
             break;
     }
-    xcb_disconnect(c);
+    xcb_destroy_window(c, window);
     return time;
 }
 
@@ -45,24 +39,24 @@ int main(int argc, char** argv)
         return 2;
     }
     const auto target = static_cast<xcb_window_t>(std::strtoul(argv[1], nullptr, 0));
-    const xcb_timestamp_t time = serverTime();
     const xcb_screen_t* screen = nullptr;
     xcb_connection_t* c = ConnectToScreen(&screen);
     if (!c)
         return 1;
-
     xcb_client_message_event_t request{};
     request.response_type = XCB_CLIENT_MESSAGE;
     request.format = 32;
     request.window = target;
     request.type = Intern(c, "_NET_ACTIVE_WINDOW");
     request.data.data32[0] = 2;  // a pager
-    request.data.data32[1] = time;
+    request.data.data32[1] = serverTime(c, screen->root);
     request.data.data32[2] = XCB_NONE;  // the task bar has no active window of its own
     xcb_send_event(c, 0, screen->root,
                    XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                    reinterpret_cast<const char*>(&request));
-    xcb_flush(c);
+    // A round trip before the end: the window manager drops about one request in five that
+    // comes just before its client's connection closes (kwin).
+    std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
     std::printf("time %u\n", request.data.data32[1]);
     xcb_disconnect(c);
     return 0;

@@ -131,7 +131,7 @@ copy_folder() {
 }
 mkdir -p "$tmp/stage" "$tmp/pupils" "$tmp/tmp"
 copy_folder Ruvor Rechenzug20
-copy_folder Lese Lettertor1
+copy_folder Lese Lettertor1 Zeilenturm1
 printf '#!/bin/sh\nprintf "%%s\\n" "$*" >>"%s"\n' "$tmp/starts" >"$tmp/stage/leitstand_g"
 chmod +x "$tmp/stage/leitstand_g"
 exe="$tmp/stage/Ruvor/Rechenzug20"
@@ -768,6 +768,32 @@ kwin_direct_picks() {
     pass
   done
 }
+# word_list_question: Zeilenturm1 beside the others, its teacher's question whether to delete the
+# word list active ("Ja" empties the list and opens the word-list editor); Lettertor1 picked
+# directly while the desktop shows, as kwin_direct_picks does: the list stays as it was, byte
+# for byte. Zeilenturm1 ends on SIGTERM.
+word_list_question() {
+  local list="$tmp/data/KQ Software/Komplettbox/Wortgarten/wortlst.kq1" zt ztq
+  step "kwin: Zeilenturm1's question whether to delete the word list active beside the others"
+  exe="$tmp/stage/Lese/Zeilenturm1"
+  start Q
+  await_window '^KQ Zeilenturm 1 ;'; zt=$REPLY
+  cp "$list" "$tmp/wordlist"
+  # The menu "Wortliste", its item "Wortliste neu erstellen".
+  xdotool mousemove --window "$zt" 75 8 click 1
+  wait_until "$wait_s" eval '[ "$(windows)" -gt 1 ]' || die "the menu \"Wortliste\" did not open; seen: $(seen)"
+  xdotool key Down Down Return
+  await_window '^KQ Zeilenturm 1$'; ztq=$REPLY
+  expect_front "$ztq" "$zt"
+  hides+=("$zt" "$ztq")
+  pass
+  kwin_direct_picks "Zeilenturm1's question" "$ztq" "$zt"
+  step "kwin: Zeilenturm1's word list is whole, and Zeilenturm1 ends"
+  cmp -s "$list" "$tmp/wordlist" || die "the word list changed: $(od -c "$list" | head -n3)"
+  kill -TERM "$pid"
+  wait_until "$wait_s" eval '! running "$pid"' || die "Zeilenturm1 is still running"
+  pass
+}
 # keys_go_to_lettertor WINDOW: F6 shows Lettertor1's teacher menu and hides it again, and a
 # Return pressed between leaves WINDOW open (a box or the names form would take it as "Ja"
 # or "Weiter").
@@ -778,6 +804,8 @@ keys_go_to_lettertor() {
   f6 SHRINKS
   sleep 0.5
   viewable "$1" || die "the Return went to \"$(xdotool getwindowname "$1" 2>/dev/null)\"; $(scene)"
+  [ ! -e "$tmp/wordlist" ] || cmp -s "$tmp/wordlist" "$tmp/data/KQ Software/Komplettbox/Wortgarten/wortlst.kq1" ||
+    die "the Return changed Zeilenturm1's word list"
 }
 # desktop_view WM: under that window manager, with desktop_scene's programs, first Rechenzug20's
 # box active, then the launcher's names form. "Show desktop" on, as a panel's button asks for
@@ -803,6 +831,7 @@ desktop_view() {
   pass
   desktop_view_with "the names form" "$names"
   [ "$wm" != kwin ] || kwin_direct_picks "the names form" "$names"
+  [ "$wm" != kwin ] || word_list_question
 
   step "$wm: the programs end"
   exe="$tmp/stage/Ruvor/Rechenzug20"; pid=$rz_pid
