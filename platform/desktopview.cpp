@@ -354,8 +354,8 @@ bool noneRestored()
     return any;
 }
 
-// The window active now: one of the program's own, or the window picked (in the tests, the
-// window that stands for it).
+// The window active now is one of the program's own (in the tests: not the one that stands
+// for the window picked) / is the window picked.
 bool activeIsOurs()
 {
     View& v = V();

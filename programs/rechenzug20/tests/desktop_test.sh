@@ -2,7 +2,7 @@
 # Rechenzug20 from the stage on a real X desktop: Xvfb with one window manager (openbox,
 # metacity, xfwm4 or kwin) on a display of its own, driven by mouse and keys (xdotool) and the
 # desktop's requests (wmctrl, and a task bar's pick with the time of its click) as a child and a
-# teacher would. Under openbox:
+# teacher would; the window manager is the test's argument. Under openbox:
 #  - With the black background on, a click on the background, also while the print dialog is
 #    open and after it closed, leaves the exercise (and the dialog) in front of it.
 #  - The print list, which has no control box, asks the window manager for no window buttons.
