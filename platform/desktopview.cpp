@@ -5,6 +5,7 @@
 #include <QAbstractNativeEventFilter>
 #include <QByteArray>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QSocketNotifier>
 #include <QTimer>
 #include <QWindow>
@@ -41,10 +42,15 @@ struct View {
     bool activeAtStart = false;        // ... when the view started
     bool settling = false;             // the view has ended, the window manager still restores
     bool picked = false;               // another program's window was asked for meanwhile
+    quint32 pickedWindow = 0;          // ... this one
+    quint32 pickTime = 0;              // ... at this time (0: the request gave none)
+    bool handingOn = false;            // an activation handed back goes on to the window picked
+    int handOns = 0;                   // requests for it so far
     bool handOnPending = false;        // a focus hand-on to the modal window waits
     int changes = 0;                   // views started and ended so far
     std::optional<bool> testShown;
     bool testTakenOver = false;
+    QPointer<QWindow> testPicked;
     std::vector<std::function<void(bool)>> ended;
 };
 
@@ -179,27 +185,42 @@ bool oursInFrontOf(quint32 window)
     });
 }
 
-// Another program has the activation as the view ends, and the user chose it: a task bar or a
-// pager asked for it meanwhile, or the window manager switched to it (it then stands in front
-// of the program's windows). A window the window manager activates by itself behind the
-// program's windows (xfwm4 takes the top window of the normal layer, below a form in front of
-// all) is not the user's choice: the child looks at the program's window, and the keys belong
-// there.
+// Another program has the activation as the view ends, and the user chose it: the window
+// manager switched to it (it then stands in front of the program's windows; one a task bar or
+// a pager asked for is known already). A window the window manager activates by itself behind
+// the program's windows (xfwm4 takes the top window of the normal layer, below a form in front
+// of all) is not the user's choice: the child looks at the program's window, and the keys
+// belong there.
 bool anotherProgramTookOver()
 {
     View& v = V();
     if (v.testShown)
         return v.testTakenOver;
-    if (v.picked)
-        return true;
     const quint32 window = readFirst(v.root, v.active, XCB_ATOM_WINDOW);
     return window != 0 && !ours(window) && !isDesktop(window) && !oursInFrontOf(window);
 }
 
 // A task bar or a pager asks the window manager for a window with a message to the root
 // window, which Qt's connection doesn't listen for: a second connection does, and notes a
-// request for another program's window while the view lasts or ends. (Source 1 is a program
-// asking for its own window, as Qt does; 2 a pager, 0 an older tool.)
+// request for another program's window while the view lasts or ends, and its time. One for a
+// window of the program's own (the user picked it) ends a hand-on to another one. (Source 1
+// is a program asking for its own window, as Qt does; 2 a pager, 0 an older tool.)
+void seenRequest(const xcb_client_message_event_t* request)
+{
+    View& v = V();
+    if (request->type != v.active || request->format != 32 || request->data.data32[0] == 1 ||
+        request->window == 0 || isDesktop(request->window))
+        return;
+    if (ours(request->window)) {
+        v.handingOn = false;
+    } else if (v.shown || v.settling) {
+        v.picked = true;
+        v.pickedWindow = request->window;
+        v.pickTime = request->data.data32[1];
+        v.handingOn = true;
+    }
+}
+
 void watchRequests()
 {
     View& v = V();
@@ -222,11 +243,8 @@ void watchRequests()
     QObject::connect(notifier, &QSocketNotifier::activated, qGuiApp, [notifier] {
         View& v = V();
         while (xcb_generic_event_t* event = xcb_poll_for_event(v.requests)) {
-            const auto* request = reinterpret_cast<const xcb_client_message_event_t*>(event);
-            if ((event->response_type & ~0x80) == XCB_CLIENT_MESSAGE && request->type == v.active &&
-                request->format == 32 && request->data.data32[0] != 1 && (v.shown || v.settling) &&
-                request->window != 0 && !ours(request->window) && !isDesktop(request->window))
-                v.picked = true;
+            if ((event->response_type & ~0x80) == XCB_CLIENT_MESSAGE)
+                seenRequest(reinterpret_cast<const xcb_client_message_event_t*>(event));
             std::free(event);
         }
         if (xcb_connection_has_error(v.requests))
@@ -336,6 +354,71 @@ bool noneRestored()
     return any;
 }
 
+// The window active now is one of the program's own (in the tests: not the one that stands
+// for the window picked) / is the window picked.
+bool activeIsOurs()
+{
+    View& v = V();
+    if (v.testShown) {
+        const QWindow* focus = QGuiApplication::focusWindow();
+        return focus && focus != v.testPicked;
+    }
+    return ours(readFirst(v.root, v.active, XCB_ATOM_WINDOW));
+}
+
+bool pickedIsActive()
+{
+    View& v = V();
+    if (v.testShown)
+        return v.testPicked && QGuiApplication::focusWindow() == v.testPicked;
+    return readFirst(v.root, v.active, XCB_ATOM_WINDOW) == v.pickedWindow;
+}
+
+// Asks the window manager for the window picked, as the task bar did: a pager's request with
+// the time of the pick.
+void askForPicked()
+{
+    View& v = V();
+    ++v.handOns;
+    if (v.testShown) {
+        if (v.testPicked)
+            v.testPicked->requestActivate();
+        return;
+    }
+    xcb_client_message_event_t request{};
+    request.response_type = XCB_CLIENT_MESSAGE;
+    request.format = 32;
+    request.window = v.pickedWindow;
+    request.type = v.active;
+    request.data.data32[0] = 2;
+    request.data.data32[1] = v.pickTime;
+    request.data.data32[2] = readFirst(v.root, v.active, XCB_ATOM_WINDOW);
+    xcb_send_event(v.connection, 0, v.root,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&request));
+    xcb_flush(v.connection);
+}
+
+// After a view that ended for another program picked meanwhile, the window manager may still
+// hand the activation back to the program (kwin gives it to the window active before the
+// view, even after the task bar asked for another one): it goes on to the window picked, and
+// the keys meant for that program are dropped until it has the activation, for a second at
+// most. Checked every 50 ms, as the window manager may hand it back late.
+void handOnToPicked(int checksLeft)
+{
+    View& v = V();
+    if (!v.handingOn || v.shown || Leaving())
+        return;
+    if (checksLeft <= 0 || (v.handOns > 0 && pickedIsActive())) {
+        v.handingOn = false;
+        return;
+    }
+    // (A few tries: a window manager that refuses them keeps its choice.)
+    if (v.handOns < 3 && activeIsOurs())
+        askForPicked();
+    QTimer::singleShot(50, qGuiApp, [checksLeft] { handOnToPicked(checksLeft - 1); });
+}
+
 void seen(bool shown)
 {
     View& v = V();
@@ -347,17 +430,26 @@ void seen(bool shown)
     if (started) {
         v.activeAtStart = v.activeOurs;
         v.picked = false;
+        v.handingOn = false;
+        v.handOns = 0;
     }
     if (!ended)
         return;
-    // After the window manager's own restoring and activating. A view it ended for another
-    // program picked in the task bar, bringing back none of ours, leaves this one as it is:
-    // that program keeps the activation and stays in front.
+    // After the window manager's own restoring and activating. A view that ended for another
+    // program picked in the task bar leaves this one's windows where the window manager left
+    // them (it may bring back none, or a form it could not minimise): that program keeps the
+    // activation and stays in front, and this one comes back from its own task bar entry.
     v.settling = true;
     QTimer::singleShot(v.testShown ? 0 : 200, qGuiApp, [wasActive = v.activeAtStart] {
         View& v = V();
         v.settling = false;
-        if (v.shown || noneRestored())
+        if (v.shown)
+            return;
+        if (v.picked) {
+            handOnToPicked(20);
+            return;
+        }
+        if (noneRestored())
             return;
         runEnded(wasActive && !anotherProgramTookOver());
         // The window manager gave the focus to a window behind the modal one during the view.
@@ -403,13 +495,35 @@ public:
     }
 };
 
+// Keys that reach the program while it hands the activation on to another one picked were
+// meant for that one: a Return would answer the program's question.
+class KeyHold : public QObject {
+public:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (!V().handingOn)
+            return false;
+        switch (e->type()) {
+        case QEvent::ShortcutOverride:
+            e->accept();  // taken here: no shortcut fires either
+            return true;
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+            return true;
+        default:
+            return false;
+        }
+    }
+};
+
 }  // namespace
 
 bool DesktopShown()
 {
     View& v = V();
-    // Just ended: the window manager still brings the windows back and hands on the activation.
-    if (v.settling)
+    // Just ended: the window manager still brings the windows back and hands on the activation,
+    // or the program hands it on to another one picked meanwhile.
+    if (v.settling || v.handingOn)
         return true;
     if (v.testShown)
         return *v.testShown;
@@ -434,6 +548,12 @@ void AfterViewStartWait(QObject* context, std::function<void(bool)> act)
 void OnDesktopViewEnd(std::function<void(bool)> ended)
 {
     View& v = V();
+    static KeyHold* keyHold = nullptr;
+    if (!keyHold && qGuiApp) {
+        keyHold = new KeyHold;
+        keyHold->setParent(qGuiApp);
+        qGuiApp->installEventFilter(keyHold);
+    }
     if (!v.watching && onX11()) {
         v.watching = true;
         readActive();
@@ -445,13 +565,18 @@ void OnDesktopViewEnd(std::function<void(bool)> ended)
     v.ended.push_back(std::move(ended));
 }
 
-void SetDesktopShownForTest(bool shown, bool otherActive)
+void SetDesktopShownForTest(bool shown, bool otherActive, QWindow* picked)
 {
     View& v = V();
     v.testShown = shown;
     v.testTakenOver = otherActive;
     if (shown)
         v.activeOurs = !otherActive;
+    if (!shown && v.shown) {
+        v.picked = otherActive;
+        v.testPicked = picked;
+        v.handingOn = otherActive && picked;
+    }
     seen(shown);
 }
 
@@ -460,6 +585,9 @@ void EndDesktopViewTest()
     View& v = V();
     v.testShown.reset();
     v.testTakenOver = false;
+    v.testPicked = nullptr;
+    v.picked = false;
+    v.handingOn = false;
     v.shown = false;
     v.settling = false;
 }

@@ -7,6 +7,7 @@
 #include <functional>
 
 class QObject;
+class QWindow;
 
 namespace vb {
 
@@ -22,15 +23,18 @@ bool DesktopShown();
 void AfterViewStartWait(QObject* context, std::function<void(bool viewing)> act);
 // Runs `ended` after each end of the view, once the window manager has brought the windows back,
 // telling whether the program takes the activation back: it had it when the view started, and
-// no other program took it over meanwhile (one picked in the task bar keeps it). Not run when
-// the window manager brought back none of the program's windows (xfwm4 ends the view for a
-// program picked and leaves the others minimised). The first call starts the watch.
+// no other program took it over meanwhile. Not run when another program was picked in the task
+// bar meanwhile, nor when the window manager brought back none of the program's windows (xfwm4
+// ends the view for a program picked and leaves the others minimised): the windows stay where
+// the window manager left them, and an activation it hands back to the program goes on to the
+// program picked (kwin gives it to the window active before the view). The first call starts
+// the watch.
 void OnDesktopViewEnd(std::function<void(bool takeActivation)> ended);
 
 // Tests: the view switched on and off as the window manager would; `otherActive`: another
 // program has the activation at that moment (as the view starts: the program was not active;
-// as it ends: one was picked meanwhile).
-void SetDesktopShownForTest(bool shown, bool otherActive = false);
+// as it ends: one was picked meanwhile, `picked` standing for its window, when given).
+void SetDesktopShownForTest(bool shown, bool otherActive = false, QWindow* picked = nullptr);
 // Tests: back to no view and no waits, as off X11.
 void EndDesktopViewTest();
 

@@ -3,37 +3,23 @@
 // activate for "show desktop" (kwin). A bare X server has none. Prints "ready ID" (the window's
 // id) once it is mapped, and runs until it is ended.
 // Usage: desktopwindow
-#include <xcb/xcb.h>
+#include "xcbtool.h"
 
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 
 int main()
 {
-    int screenNumber = 0;
-    xcb_connection_t* c = xcb_connect(nullptr, &screenNumber);
-    if (xcb_connection_has_error(c))
+    const xcb_screen_t* screen = nullptr;
+    xcb_connection_t* c = ConnectToScreen(&screen);
+    if (!c)
         return 1;
-    xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(c));
-    for (; screens.rem > 0 && screenNumber > 0; --screenNumber)
-        xcb_screen_next(&screens);
-    const xcb_screen_t* screen = screens.data;
     const xcb_window_t window = xcb_generate_id(c);
     const uint32_t values[] = {0x3a6ea5, XCB_EVENT_MASK_STRUCTURE_NOTIFY};
     xcb_create_window(c, XCB_COPY_FROM_PARENT, window, screen->root, 0, 0, screen->width_in_pixels,
                       screen->height_in_pixels, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual,
                       XCB_CW_BACK_PIXEL | XCB_CW_EVENT_MASK, values);
     // The window's type: _NET_WM_WINDOW_TYPE = _NET_WM_WINDOW_TYPE_DESKTOP.
-    const char* names[] = {"_NET_WM_WINDOW_TYPE", "_NET_WM_WINDOW_TYPE_DESKTOP"};
-    xcb_atom_t atoms[2] = {XCB_ATOM_NONE, XCB_ATOM_NONE};
-    for (int i = 0; i < 2; ++i) {
-        auto* reply = xcb_intern_atom_reply(
-            c, xcb_intern_atom(c, 0, std::strlen(names[i]), names[i]), nullptr);
-        if (reply)
-            atoms[i] = reply->atom;
-        std::free(reply);
-    }
+    const xcb_atom_t atoms[2] = {Intern(c, "_NET_WM_WINDOW_TYPE"), Intern(c, "_NET_WM_WINDOW_TYPE_DESKTOP")};
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, atoms[0], XCB_ATOM_ATOM, 32, 1, &atoms[1]);
     const char name[] = "Schreibtisch";
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8,

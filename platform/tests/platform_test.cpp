@@ -1041,8 +1041,9 @@ TEST_F(PlatformTest, AMessageBoxTheWindowManagerMinimisesComesBackAndItsFormTake
 // the box the focus, nor when it says that the view started only after it hid the windows.
 // When the view ends, what it left minimised comes back, and the box takes the activation again
 // if the program had it and no other program took it over meanwhile; a view ended by picking
-// another program leaves everything to that program, also what the window manager minimises
-// as it ends the view (openbox).
+// another program leaves everything to that program, the windows where the window manager left
+// them, also what it minimises as it ends the view (openbox), and an activation it hands back
+// to the box (kwin) goes on to the program picked, with the keys meant for it.
 TEST_F(PlatformTest, WhileTheDesktopShowsNothingComesBackAndTheBoxIsInFrontWhenTheViewEnds)
 {
     enum class Restores { Main, All, None };  // what the window manager brings back itself
@@ -1057,6 +1058,7 @@ TEST_F(PlatformTest, WhileTheDesktopShowsNothingComesBackAndTheBoxIsInFrontWhenT
         bool back;              // every window is back afterwards
         bool boxActive;         // the box has the activation afterwards
         Hides hides = Hides::InView;
+        bool handsBack = false;  // it gives the activation back to the box (kwin)
     };
     const Case cases[] = {
         {"the main form restored, the rest left minimised", true, Restores::Main, false, true, true},
@@ -1068,6 +1070,10 @@ TEST_F(PlatformTest, WhileTheDesktopShowsNothingComesBackAndTheBoxIsInFrontWhenT
          Hides::BeforeView},
         {"another program picked, the windows minimised as the view ends", true, Restores::None,
          true, false, false, Hides::AtEnd},
+        {"another program picked, the main form restored, the rest left minimised", true,
+         Restores::Main, true, false, false},
+        {"another program picked, the activation handed back to the box", true, Restores::All, true,
+         true, false, Hides::InView, true},
     };
     vb::SetMsgBoxHook(nullptr);
     vb::SetDesktopShownForTest(false);
@@ -1113,12 +1119,20 @@ TEST_F(PlatformTest, WhileTheDesktopShowsNothingComesBackAndTheBoxIsInFrontWhenT
                     for (QWidget* w : windows)
                         w->setWindowState(Qt::WindowNoState);
                 }
-                // and gives the activation to a window on top, not ours, or to the one picked
-                if (c.restores != Restores::Main)
+                // and gives the activation to a window on top, not ours, or to the one picked,
+                // or back to the box, the window active before the view
+                if (c.handsBack) {
+                    box->activateWindow();
+                    EXPECT_TRUE(QTest::qWaitForWindowActive(box));
+                } else if (c.restores != Restores::Main || c.otherAtEnd) {
                     stranger.activateWindow();
-                vb::SetDesktopShownForTest(false, c.otherAtEnd);
+                }
+                vb::SetDesktopShownForTest(false, c.otherAtEnd, c.handsBack ? stranger.windowHandle() : nullptr);
                 if (c.hides == Hides::AtEnd)
                     minimise();
+                // The child presses Return for the program picked.
+                if (c.handsBack)
+                    QTest::keyClick(box->windowHandle(), Qt::Key_Return);
                 QTimer::singleShot(400, [&, box, windows] {
                     back = std::none_of(windows.begin(), windows.end(), [](QWidget* w) { return w->isMinimized(); });
                     boxActive = box->isActiveWindow();

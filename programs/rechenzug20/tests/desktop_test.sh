@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Rechenzug20 from the stage on a real X desktop: Xvfb with a window manager (openbox, later
-# metacity, xfwm4 and kwin) on a display of its own, driven by mouse and keys (xdotool) and the
-# desktop's requests (wmctrl) as a child and a teacher would.
+# Rechenzug20 from the stage on a real X desktop: Xvfb with one window manager (openbox,
+# metacity, xfwm4 or kwin) on a display of its own, driven by mouse and keys (xdotool) and the
+# desktop's requests (wmctrl, and a task bar's pick with the time of its click) as a child and a
+# teacher would; the window manager is the test's argument. Under openbox:
 #  - With the black background on, a click on the background, also while the print dialog is
 #    open and after it closed, leaves the exercise (and the dialog) in front of it.
 #  - The print list, which has no control box, asks the window manager for no window buttons.
@@ -31,12 +32,17 @@
 #    picked in the task bar during the view keeps the activation; the program picked in turn
 #    comes back with its window active. The launcher, started with Ctrl+C ignored as a script's
 #    background job, keeps ignoring it.
+#  - Under kwin, which ends its view for a window picked meanwhile and then activates the window
+#    active before the view, a program picked directly while the desktop shows (by wmctrl,
+#    xdotool and a task bar's request with its time) ends active all the same, with the keys:
+#    F6 reaches it, and a Return answers nothing in the program that had the activation.
 # Each step is named: "ok: STEP (time)" when it passes, "FAIL [STEP]: what was seen" when not.
 # Every wait ends as soon as what it waits for is there; its limit only bounds a failure, and
 # is wide, as a loaded machine takes seconds where a quiet one takes tenths.
-# Usage: desktop_test.sh STAGE LOCKHOLDER DESKTOPWINDOW
+# Usage: desktop_test.sh WM STAGE LOCKHOLDER DESKTOPWINDOW TASKBARPICK (WM: openbox, metacity,
+# xfwm4 or kwin)
 set -u
-stage="$1"; lockholder="$2"; desktopwindow="$3"
+wm="$1"; stage="$2"; lockholder="$3"; desktopwindow="$4"; taskbarpick="$5"
 tmp="$(mktemp -d)"
 pids=()
 xvfb=""
@@ -70,14 +76,15 @@ die() {
   [ -f "$tmp/out.${pid:-}" ] && sed 's/^/  program: /' "$tmp/out.$pid" | grep -v XDG_RUNTIME
   exit 1
 }
-for tool in Xvfb openbox metacity xfwm4 kwin_x11 dbus-run-session prlimit xdotool xprop xwininfo wmctrl; do
+wm_tool=$wm
+[ "$wm" != kwin ] || wm_tool=kwin_x11
+for tool in Xvfb "$wm_tool" dbus-run-session prlimit xdotool xprop xwininfo wmctrl; do
   command -v "$tool" >/dev/null || die "$tool is missing (scripts/setup.sh installs it)"
 done
 
 # ---- the desktop ----------------------------------------------------------------------------
 exec {displayfd}>"$tmp/display"
-# No reset when the last client leaves: a window manager that ends before the next one starts
-# would otherwise leave a server that refuses connections while it resets.
+# No reset when the last client leaves: a server that resets refuses connections meanwhile.
 Xvfb -displayfd "$displayfd" -screen 0 1024x768x24 -nolisten tcp -noreset >"$tmp/xvfb.log" 2>&1 &
 xvfb=$!
 exec {displayfd}>&-
@@ -99,10 +106,19 @@ session_wm() {
   wait_until "$wait_s" wm_ready "${wm_name:-$1}" || die "$1 did not start: $(cat "$tmp/$1.log")"
 }
 # The window manager with its packaged settings: click to focus, a click raises.
-XDG_CONFIG_HOME="$tmp/config" openbox --sm-disable >"$tmp/openbox.log" 2>&1 &
-openbox_pid=$!
-pids+=($openbox_pid)
-wait_until "$wait_s" wm_ready openbox || die "openbox did not start: $(cat "$tmp/openbox.log")"
+case "$wm" in
+openbox)
+  XDG_CONFIG_HOME="$tmp/config" openbox --sm-disable >"$tmp/openbox.log" 2>&1 &
+  pids+=($!)
+  wait_until "$wait_s" wm_ready openbox || die "openbox did not start: $(cat "$tmp/openbox.log")"
+  ;;
+metacity) session_wm metacity --compositor=none ;;
+# xfwm4 ends its view as soon as a window comes back by itself, and leaves the others minimised.
+xfwm4) session_wm xfwm4 --compositor=off ;;
+# kwin hides nothing for the view: it raises the desktop's own window over the others.
+kwin) KWIN_COMPOSE=N QT_QPA_PLATFORM=xcb wm_name=kwin session_wm kwin_x11 ;;
+*) die "no such window manager: $wm" ;;
+esac
 
 # ---- a copy of the stage with a recording launcher --------------------------------------------
 # copy_folder FOLDER PROGRAM...: the stage's folder with its files and only these programs.
@@ -115,7 +131,7 @@ copy_folder() {
 }
 mkdir -p "$tmp/stage" "$tmp/pupils" "$tmp/tmp"
 copy_folder Ruvor Rechenzug20
-copy_folder Lese Lettertor1
+copy_folder Lese Lettertor1 Zeilenturm1
 printf '#!/bin/sh\nprintf "%%s\\n" "$*" >>"%s"\n' "$tmp/starts" >"$tmp/stage/leitstand_g"
 chmod +x "$tmp/stage/leitstand_g"
 exe="$tmp/stage/Ruvor/Rechenzug20"
@@ -373,88 +389,7 @@ box_over_list_answered() {
   f6 SHRINKS
 }
 
-# ---- the black background, clicked ------------------------------------------------------------
-step "background: a click on it leaves the exercise in front and active"
-fresh 2 -1 0 0 0 0 -1 -1
-start Q "${pupil[@]}"
-await_window '^Hintergrund$'; bg=$REPLY
-await_window 'Rechenzug 20 - Addition'; main=$REPLY
-expect_front "$main" "$bg"
-click_background
-expect_front "$main" "$bg"
-# The keys reach the exercise again: F6 shows the teacher menu and the window grows.
-h=$(height)
-f6 GROWS
-menu=$(( $(height) - h ))
-pass
-
-step "background: the print dialog and the exercise stay in front of it"
-next_task "$main" 1 "$menu"
-next_task "$main" 2 "$menu"
-open_print_dialog "$main"
-expect_front "$dialog" "$main" "$bg"
-click_background
-expect_front "$dialog" "$main" "$bg"
-xdotool key Escape
-gone '^Drucken$'
-expect_front "$main" "$bg"
-click_background
-expect_front "$main" "$bg"
-pass
-
-step "background: the print dialog minimised by the window manager comes back, modal, in front"
-open_print_dialog "$main"
-minimise "$dialog"
-back_in_front "$dialog" "$main" "$bg"
-pass
-
-step "background: Escape ends the print dialog, and F6 reaches the exercise"
-xdotool key Escape
-gone '^Drucken$'
-expect_front "$main" "$bg"
-f6 SHRINKS
-f6 GROWS
-pass
-
-step "SIGHUP in the print list over the print dialog"
-open_print_dialog "$main"
-open_print_list
-end_by HUP
-has_summary 'Von 2 Aufgaben wurden 0 richtig gelöst.'
-pass
-
-# ---- the results form -------------------------------------------------------------------------
-step "SIGTERM in the results form"
-fresh 2 0 0 0 0 -1 -1 -1
-start Q "${pupil[@]}"
-await_window 'Rechenzug 20 - Addition'; main=$REPLY
-for n in 1 2 3 4 5 6 7 8 9 10; do next_task "$main" "$n" 0; done
-wait_until "$wait_s" has_window '^Protokoll$' || die "no results form after 10 tasks; seen: $(seen)"
-end_by TERM
-has_summary 'Von 10 Aufgaben wurden 0 richtig gelöst.'
-pass
-
-# ---- start-up boxes ---------------------------------------------------------------------------
 box() { has_window '^Der KQ Rechenzug 20$'; }
-
-step "SIGTERM in the box of a damaged picture"
-fresh 2 0 0 0 0 0 0 0
-cp "$stage/Ruvor/bus.b2h" "$tmp/bus.b2h"
-rm "$tmp/stage/Ruvor/bus.b2h"
-echo "kein Bild" >"$tmp/stage/Ruvor/bus.b2h"
-start Q
-wait_until "$start_s" box || die "no box; seen: $(seen)"
-end_by TERM
-cp "$tmp/bus.b2h" "$tmp/stage/Ruvor/bus.b2h"
-pass
-
-step "SIGHUP in the box of an option file that is a folder"
-fresh
-mkdir -p "$family/options.ini"
-start
-wait_until "$start_s" box || die "no box; seen: $(seen)"
-end_by HUP
-pass
 
 # A protocol file another program holds with writes denied, until its stdin closes.
 hold_protocol() {
@@ -469,25 +404,6 @@ hold_protocol() {
 }
 release_protocol() { exec {holdfd}>&-; }
 
-step "SIGHUP in the box of a refused protocol file"
-fresh 2 0 0 0 0 0 0 -1
-hold_protocol
-start Q "${pupil[@]}"
-wait_until "$start_s" box || die "no box; seen: $(seen)"
-end_by HUP
-release_protocol
-pass
-
-step "SIGTERM in the box of a refused protocol file, supervised block"
-fresh 2 0 0 0 0 0 0 -1
-hold_protocol
-start Q "${pupil[@]}" 05A
-wait_until "$start_s" box || die "no box; seen: $(seen)"
-end_by TERM
-release_protocol
-pass
-
-# ---- keys a child presses; the print dialog and the print list minimised -----------------------
 # keys_handled: F6 shows the teacher menu and hides it again: once the window has grown and
 # shrunk, the program has handled every key sent before.
 keys_handled() { f6 GROWS; f6 SHRINKS; }
@@ -514,65 +430,6 @@ print_dialog_minimised() {
   back_in_front "$dialog" "$main"
 }
 
-step "Rechenzug20: Return and space at start end nothing and count nothing"
-# Going on after a wrong answer allowed: the next-task button always gives a new task.
-fresh 2 0 0 0 0 0 -1 -1
-start Q "${pupil[@]}"
-await_window 'Rechenzug 20 - Addition'; main=$REPLY
-press_keys Return space Return
-pass
-
-step "Rechenzug20: the print dialog minimised by the window manager comes back with the exercise"
-print_dialog_minimised
-pass
-
-step "Rechenzug20: \"Abbrechen\" ends the print dialog, then F6 and a digit reach the exercise"
-# "Abbrechen" at 2040,3480 twips, 1575 x 375.
-xdotool mousemove --window "$dialog" 188 244 click 1
-gone '^Drucken$'
-expect_front "$main"
-f6 SHRINKS
-digit_judged 7
-pass
-
-step "Rechenzug20: Return and space after a typed answer end nothing and count nothing"
-press_keys Return space
-pass
-
-step "print list: asks for no window buttons, the print dialog for its control box"
-f6 GROWS
-open_print_dialog "$main"
-open_print_list
-got=$(asks_for_buttons "$list")
-[ -z "$got" ] || die "the print list asks for window buttons: $got ($(motif "$list"))"
-got=$(asks_for_buttons "$dialog")
-[ "$got" = "close menu" ] ||
-  die "the print dialog asks for [$got], expected its control box alone (close menu)"
-pass
-
-step "print list: minimised by the window manager, it comes back, modal, in front of the dialog"
-minimise "$list"
-back_in_front "$list" "$dialog" "$main"
-pass
-
-step "print list: OK with nothing chosen, its box, Escape on the dialog, and F6 reaches the exercise"
-xdotool key Return
-wait_until "$wait_s" has_window '^Der KQ Rechenzug 20$' ||
-  die "no box for a list with nothing chosen; seen: $(seen)"
-box_over_list_answered
-pass
-
-step "Rechenzug20: a next task answered, then \"Ende\" ends the program with the protocol's summary"
-# The next-task button, then a digit judged: two tasks and more make a block with a summary.
-click_next "$main"
-keys_handled
-digit_judged 7
-tasks=$(task_lines)
-click_ende "$main"
-ended_cleanly '3 /n="Anna"'
-has_summary "Von $tasks Aufgaben wurden [0-9]* richtig gelöst."
-pass
-
 # full_disk_box: Rechenzug20 for the pupil on a disk that an earlier protocol fills but for a few
 # lines: next tasks until the protocol can't be saved and its box shows. The exercise in $main,
 # the box in $boxwin.
@@ -596,64 +453,229 @@ full_disk_box() {
   boxwin=$(window '^Der KQ Rechenzug 20$')
 }
 
-step "a box over the exercise: the protocol can't be saved on a full disk"
-fresh 2 0 0 0 0 0 -1 -1
-full_disk_box
-expect_front "$boxwin" "$main"
-pass
-
-step "the box minimised by the window manager comes back, modal, in front of the exercise"
-minimise "$boxwin"
-back_in_front "$boxwin" "$main"
-pass
-
-step "the box answered, the exercise takes keys and clicks, and \"Ende\" ends it"
-xdotool key Return
-gone '^Der KQ Rechenzug 20$'
-expect_front "$main"
-f6 GROWS
-f6 SHRINKS
-lines=$(task_lines)
-click_next "$main"
-keys_handled
-box && die "a second box for the protocol"
-[ "$(task_lines)" -eq "$lines" ] || die "the protocol was written after it went off"
-click_ende "$main"
-ended_cleanly '3 /n="Anna"'
-# Cut back to whole lines, the protocol can take the next block.
-tail -c2 "$protocol" | cmp -s - <(printf '\r\n') ||
-  die "the protocol ends in a torn line: $(tail -c60 "$protocol" | od -c | tail -n4)"
-pass
-
 # reading_options: the reading programs' options with the pupil's protocol on.
 reading_options() {
   mkdir -p "$tmp/data/KQ Software/Komplettbox/Wortgarten"
   printf '%s\r\n' 2 -1 0 0 0 0 0 -1 0 -1 >"$tmp/data/KQ Software/Komplettbox/Wortgarten/options.ini"
 }
 
-step "Lettertor1: Return, space and a letter end nothing and count nothing"
-rm -rf "$tmp/data" "$tmp/pupils/Protokoll_2" "$tmp/starts"
-reading_options
-exe="$tmp/stage/Lese/Lettertor1"
-start Q "${pupil[@]}"
-await_window 'KQ Lettertor 1'; main=$REPLY
-press_keys Return space Return a Return
-pass
+# The steps under openbox, which offers a minimise box on every dialog and takes the
+# dialog's owners with it.
+openbox_steps() {
+  # ---- the black background, clicked ------------------------------------------------------------
+  step "background: a click on it leaves the exercise in front and active"
+  fresh 2 -1 0 0 0 0 -1 -1
+  start Q "${pupil[@]}"
+  await_window '^Hintergrund$'; bg=$REPLY
+  await_window 'Rechenzug 20 - Addition'; main=$REPLY
+  expect_front "$main" "$bg"
+  click_background
+  expect_front "$main" "$bg"
+  # The keys reach the exercise again: F6 shows the teacher menu and the window grows.
+  h=$(height)
+  f6 GROWS
+  menu=$(( $(height) - h ))
+  pass
 
-step "Lettertor1: the print dialog minimised by the window manager comes back with the exercise"
-print_dialog_minimised
-pass
+  step "background: the print dialog and the exercise stay in front of it"
+  next_task "$main" 1 "$menu"
+  next_task "$main" 2 "$menu"
+  open_print_dialog "$main"
+  expect_front "$dialog" "$main" "$bg"
+  click_background
+  expect_front "$dialog" "$main" "$bg"
+  xdotool key Escape
+  gone '^Drucken$'
+  expect_front "$main" "$bg"
+  click_background
+  expect_front "$main" "$bg"
+  pass
 
-step "Lettertor1: Escape ends the print dialog, and F6 reaches the exercise"
-xdotool key Escape
-gone '^Drucken$'
-expect_front "$main"
-f6 SHRINKS
-pass
+  step "background: the print dialog minimised by the window manager comes back, modal, in front"
+  open_print_dialog "$main"
+  minimise "$dialog"
+  back_in_front "$dialog" "$main" "$bg"
+  pass
 
-step "Lettertor1: SIGTERM ends the program"
-end_by TERM
-pass
+  step "background: Escape ends the print dialog, and F6 reaches the exercise"
+  xdotool key Escape
+  gone '^Drucken$'
+  expect_front "$main" "$bg"
+  f6 SHRINKS
+  f6 GROWS
+  pass
+
+  step "SIGHUP in the print list over the print dialog"
+  open_print_dialog "$main"
+  open_print_list
+  end_by HUP
+  has_summary 'Von 2 Aufgaben wurden 0 richtig gelöst.'
+  pass
+
+  # ---- the results form -------------------------------------------------------------------------
+  step "SIGTERM in the results form"
+  fresh 2 0 0 0 0 -1 -1 -1
+  start Q "${pupil[@]}"
+  await_window 'Rechenzug 20 - Addition'; main=$REPLY
+  for n in 1 2 3 4 5 6 7 8 9 10; do next_task "$main" "$n" 0; done
+  wait_until "$wait_s" has_window '^Protokoll$' || die "no results form after 10 tasks; seen: $(seen)"
+  end_by TERM
+  has_summary 'Von 10 Aufgaben wurden 0 richtig gelöst.'
+  pass
+
+  # ---- start-up boxes ---------------------------------------------------------------------------
+
+  step "SIGTERM in the box of a damaged picture"
+  fresh 2 0 0 0 0 0 0 0
+  cp "$stage/Ruvor/bus.b2h" "$tmp/bus.b2h"
+  rm "$tmp/stage/Ruvor/bus.b2h"
+  echo "kein Bild" >"$tmp/stage/Ruvor/bus.b2h"
+  start Q
+  wait_until "$start_s" box || die "no box; seen: $(seen)"
+  end_by TERM
+  cp "$tmp/bus.b2h" "$tmp/stage/Ruvor/bus.b2h"
+  pass
+
+  step "SIGHUP in the box of an option file that is a folder"
+  fresh
+  mkdir -p "$family/options.ini"
+  start
+  wait_until "$start_s" box || die "no box; seen: $(seen)"
+  end_by HUP
+  pass
+
+  step "SIGHUP in the box of a refused protocol file"
+  fresh 2 0 0 0 0 0 0 -1
+  hold_protocol
+  start Q "${pupil[@]}"
+  wait_until "$start_s" box || die "no box; seen: $(seen)"
+  end_by HUP
+  release_protocol
+  pass
+
+  step "SIGTERM in the box of a refused protocol file, supervised block"
+  fresh 2 0 0 0 0 0 0 -1
+  hold_protocol
+  start Q "${pupil[@]}" 05A
+  wait_until "$start_s" box || die "no box; seen: $(seen)"
+  end_by TERM
+  release_protocol
+  pass
+
+  # ---- keys a child presses; the print dialog and the print list minimised -----------------------
+  step "Rechenzug20: Return and space at start end nothing and count nothing"
+  # Going on after a wrong answer allowed: the next-task button always gives a new task.
+  fresh 2 0 0 0 0 0 -1 -1
+  start Q "${pupil[@]}"
+  await_window 'Rechenzug 20 - Addition'; main=$REPLY
+  press_keys Return space Return
+  pass
+
+  step "Rechenzug20: the print dialog minimised by the window manager comes back with the exercise"
+  print_dialog_minimised
+  pass
+
+  step "Rechenzug20: \"Abbrechen\" ends the print dialog, then F6 and a digit reach the exercise"
+  # "Abbrechen" at 2040,3480 twips, 1575 x 375.
+  xdotool mousemove --window "$dialog" 188 244 click 1
+  gone '^Drucken$'
+  expect_front "$main"
+  f6 SHRINKS
+  digit_judged 7
+  pass
+
+  step "Rechenzug20: Return and space after a typed answer end nothing and count nothing"
+  press_keys Return space
+  pass
+
+  step "print list: asks for no window buttons, the print dialog for its control box"
+  f6 GROWS
+  open_print_dialog "$main"
+  open_print_list
+  got=$(asks_for_buttons "$list")
+  [ -z "$got" ] || die "the print list asks for window buttons: $got ($(motif "$list"))"
+  got=$(asks_for_buttons "$dialog")
+  [ "$got" = "close menu" ] ||
+    die "the print dialog asks for [$got], expected its control box alone (close menu)"
+  pass
+
+  step "print list: minimised by the window manager, it comes back, modal, in front of the dialog"
+  minimise "$list"
+  back_in_front "$list" "$dialog" "$main"
+  pass
+
+  step "print list: OK with nothing chosen, its box, Escape on the dialog, and F6 reaches the exercise"
+  xdotool key Return
+  wait_until "$wait_s" has_window '^Der KQ Rechenzug 20$' ||
+    die "no box for a list with nothing chosen; seen: $(seen)"
+  box_over_list_answered
+  pass
+
+  step "Rechenzug20: a next task answered, then \"Ende\" ends the program with the protocol's summary"
+  # The next-task button, then a digit judged: two tasks and more make a block with a summary.
+  click_next "$main"
+  keys_handled
+  digit_judged 7
+  tasks=$(task_lines)
+  click_ende "$main"
+  ended_cleanly '3 /n="Anna"'
+  has_summary "Von $tasks Aufgaben wurden [0-9]* richtig gelöst."
+  pass
+
+  step "a box over the exercise: the protocol can't be saved on a full disk"
+  fresh 2 0 0 0 0 0 -1 -1
+  full_disk_box
+  expect_front "$boxwin" "$main"
+  pass
+
+  step "the box minimised by the window manager comes back, modal, in front of the exercise"
+  minimise "$boxwin"
+  back_in_front "$boxwin" "$main"
+  pass
+
+  step "the box answered, the exercise takes keys and clicks, and \"Ende\" ends it"
+  xdotool key Return
+  gone '^Der KQ Rechenzug 20$'
+  expect_front "$main"
+  f6 GROWS
+  f6 SHRINKS
+  lines=$(task_lines)
+  click_next "$main"
+  keys_handled
+  box && die "a second box for the protocol"
+  [ "$(task_lines)" -eq "$lines" ] || die "the protocol was written after it went off"
+  click_ende "$main"
+  ended_cleanly '3 /n="Anna"'
+  # Cut back to whole lines, the protocol can take the next block.
+  tail -c2 "$protocol" | cmp -s - <(printf '\r\n') ||
+    die "the protocol ends in a torn line: $(tail -c60 "$protocol" | od -c | tail -n4)"
+  pass
+
+  step "Lettertor1: Return, space and a letter end nothing and count nothing"
+  rm -rf "$tmp/data" "$tmp/pupils/Protokoll_2" "$tmp/starts"
+  reading_options
+  exe="$tmp/stage/Lese/Lettertor1"
+  start Q "${pupil[@]}"
+  await_window 'KQ Lettertor 1'; main=$REPLY
+  press_keys Return space Return a Return
+  pass
+
+  step "Lettertor1: the print dialog minimised by the window manager comes back with the exercise"
+  print_dialog_minimised
+  pass
+
+  step "Lettertor1: Escape ends the print dialog, and F6 reaches the exercise"
+  xdotool key Escape
+  gone '^Drucken$'
+  expect_front "$main"
+  f6 SHRINKS
+  pass
+
+  step "Lettertor1: SIGTERM ends the program"
+  end_by TERM
+  pass
+}
+
 
 # ---- "show desktop" ------------------------------------------------------------------------------
 showing_desktop() { xprop -root _NET_SHOWING_DESKTOP | grep -q '= 1$'; }
@@ -703,10 +725,87 @@ scene() {
 }
 # pick WINDOW: the window picked in the task bar. kwin itself gives the activation back to the
 # window that had it before the view when a window is activated while the desktop shows (also
-# between two programs not of the suite), so there the view ends first, as a task bar may do.
+# between two programs not of the suite), so there the view ends first, as a task bar may do
+# (kwin_direct_picks picks while it shows).
 pick() {
   [ "$wm" = kwin ] && wmctrl -k off
   wmctrl -i -a "$1"
+}
+# direct_pick HOW WINDOW: the window picked while the desktop shows, as HOW asks for it: wmctrl
+# (an older tool's request), xdotool (a pager's, without a time) or taskbar (a pager's with the
+# time of the click, as a desktop's own task bar sends it).
+direct_pick() {
+  case "$1" in
+  wmctrl) wmctrl -i -a "$2" ;;
+  xdotool) xdotool windowactivate "$2" ;;
+  taskbar) "$taskbarpick" "$2" >/dev/null ;;
+  esac
+}
+# kwin_direct_picks NAME WINDOW [BEHIND]: under kwin, WINDOW (called NAME) active in front of
+# BEHIND, Lettertor1 picked directly while the desktop shows, in each way: kwin ends the view
+# and gives the activation back to NAME, whose program passes it on. Lettertor1 ends active, F6
+# reaches it and a Return pressed for it answers nothing behind it; NAME's program picked in
+# turn comes back with NAME active.
+kwin_direct_picks() {
+  local name="$1" how
+  shift
+  for how in wmctrl xdotool taskbar; do
+    step "kwin, $name active: Lettertor1 picked by $how while the desktop shows ends active, with the keys"
+    wmctrl -k on
+    wait_until "$wait_s" eval 'showing_desktop && off_screen "${hides[@]}"' ||
+      die "\"show desktop\" did not start; $(scene)"
+    direct_pick "$how" "$other"
+    wait_until "$wait_s" eval '! showing_desktop && active "$other"' ||
+      die "Lettertor1, picked, is not active; $(scene)"
+    sleep 2
+    active "$other" || die "the activation went from the program picked; $(scene)"
+    keys_go_to_lettertor "$1"
+    pass
+
+    step "kwin, $name active: its program picked in turn after Lettertor1 picked by $how comes back with $name active"
+    pick "$1"
+    expect_front "$@"
+    pass
+  done
+}
+# word_list_question: Zeilenturm1 beside the others, its teacher's question whether to delete the
+# word list active ("Ja" empties the list and opens the word-list editor); Lettertor1 picked
+# directly while the desktop shows, as kwin_direct_picks does: the list stays as it was, byte
+# for byte. Zeilenturm1 ends on SIGTERM.
+word_list_question() {
+  local list="$tmp/data/KQ Software/Komplettbox/Wortgarten/wortlst.kq1" zt ztq
+  step "kwin: Zeilenturm1's question whether to delete the word list active beside the others"
+  exe="$tmp/stage/Lese/Zeilenturm1"
+  start Q
+  await_window '^KQ Zeilenturm 1 ;'; zt=$REPLY
+  cp "$list" "$tmp/wordlist"
+  # The menu "Wortliste", its item "Wortliste neu erstellen".
+  xdotool mousemove --window "$zt" 75 8 click 1
+  wait_until "$wait_s" eval '[ "$(windows)" -gt 1 ]' || die "the menu \"Wortliste\" did not open; seen: $(seen)"
+  xdotool key Down Down Return
+  await_window '^KQ Zeilenturm 1$'; ztq=$REPLY
+  expect_front "$ztq" "$zt"
+  hides+=("$zt" "$ztq")
+  pass
+  kwin_direct_picks "Zeilenturm1's question" "$ztq" "$zt"
+  step "kwin: Zeilenturm1's word list is whole, and Zeilenturm1 ends"
+  cmp -s "$list" "$tmp/wordlist" || die "the word list changed: $(od -c "$list" | head -n3)"
+  kill -TERM "$pid"
+  wait_until "$wait_s" eval '! running "$pid"' || die "Zeilenturm1 is still running"
+  pass
+}
+# keys_go_to_lettertor WINDOW: F6 shows Lettertor1's teacher menu and hides it again, and a
+# Return pressed between leaves WINDOW open (a box or the names form would take it as "Ja"
+# or "Weiter").
+keys_go_to_lettertor() {
+  local main="$other" pid="$other_pid"
+  f6 GROWS
+  xdotool key Return
+  f6 SHRINKS
+  sleep 0.5
+  viewable "$1" || die "the Return went to \"$(xdotool getwindowname "$1" 2>/dev/null)\"; $(scene)"
+  [ ! -e "$tmp/wordlist" ] || cmp -s "$tmp/wordlist" "$tmp/data/KQ Software/Komplettbox/Wortgarten/wortlst.kq1" ||
+    die "the Return changed Zeilenturm1's word list"
 }
 # desktop_view WM: under that window manager, with desktop_scene's programs, first Rechenzug20's
 # box active, then the launcher's names form. "Show desktop" on, as a panel's button asks for
@@ -724,12 +823,15 @@ desktop_view() {
   [ "$wm" = kwin ] || hides+=("$names")
   pass
   desktop_view_with "Rechenzug20's box" "$boxwin" "$main"
-  [ "$wm" = openbox ] && desktop_first
+  [ "$wm" != kwin ] || kwin_direct_picks "Rechenzug20's box" "$boxwin" "$main"
+  [ "$wm" != openbox ] || desktop_first
   step "$wm: the names form takes the activation"
   wmctrl -i -a "$names"
   expect_front "$names"
   pass
   desktop_view_with "the names form" "$names"
+  [ "$wm" != kwin ] || kwin_direct_picks "the names form" "$names"
+  [ "$wm" != kwin ] || word_list_question
 
   step "$wm: the programs end"
   exe="$tmp/stage/Ruvor/Rechenzug20"; pid=$rz_pid
@@ -776,7 +878,11 @@ desktop_view_with() {
   expect_front "$@"
   pass
 
-  step "$wm, $name active: another program picked while the desktop shows keeps the activation"
+  if [ "$wm" = kwin ]; then
+    step "kwin, $name active: another program picked as the view ends (the view off, then the pick) keeps the activation"
+  else
+    step "$wm, $name active: another program picked while the desktop shows keeps the activation"
+  fi
   wmctrl -k on
   wait_until "$wait_s" eval 'showing_desktop && off_screen "${hides[@]}"' ||
     die "\"show desktop\" did not start again; $(scene)"
@@ -797,60 +903,51 @@ desktop_view_with() {
   pass
 }
 
-desktop_view openbox
+# The steps under metacity, which minimises a dialog alone and leaves its owners on the screen.
+metacity_steps() {
+  step "metacity: a box over the print list, minimised alone, comes back in front of them all"
+  exe="$tmp/stage/Ruvor/Rechenzug20"
+  fresh 2 0 0 0 0 0 -1 -1
+  start Q "${pupil[@]}"
+  await_window 'Rechenzug 20 - Addition'; main=$REPLY
+  f6 GROWS
+  open_print_dialog "$main"
+  open_print_list
+  xdotool key Return
+  wait_until "$wait_s" box || die "no box for a list with nothing chosen; seen: $(seen)"
+  boxwin=$(window '^Der KQ Rechenzug 20$')
+  expect_front "$boxwin" "$list" "$dialog" "$main"
+  minimise "$boxwin"
+  back_in_front "$boxwin" "$list" "$dialog" "$main"
+  pass
 
-# ---- metacity: it minimises a dialog alone, leaving its owners on the screen -----------------------
-step "metacity takes over the desktop"
-kill -TERM "$openbox_pid"
-wait_until "$wait_s" eval '! running "$openbox_pid"' || die "openbox did not end"
-session_wm metacity --compositor=none
-pass
+  step "metacity: the box answered, the exercise takes the keys, and Ctrl+C ends it with the summary"
+  box_over_list_answered
+  digit_judged 7
+  click_next "$main"
+  keys_handled
+  digit_judged 7
+  tasks=$(task_lines)
+  end_by INT
+  has_summary "Von $tasks Aufgaben wurden [0-9]* richtig gelöst."
+  pass
+}
 
-step "metacity: a box over the print list, minimised alone, comes back in front of them all"
-exe="$tmp/stage/Ruvor/Rechenzug20"
-fresh 2 0 0 0 0 0 -1 -1
-start Q "${pupil[@]}"
-await_window 'Rechenzug 20 - Addition'; main=$REPLY
-f6 GROWS
-open_print_dialog "$main"
-open_print_list
-xdotool key Return
-wait_until "$wait_s" box || die "no box for a list with nothing chosen; seen: $(seen)"
-boxwin=$(window '^Der KQ Rechenzug 20$')
-expect_front "$boxwin" "$list" "$dialog" "$main"
-minimise "$boxwin"
-back_in_front "$boxwin" "$list" "$dialog" "$main"
-pass
-
-step "metacity: the box answered, the exercise takes the keys, and Ctrl+C ends it with the summary"
-box_over_list_answered
-digit_judged 7
-click_next "$main"
-keys_handled
-digit_judged 7
-tasks=$(task_lines)
-end_by INT
-has_summary "Von $tasks Aufgaben wurden [0-9]* richtig gelöst."
-pass
-
-desktop_view metacity
-
-# xfwm4 ends its view as soon as a window comes back by itself, and leaves the others minimised.
-step "xfwm4 takes over the desktop"
-kill -TERM -- "-$wm_group"
-wait_until "$wait_s" eval '! wm_ready metacity' || die "metacity did not end"
-session_wm xfwm4 --compositor=off
-pass
-
-desktop_view xfwm4
-
-# kwin hides nothing for the view: it raises the desktop's own window over the others.
-step "kwin takes over the desktop"
-kill -TERM -- "-$wm_group"
-wait_until "$wait_s" eval '! wm_ready xfwm4' || die "xfwm4 did not end"
-KWIN_COMPOSE=N QT_QPA_PLATFORM=xcb wm_name=kwin session_wm kwin_x11
-pass
-
-desktop_view kwin
+case "$wm" in
+openbox)
+  openbox_steps
+  desktop_view openbox
+  ;;
+metacity)
+  metacity_steps
+  desktop_view metacity
+  ;;
+xfwm4)
+  desktop_view xfwm4
+  ;;
+kwin)
+  desktop_view kwin
+  ;;
+esac
 
 echo "all steps passed in $(( ($(now_ms) - test_ms) / 1000 )) s"
