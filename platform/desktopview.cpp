@@ -5,6 +5,7 @@
 #include <QAbstractNativeEventFilter>
 #include <QByteArray>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QSocketNotifier>
 #include <QTimer>
 #include <QWindow>
@@ -45,6 +46,7 @@ struct View {
     int changes = 0;                   // views started and ended so far
     std::optional<bool> testShown;
     bool testTakenOver = false;
+    QPointer<QObject> waits;           // the timers of the view's waits
     std::vector<std::function<void(bool)>> ended;
 };
 
@@ -239,6 +241,20 @@ void watchRequests()
     });
 }
 
+// Runs `act` after `ms`, unless `context` is gone by then. The view's waits run on timers of
+// one object, so that a test can tell when they are over and ends them with its view.
+void later(int ms, const QObject* context, std::function<void()> act)
+{
+    View& v = V();
+    if (!v.waits)
+        v.waits = new QObject(qGuiApp);
+    auto* timer = new QTimer(v.waits);
+    timer->setSingleShot(true);
+    QObject::connect(timer, &QTimer::timeout, timer, &QObject::deleteLater);
+    QObject::connect(timer, &QTimer::timeout, context, std::move(act));
+    timer->start(ms);
+}
+
 // How long a window manager may take from hiding the first window for the view to saying that
 // the view started (the tests' view takes as long).
 int viewStartWait() { return onX11() || V().testShown ? 200 : 0; }
@@ -279,7 +295,7 @@ void handOnLater()
     if (v.handOnPending)
         return;
     v.handOnPending = true;
-    QTimer::singleShot(viewStartWait(), qGuiApp, [] {
+    later(viewStartWait(), qGuiApp, [] {
         View& v = V();
         v.handOnPending = false;
         if (Leaving())
@@ -354,7 +370,7 @@ void seen(bool shown)
     // program picked in the task bar, bringing back none of ours, leaves this one as it is:
     // that program keeps the activation and stays in front.
     v.settling = true;
-    QTimer::singleShot(v.testShown ? 0 : 200, qGuiApp, [wasActive = v.activeAtStart] {
+    later(v.testShown ? 0 : 200, qGuiApp, [wasActive = v.activeAtStart] {
         View& v = V();
         v.settling = false;
         if (v.shown || noneRestored())
@@ -424,7 +440,7 @@ void AfterViewStartWait(QObject* context, std::function<void(bool)> act)
 {
     View& v = V();
     const bool during = v.shown || v.settling;
-    QTimer::singleShot(viewStartWait(), context, [during, changes = v.changes, act = std::move(act)] {
+    later(viewStartWait(), context, [during, changes = v.changes, act = std::move(act)] {
         // (DesktopShown() reads the view's latest change first.)
         const bool shown = DesktopShown();
         act(during || shown || V().changes != changes);
@@ -455,13 +471,31 @@ void SetDesktopShownForTest(bool shown, bool otherActive)
     seen(shown);
 }
 
+bool ViewWaitsForTest()
+{
+    const QObject* waits = V().waits;
+    if (!waits)
+        return false;
+    const auto timers = waits->findChildren<QTimer*>(Qt::FindDirectChildrenOnly);
+    return std::any_of(timers.begin(), timers.end(), [](const QTimer* t) { return t->isActive(); });
+}
+
 void EndDesktopViewTest()
 {
     View& v = V();
+    // Nothing of this view acts in the next test.
+    if (v.waits) {
+        const QObjectList timers = v.waits->children();
+        qDeleteAll(timers);
+    }
     v.testShown.reset();
     v.testTakenOver = false;
     v.shown = false;
     v.settling = false;
+    v.handOnPending = false;
+    v.picked = false;
+    v.activeOurs = false;
+    v.activeAtStart = false;
 }
 
 }  // namespace vb

@@ -31,7 +31,11 @@ void OnDesktopViewEnd(std::function<void(bool takeActivation)> ended);
 // program has the activation at that moment (as the view starts: the program was not active;
 // as it ends: one was picked meanwhile).
 void SetDesktopShownForTest(bool shown, bool otherActive = false);
-// Tests: back to no view and no waits, as off X11.
+// Tests: back to no view and no waits, as off X11; no wait of the view acts any more.
 void EndDesktopViewTest();
+
+// Tests: a wait of the view (an answer to a window's minimising, the focus hand-on, the view's
+// end) is still to come.
+bool ViewWaitsForTest();
 
 }  // namespace vb

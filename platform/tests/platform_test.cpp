@@ -1034,21 +1034,36 @@ TEST_F(PlatformTest, AMessageBoxTheWindowManagerMinimisesComesBackAndItsFormTake
     }
 }
 
+// The view's waits (a keeper's answer to a minimising, the focus hand-on, the view's end) are
+// over, and the window system has answered what they asked for.
+bool ViewWaitsOver()
+{
+    const bool over = QTest::qWaitFor([] { return !vb::ViewWaitsForTest(); }, 5000);
+    QCoreApplication::processEvents();
+    return over;
+}
+
 // "Show desktop": the window manager minimises every window and brings them back when its view
 // ends; a window that came back by itself meanwhile would end the view for every program, and
-// xfwm4 then leaves the others minimised. So nothing comes back while the desktop shows, not a
-// box nor a form without a minimise box, not even when the window manager hands a form behind
-// the box the focus, nor when it says that the view started only after it hid the windows.
+// xfwm4 then leaves the others minimised. So nothing comes back and nothing takes the
+// activation while the desktop shows, not a box nor a form without a minimise box, not after
+// the moment a window waits before it comes back (every real view lasts longer), not when the
+// window manager hands a form behind the box the focus, nor when it says that the view started
+// only after it hid the windows, nor when the box is answered meanwhile.
 // When the view ends, what it left minimised comes back, and the box takes the activation again
 // if the program had it and no other program took it over meanwhile; a view ended by picking
 // another program leaves everything to that program, also what the window manager minimises
-// as it ends the view (openbox).
+// as it ends the view (openbox). A box the window manager minimises alone just after the view
+// (metacity) comes back as at any other time.
 TEST_F(PlatformTest, WhileTheDesktopShowsNothingComesBackAndTheBoxIsInFrontWhenTheViewEnds)
 {
     enum class Restores { Main, All, None };  // what the window manager brings back itself
     // When it minimises the windows: after it says that the view started, a moment before (as
     // xfwm4 does), or as it ends the view for another program picked (as openbox does).
     enum class Hides { InView, BeforeView, AtEnd };
+    // The box: left open through the view, answered while the view lasts, or minimised alone
+    // by the window manager just after the view.
+    enum class Box { Open, AnsweredInView, MinimisedAfterView };
     struct Case {
         const char* name;
         bool activeAtStart;     // the program had the activation when the view began
@@ -1057,6 +1072,7 @@ TEST_F(PlatformTest, WhileTheDesktopShowsNothingComesBackAndTheBoxIsInFrontWhenT
         bool back;              // every window is back afterwards
         bool boxActive;         // the box has the activation afterwards
         Hides hides = Hides::InView;
+        Box box = Box::Open;
     };
     const Case cases[] = {
         {"the main form restored, the rest left minimised", true, Restores::Main, false, true, true},
@@ -1068,6 +1084,10 @@ TEST_F(PlatformTest, WhileTheDesktopShowsNothingComesBackAndTheBoxIsInFrontWhenT
          Hides::BeforeView},
         {"another program picked, the windows minimised as the view ends", true, Restores::None,
          true, false, false, Hides::AtEnd},
+        {"the box answered while the desktop shows", true, Restores::All, false, true, false,
+         Hides::InView, Box::AnsweredInView},
+        {"the box minimised alone just after the view", true, Restores::All, false, true, true,
+         Hides::InView, Box::MinimisedAfterView},
     };
     vb::SetMsgBoxHook(nullptr);
     vb::SetDesktopShownForTest(false);
@@ -1084,16 +1104,53 @@ TEST_F(PlatformTest, WhileTheDesktopShowsNothingComesBackAndTheBoxIsInFrontWhenT
         ASSERT_TRUE(QTest::qWaitForWindowActive(main));
 
         bool stayed = false, back = false, boxActive = false;
+        QPointer<QWidget> box;
+        std::vector<QWidget*> windows;
+        const auto minimise = [&windows] {
+            for (QWidget* w : windows)
+                w->setWindowState(Qt::WindowMinimized);
+        };
+        const auto oursActive = [&windows] {
+            return std::find(windows.begin(), windows.end(), QApplication::activeWindow()) != windows.end();
+        };
+        // The window manager hands the focus on while it hides the windows and brings them back.
+        const auto focusBehindTheBox = [main] {
+            QEvent activate(QEvent::WindowActivate);
+            QApplication::sendEvent(main, &activate);
+        };
+        const auto answer = [&box] {
+            for (auto* b : box->findChildren<QAbstractButton*>())
+                if (b->text() == QStringLiteral("Nein"))
+                    b->click();
+        };
+        const auto endView = [&] {
+            if (c.restores == Restores::Main)
+                main->setWindowState(Qt::WindowNoState);
+            if (c.restores == Restores::All) {
+                for (QWidget* w : windows)
+                    w->setWindowState(Qt::WindowNoState);
+            }
+            // and gives the activation to a window on top, not ours, or to the one picked
+            if (c.restores != Restores::Main)
+                stranger.activateWindow();
+            vb::SetDesktopShownForTest(false, c.otherAtEnd);
+            focusBehindTheBox();
+            if (c.hides == Hides::AtEnd)
+                minimise();
+            if (c.box == Box::MinimisedAfterView) {
+                ProcessEvents();
+                box->setWindowState(Qt::WindowMinimized);
+            }
+            EXPECT_TRUE(ViewWaitsOver());
+            back = std::none_of(windows.begin(), windows.end(), [](QWidget* w) { return w->isMinimized(); });
+            boxActive = box && box->isActiveWindow();
+        };
         QTimer::singleShot(0, [&] {
-            QWidget* box = QApplication::activeModalWidget();
+            box = QApplication::activeModalWidget();
             ASSERT_TRUE(box);
-            const std::vector<QWidget*> windows{box, main, other};
+            windows = {box, main, other};
             if (!c.activeAtStart)
                 stranger.activateWindow();
-            const auto minimise = [windows] {
-                for (QWidget* w : windows)
-                    w->setWindowState(Qt::WindowMinimized);
-            };
             if (c.hides == Hides::BeforeView) {
                 minimise();
                 QCoreApplication::processEvents();
@@ -1101,37 +1158,32 @@ TEST_F(PlatformTest, WhileTheDesktopShowsNothingComesBackAndTheBoxIsInFrontWhenT
             vb::SetDesktopShownForTest(true, !c.activeAtStart);
             if (c.hides == Hides::InView)
                 minimise();
-            // The window manager hands the focus on while it hides the windows.
-            QEvent activate(QEvent::WindowActivate);
-            QApplication::sendEvent(main, &activate);
-            QTimer::singleShot(100, [&, box, windows, minimise] {
-                stayed = c.hides == Hides::AtEnd ||
-                         std::all_of(windows.begin(), windows.end(), [](QWidget* w) { return w->isMinimized(); });
-                if (c.restores == Restores::Main)
-                    main->setWindowState(Qt::WindowNoState);
-                if (c.restores == Restores::All) {
-                    for (QWidget* w : windows)
-                        w->setWindowState(Qt::WindowNoState);
-                }
-                // and gives the activation to a window on top, not ours, or to the one picked
-                if (c.restores != Restores::Main)
-                    stranger.activateWindow();
-                vb::SetDesktopShownForTest(false, c.otherAtEnd);
-                if (c.hides == Hides::AtEnd)
-                    minimise();
-                QTimer::singleShot(400, [&, box, windows] {
-                    back = std::none_of(windows.begin(), windows.end(), [](QWidget* w) { return w->isMinimized(); });
-                    boxActive = box->isActiveWindow();
-                    // The child comes back to the program later and answers the box.
-                    box->setWindowState(Qt::WindowNoState);
-                    for (auto* b : box->findChildren<QAbstractButton*>())
-                        if (b->text() == QStringLiteral("Nein"))
-                            b->click();
-                });
-            });
+            focusBehindTheBox();
+            // and activates the desktop's own window.
+            stranger.activateWindow();
+            // The view lasts longer than any wait.
+            EXPECT_TRUE(ViewWaitsOver());
+            stayed = !oursActive() &&
+                     (c.hides == Hides::AtEnd ||
+                      std::all_of(windows.begin(), windows.end(), [](QWidget* w) { return w->isMinimized(); }));
+            if (c.box == Box::AnsweredInView) {
+                answer();
+                return;
+            }
+            endView();
+            // The child comes back to the program later and answers the box.
+            box->setWindowState(Qt::WindowNoState);
+            answer();
         });
         EXPECT_EQ(vb::MsgBox(QStringLiteral("Wirklich?"), vb::vbYesNo, QString()), vb::vbNo);
-        EXPECT_TRUE(stayed) << "a window came back while the desktop shows";
+        if (c.box == Box::AnsweredInView) {
+            // The form the box blocked is left to the view's end too.
+            windows = {main, other};
+            EXPECT_TRUE(ViewWaitsOver());
+            stayed = stayed && main->isMinimized() && !oursActive();
+            endView();
+        }
+        EXPECT_TRUE(stayed) << "a window came back or took the activation while the desktop shows";
         EXPECT_EQ(back, c.back) << "every window back after the view";
         EXPECT_EQ(boxActive, c.boxActive) << "the box active after the view";
         main->activateWindow();
@@ -1148,12 +1200,12 @@ TEST_F(PlatformTest, WhileTheDesktopShowsNothingComesBackAndTheBoxIsInFrontWhenT
     vb::SetDesktopShownForTest(true);
     plain->setWindowState(Qt::WindowMinimized);
     restored->setWindowState(Qt::WindowMinimized);
-    ProcessEvents();
+    EXPECT_TRUE(ViewWaitsOver());
     EXPECT_TRUE(plain->isMinimized()) << "it came back while the desktop shows";
     restored->setWindowState(Qt::WindowNoState);
     vb::SetDesktopShownForTest(false);
-    EXPECT_TRUE(QTest::qWaitFor([plain] { return !plain->isMinimized(); }, 2000))
-        << "it stays minimised after the view";
+    EXPECT_TRUE(ViewWaitsOver());
+    EXPECT_FALSE(plain->isMinimized()) << "it stays minimised after the view";
     delete plain;
     delete restored;
 }
