@@ -2,6 +2,7 @@
 
 #include "app.h"
 
+#include <QAbstractEventDispatcher>
 #include <QAbstractNativeEventFilter>
 #include <QByteArray>
 #include <QGuiApplication>
@@ -46,6 +47,7 @@ struct View {
     int changes = 0;                   // views started and ended so far
     std::optional<bool> testShown;
     bool testTakenOver = false;
+    XServerForTest* testServer = nullptr;  // stands in for the X server
     QPointer<QObject> waits;           // the timers of the view's waits
     std::vector<std::function<void(bool)>> ended;
 };
@@ -79,6 +81,8 @@ xcb_atom_t intern(xcb_connection_t* c, const char* name)
 bool onX11()
 {
     View& v = V();
+    if (v.testServer)
+        return true;
     if (!v.looked && qGuiApp) {
         v.looked = true;
 #if QT_CONFIG(xcb)
@@ -114,6 +118,14 @@ std::vector<quint32> readValues(xcb_window_t window, xcb_atom_t property, xcb_at
                                 quint32 count = 1)
 {
     View& v = V();
+    if (XServerForTest* x = v.testServer) {
+        if (window == v.root && property == v.showing)
+            return {x->showingDesktop ? 1u : 0u};
+        // WM_STATE: 1 normal, 3 iconic.
+        if (property == v.wmState)
+            return {std::find(x->iconic.begin(), x->iconic.end(), window) != x->iconic.end() ? 3u : 1u};
+        return {};
+    }
     // The window may be gone meanwhile: the error is taken here, not left to the event queue.
     xcb_generic_error_t* error = nullptr;
     xcb_get_property_reply_t* reply = xcb_get_property_reply(
@@ -274,6 +286,8 @@ QWindow* blockedBy(QWindow* window)
 quint32 inputFocus()
 {
     View& v = V();
+    if (v.testServer)
+        return v.testServer->focus;
     xcb_get_input_focus_reply_t* reply =
         xcb_get_input_focus_reply(v.connection, xcb_get_input_focus(v.connection), nullptr);
     const quint32 window = reply ? reply->focus : 0;
@@ -419,6 +433,24 @@ public:
     }
 };
 
+Watch& watch()
+{
+    static Watch filter;
+    return filter;
+}
+
+// Follows the view and the active window from now on.
+void startWatch()
+{
+    View& v = V();
+    v.watching = true;
+    readActive();
+    seen(readShown());
+    qGuiApp->installNativeEventFilter(&watch());
+    if (!v.testServer)
+        watchRequests();
+}
+
 }  // namespace
 
 bool DesktopShown()
@@ -450,14 +482,8 @@ void AfterViewStartWait(QObject* context, std::function<void(bool)> act)
 void OnDesktopViewEnd(std::function<void(bool)> ended)
 {
     View& v = V();
-    if (!v.watching && onX11()) {
-        v.watching = true;
-        readActive();
-        seen(readShown());
-        static Watch watch;
-        qGuiApp->installNativeEventFilter(&watch);
-        watchRequests();
-    }
+    if (!v.watching && onX11())
+        startWatch();
     v.ended.push_back(std::move(ended));
 }
 
@@ -469,6 +495,64 @@ void SetDesktopShownForTest(bool shown, bool otherActive)
     if (shown)
         v.activeOurs = !otherActive;
     seen(shown);
+}
+
+void WatchXForTest(XServerForTest* server)
+{
+    View& v = V();
+    v.testServer = server;
+    // Atoms of the stand-in; its root is no window Qt numbers.
+    v.root = 0xfffffff;
+    v.showing = 1;
+    v.active = 2;
+    v.stacking = 3;
+    v.windowType = 4;
+    v.desktopType = 5;
+    v.protocols = 6;
+    v.takeFocus = 7;
+    v.wmState = 8;
+    startWatch();
+}
+
+std::uint32_t FeedWatchForTest(XEventForTest kind, std::uint32_t window)
+{
+    View& v = V();
+    xcb_focus_in_event_t focus{};
+    xcb_client_message_event_t message{};
+    xcb_property_notify_event_t property{};
+    void* event = &focus;
+    quint32* target = &focus.event;
+    switch (kind) {
+    case XEventForTest::FocusIn:
+    case XEventForTest::FocusOut:
+        focus.response_type = kind == XEventForTest::FocusIn ? XCB_FOCUS_IN : XCB_FOCUS_OUT;
+        focus.detail = XCB_NOTIFY_DETAIL_NONLINEAR;
+        focus.mode = XCB_NOTIFY_MODE_NORMAL;
+        focus.event = window;
+        break;
+    case XEventForTest::TakeFocus:
+        message.response_type = XCB_CLIENT_MESSAGE;
+        message.format = 32;
+        message.window = window;
+        message.type = v.protocols;
+        message.data.data32[0] = v.takeFocus;
+        event = &message;
+        target = &message.window;
+        break;
+    case XEventForTest::DesktopHint:
+        property.response_type = XCB_PROPERTY_NOTIFY;
+        property.window = v.root;
+        property.atom = v.showing;
+        property.state = XCB_PROPERTY_NEW_VALUE;
+        event = &property;
+        target = &property.window;
+        break;
+    }
+    // As Qt's connection hands its events to the filters.
+    qintptr result = 0;
+    QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
+    const bool held = dispatcher && dispatcher->filterNativeEvent("xcb_generic_event_t", event, &result);
+    return held ? 0 : *target;
 }
 
 bool ViewWaitsForTest()
@@ -487,6 +571,12 @@ void EndDesktopViewTest()
     if (v.waits) {
         const QObjectList timers = v.waits->children();
         qDeleteAll(timers);
+    }
+    if (v.testServer) {
+        qGuiApp->removeNativeEventFilter(&watch());
+        v.testServer = nullptr;
+        v.watching = false;
+        v.root = 0;
     }
     v.testShown.reset();
     v.testTakenOver = false;

@@ -1210,6 +1210,116 @@ TEST_F(PlatformTest, WhileTheDesktopShowsNothingComesBackAndTheBoxIsInFrontWhenT
     delete restored;
 }
 
+// While xfwm4 hides the windows for "show desktop", it moves the focus through them before it
+// says that the view started: the form behind a box loses the focus and is offered it. Qt
+// would hand that on to the box at once, asking for its activation, and the window manager
+// then shows the box and its form again on the desktop. So the hand-on waits, and is left out
+// when by then the desktop shows, the box is minimised (the keeper brings back a box
+// minimised alone), or the focus went on to another program.
+TEST_F(PlatformTest, TheFocusHandOnToABoxWaitsForTheWindowManagerAndLeavesItsViewAlone)
+{
+    constexpr std::uint32_t anotherProgram = 0xabcdef;
+    struct Case {
+        const char* name;
+        // what the window manager did a few ms after its events
+        bool showing;      // said that the desktop shows
+        bool boxIconic;    // minimised the box
+        bool focusOn;      // moved the focus on to another program's window
+        bool handedOn;
+    };
+    const Case cases[] = {
+        {"the windows hidden, then the view said (xfwm4)", true, true, false, false},
+        {"the view said, the windows left mapped (kwin)", true, false, false, false},
+        {"the box minimised alone", false, true, false, false},
+        {"the focus gone on to another program", false, false, true, false},
+        {"nothing more: the focus stays behind the box", false, false, false, true},
+    };
+    vb::SetMsgBoxHook(nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        vb::XServerForTest x;
+        vb::WatchXForTest(&x);
+        auto* main = new Recorder(QStringLiteral("Main"));
+        main->Show();
+        QWidget stranger(nullptr, Qt::Tool);  // another program's window, where the focus goes first
+        stranger.show();
+        main->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+        bool early = false, handedOn = false;
+        QTimer::singleShot(0, [&] {
+            QDialog* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            ASSERT_TRUE(box);
+            // As the window manager takes the focus from the box.
+            stranger.activateWindow();
+            if (!QTest::qWaitForWindowActive(&stranger)) {
+                ADD_FAILURE() << "the focus stays with the box";
+                box->reject();
+                return;
+            }
+            const QMetaObject::Connection watch = QObject::connect(
+                qApp, &QGuiApplication::focusWindowChanged,
+                [&handedOn, box](QWindow* w) { handedOn = handedOn || w == box->windowHandle(); });
+            const auto form = std::uint32_t(main->winId());
+            const auto boxId = std::uint32_t(box->winId());
+            // The focus comes to the form and goes again; Qt learns that the program lost it.
+            x.focus = form;
+            EXPECT_EQ(vb::FeedWatchForTest(vb::XEventForTest::FocusIn, form), 0u);
+            EXPECT_EQ(vb::FeedWatchForTest(vb::XEventForTest::FocusOut, form), boxId);
+            EXPECT_EQ(vb::FeedWatchForTest(vb::XEventForTest::TakeFocus, form), boxId);
+            ProcessEvents();
+            early = handedOn;
+            x.showingDesktop = c.showing;
+            if (c.boxIconic)
+                x.iconic = {boxId};
+            if (c.focusOn)
+                x.focus = anotherProgram;
+            if (c.showing)
+                vb::FeedWatchForTest(vb::XEventForTest::DesktopHint);
+            EXPECT_TRUE(ViewWaitsOver());
+            QObject::disconnect(watch);
+            box->reject();
+        });
+        vb::MsgBox(QStringLiteral("Wirklich?"), vb::vbYesNo, QString());
+        EXPECT_FALSE(early) << "handed on before the window manager went on";
+        EXPECT_EQ(handedOn, c.handedOn) << "the box asked for the activation";
+        delete main;
+        vb::EndDesktopViewTest();
+    }
+}
+
+// The show-desktop key pressed again just as the view ends: the new view's hint may come after
+// the moment the program brings back what the last view left minimised. What it brings back,
+// it asks the X server for first, so the box stays with the new view.
+TEST_F(PlatformTest, AViewThatStartsAgainAsTheLastOneEndsKeepsTheBoxHidden)
+{
+    vb::SetMsgBoxHook(nullptr);
+    vb::XServerForTest x;
+    vb::WatchXForTest(&x);
+    BlockedForm blocked(true);
+    Recorder* main = blocked.form;
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+    bool hidden = false;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(box);
+        x.showingDesktop = true;
+        box->setWindowState(Qt::WindowMinimized);
+        main->setWindowState(Qt::WindowMinimized);
+        vb::FeedWatchForTest(vb::XEventForTest::DesktopHint);
+        EXPECT_TRUE(ViewWaitsOver());
+        // The view ends, the window manager brings the main form back, and the view starts again.
+        x.showingDesktop = false;
+        vb::FeedWatchForTest(vb::XEventForTest::DesktopHint);
+        main->setWindowState(Qt::WindowNoState);
+        x.showingDesktop = true;
+        EXPECT_TRUE(ViewWaitsOver());
+        hidden = box->isMinimized();
+        box->reject();
+    });
+    vb::MsgBox(QStringLiteral("Wirklich?"), vb::vbYesNo, QString());
+    EXPECT_TRUE(hidden) << "the box came back while the desktop shows";
+}
+
 // The child clicked into another program: no window of ours is active, and a box still
 // belongs to a form, the newest one shown, so it stays in front of the program's windows.
 TEST_F(PlatformTest, AMessageBoxWhileTheProgramIsNotActiveBelongsToTheNewestFormShown)
