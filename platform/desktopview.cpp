@@ -2,6 +2,7 @@
 
 #include "app.h"
 
+#include <QAbstractEventDispatcher>
 #include <QAbstractNativeEventFilter>
 #include <QByteArray>
 #include <QGuiApplication>
@@ -51,6 +52,8 @@ struct View {
     std::optional<bool> testShown;
     bool testTakenOver = false;
     QPointer<QWindow> testPicked;
+    XServerForTest* testServer = nullptr;  // stands in for the X server
+    QPointer<QObject> waits;           // the timers of the view's waits
     std::vector<std::function<void(bool)>> ended;
 };
 
@@ -83,6 +86,8 @@ xcb_atom_t intern(xcb_connection_t* c, const char* name)
 bool onX11()
 {
     View& v = V();
+    if (v.testServer)
+        return true;
     if (!v.looked && qGuiApp) {
         v.looked = true;
 #if QT_CONFIG(xcb)
@@ -118,6 +123,14 @@ std::vector<quint32> readValues(xcb_window_t window, xcb_atom_t property, xcb_at
                                 quint32 count = 1)
 {
     View& v = V();
+    if (XServerForTest* x = v.testServer) {
+        if (window == v.root && property == v.showing)
+            return {x->showingDesktop ? 1u : 0u};
+        // WM_STATE: 1 normal, 3 iconic.
+        if (property == v.wmState)
+            return {std::find(x->iconic.begin(), x->iconic.end(), window) != x->iconic.end() ? 3u : 1u};
+        return {};
+    }
     // The window may be gone meanwhile: the error is taken here, not left to the event queue.
     xcb_generic_error_t* error = nullptr;
     xcb_get_property_reply_t* reply = xcb_get_property_reply(
@@ -257,6 +270,20 @@ void watchRequests()
     });
 }
 
+// Runs `act` after `ms`, unless `context` is gone by then. The view's waits run on timers of
+// one object, so that a test can tell when they are over and ends them with its view.
+void later(int ms, const QObject* context, std::function<void()> act)
+{
+    View& v = V();
+    if (!v.waits)
+        v.waits = new QObject(qGuiApp);
+    auto* timer = new QTimer(v.waits);
+    timer->setSingleShot(true);
+    QObject::connect(timer, &QTimer::timeout, timer, &QObject::deleteLater);
+    QObject::connect(timer, &QTimer::timeout, context, std::move(act));
+    timer->start(ms);
+}
+
 // How long a window manager may take from hiding the first window for the view to saying that
 // the view started (the tests' view takes as long).
 int viewStartWait() { return onX11() || V().testShown ? 200 : 0; }
@@ -276,6 +303,8 @@ QWindow* blockedBy(QWindow* window)
 quint32 inputFocus()
 {
     View& v = V();
+    if (v.testServer)
+        return v.testServer->focus;
     xcb_get_input_focus_reply_t* reply =
         xcb_get_input_focus_reply(v.connection, xcb_get_input_focus(v.connection), nullptr);
     const quint32 window = reply ? reply->focus : 0;
@@ -297,7 +326,7 @@ void handOnLater()
     if (v.handOnPending)
         return;
     v.handOnPending = true;
-    QTimer::singleShot(viewStartWait(), qGuiApp, [] {
+    later(viewStartWait(), qGuiApp, [] {
         View& v = V();
         v.handOnPending = false;
         if (Leaving())
@@ -416,7 +445,7 @@ void handOnToPicked(int checksLeft)
     // (A few tries: a window manager that refuses them keeps its choice.)
     if (v.handOns < 3 && activeIsOurs())
         askForPicked();
-    QTimer::singleShot(50, qGuiApp, [checksLeft] { handOnToPicked(checksLeft - 1); });
+    later(50, qGuiApp, [checksLeft] { handOnToPicked(checksLeft - 1); });
 }
 
 void seen(bool shown)
@@ -440,7 +469,7 @@ void seen(bool shown)
     // them (it may bring back none, or a form it could not minimise): that program keeps the
     // activation and stays in front, and this one comes back from its own task bar entry.
     v.settling = true;
-    QTimer::singleShot(v.testShown ? 0 : 200, qGuiApp, [wasActive = v.activeAtStart] {
+    later(v.testShown ? 0 : 200, qGuiApp, [wasActive = v.activeAtStart] {
         View& v = V();
         v.settling = false;
         if (v.shown)
@@ -516,6 +545,24 @@ public:
     }
 };
 
+Watch& watch()
+{
+    static Watch filter;
+    return filter;
+}
+
+// Follows the view and the active window from now on.
+void startWatch()
+{
+    View& v = V();
+    v.watching = true;
+    readActive();
+    seen(readShown());
+    qGuiApp->installNativeEventFilter(&watch());
+    if (!v.testServer)
+        watchRequests();
+}
+
 }  // namespace
 
 bool DesktopShown()
@@ -538,7 +585,7 @@ void AfterViewStartWait(QObject* context, std::function<void(bool)> act)
 {
     View& v = V();
     const bool during = v.shown || v.settling;
-    QTimer::singleShot(viewStartWait(), context, [during, changes = v.changes, act = std::move(act)] {
+    later(viewStartWait(), context, [during, changes = v.changes, act = std::move(act)] {
         // (DesktopShown() reads the view's latest change first.)
         const bool shown = DesktopShown();
         act(during || shown || V().changes != changes);
@@ -554,14 +601,8 @@ void OnDesktopViewEnd(std::function<void(bool)> ended)
         keyHold->setParent(qGuiApp);
         qGuiApp->installEventFilter(keyHold);
     }
-    if (!v.watching && onX11()) {
-        v.watching = true;
-        readActive();
-        seen(readShown());
-        static Watch watch;
-        qGuiApp->installNativeEventFilter(&watch);
-        watchRequests();
-    }
+    if (!v.watching && onX11())
+        startWatch();
     v.ended.push_back(std::move(ended));
 }
 
@@ -580,9 +621,87 @@ void SetDesktopShownForTest(bool shown, bool otherActive, QWindow* picked)
     seen(shown);
 }
 
+void WatchXForTest(XServerForTest* server)
+{
+    View& v = V();
+    v.testServer = server;
+    // Atoms of the stand-in; its root is no window Qt numbers.
+    v.root = 0xfffffff;
+    v.showing = 1;
+    v.active = 2;
+    v.stacking = 3;
+    v.windowType = 4;
+    v.desktopType = 5;
+    v.protocols = 6;
+    v.takeFocus = 7;
+    v.wmState = 8;
+    startWatch();
+}
+
+std::uint32_t FeedWatchForTest(XEventForTest kind, std::uint32_t window)
+{
+    View& v = V();
+    xcb_focus_in_event_t focus{};
+    xcb_client_message_event_t message{};
+    xcb_property_notify_event_t property{};
+    void* event = &focus;
+    quint32* target = &focus.event;
+    switch (kind) {
+    case XEventForTest::FocusIn:
+    case XEventForTest::FocusOut:
+        focus.response_type = kind == XEventForTest::FocusIn ? XCB_FOCUS_IN : XCB_FOCUS_OUT;
+        focus.detail = XCB_NOTIFY_DETAIL_NONLINEAR;
+        focus.mode = XCB_NOTIFY_MODE_NORMAL;
+        focus.event = window;
+        break;
+    case XEventForTest::TakeFocus:
+        message.response_type = XCB_CLIENT_MESSAGE;
+        message.format = 32;
+        message.window = window;
+        message.type = v.protocols;
+        message.data.data32[0] = v.takeFocus;
+        event = &message;
+        target = &message.window;
+        break;
+    case XEventForTest::DesktopHint:
+        property.response_type = XCB_PROPERTY_NOTIFY;
+        property.window = v.root;
+        property.atom = v.showing;
+        property.state = XCB_PROPERTY_NEW_VALUE;
+        event = &property;
+        target = &property.window;
+        break;
+    }
+    // As Qt's connection hands its events to the filters.
+    qintptr result = 0;
+    QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
+    const bool held = dispatcher && dispatcher->filterNativeEvent("xcb_generic_event_t", event, &result);
+    return held ? 0 : *target;
+}
+
+bool ViewWaitsForTest()
+{
+    const QObject* waits = V().waits;
+    if (!waits)
+        return false;
+    const auto timers = waits->findChildren<QTimer*>(Qt::FindDirectChildrenOnly);
+    return std::any_of(timers.begin(), timers.end(), [](const QTimer* t) { return t->isActive(); });
+}
+
 void EndDesktopViewTest()
 {
     View& v = V();
+    // Nothing of this view acts in the next test.
+    if (v.waits) {
+        const QObjectList timers = v.waits->children();
+        qDeleteAll(timers);
+    }
+    if (v.testServer) {
+        qGuiApp->removeNativeEventFilter(&watch());
+        v.testServer = nullptr;
+        v.watching = false;
+        v.root = 0;
+    }
     v.testShown.reset();
     v.testTakenOver = false;
     v.testPicked = nullptr;
@@ -590,6 +709,10 @@ void EndDesktopViewTest()
     v.handingOn = false;
     v.shown = false;
     v.settling = false;
+    v.handOnPending = false;
+    v.handOns = 0;
+    v.activeOurs = false;
+    v.activeAtStart = false;
 }
 
 }  // namespace vb

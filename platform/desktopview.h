@@ -4,7 +4,9 @@
 // the view ends. Some window managers (xfwm4) end the view as soon as one window comes back on
 // its own, and then leave the others minimised; so while the view lasts, the program leaves its
 // windows to the window manager, and asks for the activation of none.
+#include <cstdint>
 #include <functional>
+#include <vector>
 
 class QObject;
 class QWindow;
@@ -35,7 +37,24 @@ void OnDesktopViewEnd(std::function<void(bool takeActivation)> ended);
 // program has the activation at that moment (as the view starts: the program was not active;
 // as it ends: one was picked meanwhile, `picked` standing for its window, when given).
 void SetDesktopShownForTest(bool shown, bool otherActive = false, QWindow* picked = nullptr);
-// Tests: back to no view and no waits, as off X11.
+// Tests: back to no view and no waits, as off X11; no wait of the view acts any more.
 void EndDesktopViewTest();
+
+// Tests: what the watch asks the X server, answered with no X server.
+struct XServerForTest {
+    std::uint32_t focus = 0;             // the window with the keyboard focus
+    bool showingDesktop = false;         // _NET_SHOWING_DESKTOP
+    std::vector<std::uint32_t> iconic;   // minimised windows (WM_STATE)
+};
+// Tests: the watch of the view runs as on X11, over `server`, until EndDesktopViewTest.
+void WatchXForTest(XServerForTest* server);
+enum class XEventForTest { FocusIn, FocusOut, TakeFocus, DesktopHint };
+// Tests: an event of the window manager for `window`, handed to the native event filters as
+// Qt's X connection does (a focus change, its offer of the focus, a change of the desktop
+// hint); returns the window Qt gets it for then, 0 when it is held back from Qt.
+std::uint32_t FeedWatchForTest(XEventForTest event, std::uint32_t window = 0);
+// Tests: a wait of the view (an answer to a window's minimising, the focus hand-on, the view's
+// end) is still to come.
+bool ViewWaitsForTest();
 
 }  // namespace vb

@@ -115,11 +115,11 @@ public:
     bool eventFilter(QObject* watched, QEvent* e) override
     {
         const auto type = e->type();
+        // Each change waits on its own: one seen while the desktop shows says nothing of a box
+        // the window manager minimises just after the view.
         if ((type == QEvent::WindowStateChange || type == QEvent::Show) && watched->isWidgetType() &&
-            static_cast<QWidget*>(watched)->isWindow() && !pending_) {
-            pending_ = true;
-            AfterViewStartWait(this, [this](bool viewing) {
-                pending_ = false;
+            static_cast<QWidget*>(watched)->isWindow()) {
+            AfterViewStartWait(this, [](bool viewing) {
                 if (!viewing)
                     bringBack();
             });
@@ -153,9 +153,6 @@ public:
             modal->activateWindow();
         }
     }
-
-private:
-    bool pending_ = false;
 };
 
 }  // namespace

@@ -1034,22 +1034,37 @@ TEST_F(PlatformTest, AMessageBoxTheWindowManagerMinimisesComesBackAndItsFormTake
     }
 }
 
+// The view's waits (a keeper's answer to a minimising, the focus hand-on, the view's end) are
+// over, and the window system has answered what they asked for.
+bool ViewWaitsOver()
+{
+    const bool over = QTest::qWaitFor([] { return !vb::ViewWaitsForTest(); }, 5000);
+    QCoreApplication::processEvents();
+    return over;
+}
+
 // "Show desktop": the window manager minimises every window and brings them back when its view
 // ends; a window that came back by itself meanwhile would end the view for every program, and
-// xfwm4 then leaves the others minimised. So nothing comes back while the desktop shows, not a
-// box nor a form without a minimise box, not even when the window manager hands a form behind
-// the box the focus, nor when it says that the view started only after it hid the windows.
+// xfwm4 then leaves the others minimised. So nothing comes back and nothing takes the
+// activation while the desktop shows, not a box nor a form without a minimise box, not after
+// the moment a window waits before it comes back (every real view lasts longer), not when the
+// window manager hands a form behind the box the focus, nor when it says that the view started
+// only after it hid the windows, nor when the box is answered meanwhile.
 // When the view ends, what it left minimised comes back, and the box takes the activation again
 // if the program had it and no other program took it over meanwhile; a view ended by picking
 // another program leaves everything to that program, the windows where the window manager left
 // them, also what it minimises as it ends the view (openbox), and an activation it hands back
-// to the box (kwin) goes on to the program picked, with the keys meant for it.
+// to the box (kwin) goes on to the program picked, with the keys meant for it. A box the window
+// manager minimises alone just after the view (metacity) comes back as at any other time.
 TEST_F(PlatformTest, WhileTheDesktopShowsNothingComesBackAndTheBoxIsInFrontWhenTheViewEnds)
 {
     enum class Restores { Main, All, None };  // what the window manager brings back itself
     // When it minimises the windows: after it says that the view started, a moment before (as
     // xfwm4 does), or as it ends the view for another program picked (as openbox does).
     enum class Hides { InView, BeforeView, AtEnd };
+    // The box: left open through the view, answered while the view lasts, or minimised alone
+    // by the window manager just after the view.
+    enum class Box { Open, AnsweredInView, MinimisedAfterView };
     struct Case {
         const char* name;
         bool activeAtStart;     // the program had the activation when the view began
@@ -1058,6 +1073,7 @@ TEST_F(PlatformTest, WhileTheDesktopShowsNothingComesBackAndTheBoxIsInFrontWhenT
         bool back;              // every window is back afterwards
         bool boxActive;         // the box has the activation afterwards
         Hides hides = Hides::InView;
+        Box box = Box::Open;
         bool handsBack = false;  // it gives the activation back to the box (kwin)
     };
     const Case cases[] = {
@@ -1073,7 +1089,11 @@ TEST_F(PlatformTest, WhileTheDesktopShowsNothingComesBackAndTheBoxIsInFrontWhenT
         {"another program picked, the main form restored, the rest left minimised", true,
          Restores::Main, true, false, false},
         {"another program picked, the activation handed back to the box", true, Restores::All, true,
-         true, false, Hides::InView, true},
+         true, false, Hides::InView, Box::Open, true},
+        {"the box answered while the desktop shows", true, Restores::All, false, true, false,
+         Hides::InView, Box::AnsweredInView},
+        {"the box minimised alone just after the view", true, Restores::All, false, true, true,
+         Hides::InView, Box::MinimisedAfterView},
     };
     vb::SetMsgBoxHook(nullptr);
     vb::SetDesktopShownForTest(false);
@@ -1090,16 +1110,61 @@ TEST_F(PlatformTest, WhileTheDesktopShowsNothingComesBackAndTheBoxIsInFrontWhenT
         ASSERT_TRUE(QTest::qWaitForWindowActive(main));
 
         bool stayed = false, back = false, boxActive = false;
+        QPointer<QWidget> box;
+        std::vector<QWidget*> windows;
+        const auto minimise = [&windows] {
+            for (QWidget* w : windows)
+                w->setWindowState(Qt::WindowMinimized);
+        };
+        const auto oursActive = [&windows] {
+            return std::find(windows.begin(), windows.end(), QApplication::activeWindow()) != windows.end();
+        };
+        // The window manager hands the focus on while it hides the windows and brings them back.
+        const auto focusBehindTheBox = [main] {
+            QEvent activate(QEvent::WindowActivate);
+            QApplication::sendEvent(main, &activate);
+        };
+        const auto answer = [&box] {
+            for (auto* b : box->findChildren<QAbstractButton*>())
+                if (b->text() == QStringLiteral("Nein"))
+                    b->click();
+        };
+        const auto endView = [&] {
+            if (c.restores == Restores::Main)
+                main->setWindowState(Qt::WindowNoState);
+            if (c.restores == Restores::All) {
+                for (QWidget* w : windows)
+                    w->setWindowState(Qt::WindowNoState);
+            }
+            // and gives the activation to a window on top, not ours, or to the one picked, or
+            // back to the box, the window active before the view
+            if (c.handsBack) {
+                box->activateWindow();
+                EXPECT_TRUE(QTest::qWaitForWindowActive(box));
+            } else if (c.restores != Restores::Main || c.otherAtEnd) {
+                stranger.activateWindow();
+            }
+            vb::SetDesktopShownForTest(false, c.otherAtEnd, c.handsBack ? stranger.windowHandle() : nullptr);
+            focusBehindTheBox();
+            if (c.hides == Hides::AtEnd)
+                minimise();
+            // The child presses Return for the program picked.
+            if (c.handsBack)
+                QTest::keyClick(box->windowHandle(), Qt::Key_Return);
+            if (c.box == Box::MinimisedAfterView) {
+                ProcessEvents();
+                box->setWindowState(Qt::WindowMinimized);
+            }
+            EXPECT_TRUE(ViewWaitsOver());
+            back = std::none_of(windows.begin(), windows.end(), [](QWidget* w) { return w->isMinimized(); });
+            boxActive = box && box->isActiveWindow();
+        };
         QTimer::singleShot(0, [&] {
-            QWidget* box = QApplication::activeModalWidget();
+            box = QApplication::activeModalWidget();
             ASSERT_TRUE(box);
-            const std::vector<QWidget*> windows{box, main, other};
+            windows = {box, main, other};
             if (!c.activeAtStart)
                 stranger.activateWindow();
-            const auto minimise = [windows] {
-                for (QWidget* w : windows)
-                    w->setWindowState(Qt::WindowMinimized);
-            };
             if (c.hides == Hides::BeforeView) {
                 minimise();
                 QCoreApplication::processEvents();
@@ -1107,45 +1172,32 @@ TEST_F(PlatformTest, WhileTheDesktopShowsNothingComesBackAndTheBoxIsInFrontWhenT
             vb::SetDesktopShownForTest(true, !c.activeAtStart);
             if (c.hides == Hides::InView)
                 minimise();
-            // The window manager hands the focus on while it hides the windows.
-            QEvent activate(QEvent::WindowActivate);
-            QApplication::sendEvent(main, &activate);
-            QTimer::singleShot(100, [&, box, windows, minimise] {
-                stayed = c.hides == Hides::AtEnd ||
-                         std::all_of(windows.begin(), windows.end(), [](QWidget* w) { return w->isMinimized(); });
-                if (c.restores == Restores::Main)
-                    main->setWindowState(Qt::WindowNoState);
-                if (c.restores == Restores::All) {
-                    for (QWidget* w : windows)
-                        w->setWindowState(Qt::WindowNoState);
-                }
-                // and gives the activation to a window on top, not ours, or to the one picked,
-                // or back to the box, the window active before the view
-                if (c.handsBack) {
-                    box->activateWindow();
-                    EXPECT_TRUE(QTest::qWaitForWindowActive(box));
-                } else if (c.restores != Restores::Main || c.otherAtEnd) {
-                    stranger.activateWindow();
-                }
-                vb::SetDesktopShownForTest(false, c.otherAtEnd, c.handsBack ? stranger.windowHandle() : nullptr);
-                if (c.hides == Hides::AtEnd)
-                    minimise();
-                // The child presses Return for the program picked.
-                if (c.handsBack)
-                    QTest::keyClick(box->windowHandle(), Qt::Key_Return);
-                QTimer::singleShot(400, [&, box, windows] {
-                    back = std::none_of(windows.begin(), windows.end(), [](QWidget* w) { return w->isMinimized(); });
-                    boxActive = box->isActiveWindow();
-                    // The child comes back to the program later and answers the box.
-                    box->setWindowState(Qt::WindowNoState);
-                    for (auto* b : box->findChildren<QAbstractButton*>())
-                        if (b->text() == QStringLiteral("Nein"))
-                            b->click();
-                });
-            });
+            focusBehindTheBox();
+            // and activates the desktop's own window.
+            stranger.activateWindow();
+            // The view lasts longer than any wait.
+            EXPECT_TRUE(ViewWaitsOver());
+            stayed = !oursActive() &&
+                     (c.hides == Hides::AtEnd ||
+                      std::all_of(windows.begin(), windows.end(), [](QWidget* w) { return w->isMinimized(); }));
+            if (c.box == Box::AnsweredInView) {
+                answer();
+                return;
+            }
+            endView();
+            // The child comes back to the program later and answers the box.
+            box->setWindowState(Qt::WindowNoState);
+            answer();
         });
         EXPECT_EQ(vb::MsgBox(QStringLiteral("Wirklich?"), vb::vbYesNo, QString()), vb::vbNo);
-        EXPECT_TRUE(stayed) << "a window came back while the desktop shows";
+        if (c.box == Box::AnsweredInView) {
+            // The form the box blocked is left to the view's end too.
+            windows = {main, other};
+            EXPECT_TRUE(ViewWaitsOver());
+            stayed = stayed && main->isMinimized() && !oursActive();
+            endView();
+        }
+        EXPECT_TRUE(stayed) << "a window came back or took the activation while the desktop shows";
         EXPECT_EQ(back, c.back) << "every window back after the view";
         EXPECT_EQ(boxActive, c.boxActive) << "the box active after the view";
         main->activateWindow();
@@ -1162,14 +1214,124 @@ TEST_F(PlatformTest, WhileTheDesktopShowsNothingComesBackAndTheBoxIsInFrontWhenT
     vb::SetDesktopShownForTest(true);
     plain->setWindowState(Qt::WindowMinimized);
     restored->setWindowState(Qt::WindowMinimized);
-    ProcessEvents();
+    EXPECT_TRUE(ViewWaitsOver());
     EXPECT_TRUE(plain->isMinimized()) << "it came back while the desktop shows";
     restored->setWindowState(Qt::WindowNoState);
     vb::SetDesktopShownForTest(false);
-    EXPECT_TRUE(QTest::qWaitFor([plain] { return !plain->isMinimized(); }, 2000))
-        << "it stays minimised after the view";
+    EXPECT_TRUE(ViewWaitsOver());
+    EXPECT_FALSE(plain->isMinimized()) << "it stays minimised after the view";
     delete plain;
     delete restored;
+}
+
+// While xfwm4 hides the windows for "show desktop", it moves the focus through them before it
+// says that the view started: the form behind a box loses the focus and is offered it. Qt
+// would hand that on to the box at once, asking for its activation, and the window manager
+// then shows the box and its form again on the desktop. So the hand-on waits, and is left out
+// when by then the desktop shows, the box is minimised (the keeper brings back a box
+// minimised alone), or the focus went on to another program.
+TEST_F(PlatformTest, TheFocusHandOnToABoxWaitsForTheWindowManagerAndLeavesItsViewAlone)
+{
+    constexpr std::uint32_t anotherProgram = 0xabcdef;
+    struct Case {
+        const char* name;
+        // what the window manager did a few ms after its events
+        bool showing;      // said that the desktop shows
+        bool boxIconic;    // minimised the box
+        bool focusOn;      // moved the focus on to another program's window
+        bool handedOn;
+    };
+    const Case cases[] = {
+        {"the windows hidden, then the view said (xfwm4)", true, true, false, false},
+        {"the view said, the windows left mapped (kwin)", true, false, false, false},
+        {"the box minimised alone", false, true, false, false},
+        {"the focus gone on to another program", false, false, true, false},
+        {"nothing more: the focus stays behind the box", false, false, false, true},
+    };
+    vb::SetMsgBoxHook(nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        vb::XServerForTest x;
+        vb::WatchXForTest(&x);
+        auto* main = new Recorder(QStringLiteral("Main"));
+        main->Show();
+        QWidget stranger(nullptr, Qt::Tool);  // another program's window, where the focus goes first
+        stranger.show();
+        main->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+        bool early = false, handedOn = false;
+        QTimer::singleShot(0, [&] {
+            QDialog* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            ASSERT_TRUE(box);
+            // As the window manager takes the focus from the box.
+            stranger.activateWindow();
+            if (!QTest::qWaitForWindowActive(&stranger)) {
+                ADD_FAILURE() << "the focus stays with the box";
+                box->reject();
+                return;
+            }
+            const QMetaObject::Connection watch = QObject::connect(
+                qApp, &QGuiApplication::focusWindowChanged,
+                [&handedOn, box](QWindow* w) { handedOn = handedOn || w == box->windowHandle(); });
+            const auto form = std::uint32_t(main->winId());
+            const auto boxId = std::uint32_t(box->winId());
+            // The focus comes to the form and goes again; Qt learns that the program lost it.
+            x.focus = form;
+            EXPECT_EQ(vb::FeedWatchForTest(vb::XEventForTest::FocusIn, form), 0u);
+            EXPECT_EQ(vb::FeedWatchForTest(vb::XEventForTest::FocusOut, form), boxId);
+            EXPECT_EQ(vb::FeedWatchForTest(vb::XEventForTest::TakeFocus, form), boxId);
+            ProcessEvents();
+            early = handedOn;
+            x.showingDesktop = c.showing;
+            if (c.boxIconic)
+                x.iconic = {boxId};
+            if (c.focusOn)
+                x.focus = anotherProgram;
+            if (c.showing)
+                vb::FeedWatchForTest(vb::XEventForTest::DesktopHint);
+            EXPECT_TRUE(ViewWaitsOver());
+            QObject::disconnect(watch);
+            box->reject();
+        });
+        vb::MsgBox(QStringLiteral("Wirklich?"), vb::vbYesNo, QString());
+        EXPECT_FALSE(early) << "handed on before the window manager went on";
+        EXPECT_EQ(handedOn, c.handedOn) << "the box asked for the activation";
+        delete main;
+        vb::EndDesktopViewTest();
+    }
+}
+
+// The show-desktop key pressed again just as the view ends: the new view's hint may come after
+// the moment the program brings back what the last view left minimised. What it brings back,
+// it asks the X server for first, so the box stays with the new view.
+TEST_F(PlatformTest, AViewThatStartsAgainAsTheLastOneEndsKeepsTheBoxHidden)
+{
+    vb::SetMsgBoxHook(nullptr);
+    vb::XServerForTest x;
+    vb::WatchXForTest(&x);
+    BlockedForm blocked(true);
+    Recorder* main = blocked.form;
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+    bool hidden = false;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(box);
+        x.showingDesktop = true;
+        box->setWindowState(Qt::WindowMinimized);
+        main->setWindowState(Qt::WindowMinimized);
+        vb::FeedWatchForTest(vb::XEventForTest::DesktopHint);
+        EXPECT_TRUE(ViewWaitsOver());
+        // The view ends, the window manager brings the main form back, and the view starts again.
+        x.showingDesktop = false;
+        vb::FeedWatchForTest(vb::XEventForTest::DesktopHint);
+        main->setWindowState(Qt::WindowNoState);
+        x.showingDesktop = true;
+        EXPECT_TRUE(ViewWaitsOver());
+        hidden = box->isMinimized();
+        box->reject();
+    });
+    vb::MsgBox(QStringLiteral("Wirklich?"), vb::vbYesNo, QString());
+    EXPECT_TRUE(hidden) << "the box came back while the desktop shows";
 }
 
 // The child clicked into another program: no window of ours is active, and a box still
