@@ -54,7 +54,7 @@ struct View {
     QPointer<QWindow> testPicked;
     XServerForTest* testServer = nullptr;  // stands in for the X server
     QPointer<QObject> waits;           // the timers of the view's waits
-    std::vector<std::function<void(bool)>> ended;
+    std::vector<std::function<void(ViewEnd)>> ended;
 };
 
 View& V()
@@ -360,10 +360,10 @@ bool holdFocusHandOn(xcb_window_t* window, bool focusIn)
     return false;
 }
 
-void runEnded(bool takeActivation)
+void runEnded(ViewEnd end)
 {
     for (const auto& run : V().ended)
-        run(takeActivation);
+        run(end);
 }
 
 // The window manager brought none of the program's windows back: it ended the view for a
@@ -475,12 +475,13 @@ void seen(bool shown)
         if (v.shown)
             return;
         if (v.picked) {
+            runEnded(ViewEnd::AnotherPicked);
             handOnToPicked(20);
             return;
         }
         if (noneRestored())
             return;
-        runEnded(wasActive && !anotherProgramTookOver());
+        runEnded(wasActive && !anotherProgramTookOver() ? ViewEnd::TakeActivation : ViewEnd::LeaveActivation);
         // The window manager gave the focus to a window behind the modal one during the view.
         if (onX11() && blockedBy(ourWindow(inputFocus())))
             handOnLater();
@@ -592,7 +593,7 @@ void AfterViewStartWait(QObject* context, std::function<void(bool)> act)
     });
 }
 
-void OnDesktopViewEnd(std::function<void(bool)> ended)
+void OnDesktopViewEnd(std::function<void(ViewEnd)> ended)
 {
     View& v = V();
     static KeyHold* keyHold = nullptr;

@@ -23,15 +23,22 @@ bool DesktopShown();
 // of the windows (one that ends for another program picked in the task bar leaves them
 // minimised, and openbox minimises them as it ends it).
 void AfterViewStartWait(QObject* context, std::function<void(bool viewing)> act);
-// Runs `ended` after each end of the view, once the window manager has brought the windows back,
-// telling whether the program takes the activation back: it had it when the view started, and
-// no other program took it over meanwhile. Not run when another program was picked in the task
-// bar meanwhile, nor when the window manager brought back none of the program's windows (xfwm4
-// ends the view for a program picked and leaves the others minimised): the windows stay where
-// the window manager left them, and an activation it hands back to the program goes on to the
-// program picked (kwin gives it to the window active before the view). The first call starts
-// the watch.
-void OnDesktopViewEnd(std::function<void(bool takeActivation)> ended);
+// How a view of the desktop ended for the program.
+enum class ViewEnd {
+    TakeActivation,   // it had the activation when the view started, and no other program
+                      // took it over meanwhile
+    LeaveActivation,  // another program has it
+    // Another program was picked in the task bar meanwhile: the windows stay where the window
+    // manager left them, but one in front of all that shows would cover the program picked
+    // (metacity shows again a window it can't minimise, kwin hides none).
+    AnotherPicked,
+};
+// Runs `ended` after each end of the view, once the window manager has brought the windows
+// back. Not run when the window manager brought back none of the program's windows (xfwm4 ends
+// the view for a program picked and leaves the others minimised). After a pick, an activation
+// the window manager hands back to the program goes on to the program picked (kwin gives it to
+// the window active before the view). The first call starts the watch.
+void OnDesktopViewEnd(std::function<void(ViewEnd)> ended);
 
 // Tests: the view switched on and off as the window manager would; `otherActive`: another
 // program has the activation at that moment (as the view starts: the program was not active;

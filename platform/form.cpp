@@ -93,11 +93,26 @@ int vbAscii(const QKeyEvent* e)
     return 0;
 }
 
+// After a view of the desktop that ended for another program picked meanwhile, the program's
+// windows are left to the task bar: what is minimised stays so until the user comes back.
+bool& leftToTaskBar()
+{
+    static bool left = false;
+    return left;
+}
+
+// A form or a box of the program's, not a popup or a tool window.
+bool isFormOrBox(const QWidget* w)
+{
+    const Qt::WindowType type = w->windowType();
+    return type == Qt::Window || type == Qt::Dialog;
+}
+
 // Back from minimised, keeping any other state (the black background stays full screen).
-// False when it was not minimised.
+// False when it was not minimised, or is left to the task bar.
 bool unminimise(QWidget* w)
 {
-    if (!w->isMinimized())
+    if (!w->isMinimized() || leftToTaskBar())
         return false;
     w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
     return true;
@@ -115,16 +130,35 @@ public:
     bool eventFilter(QObject* watched, QEvent* e) override
     {
         const auto type = e->type();
+        if (!watched->isWidgetType() || !static_cast<QWidget*>(watched)->isWindow())
+            return false;
+        // The user came back to the program (the window manager's own hand-offs come while the
+        // desktop shows or its view settles).
+        if (type == QEvent::WindowActivate && isFormOrBox(static_cast<QWidget*>(watched)) && !DesktopShown())
+            leftToTaskBar() = false;
         // Each change waits on its own: one seen while the desktop shows says nothing of a box
         // the window manager minimises just after the view.
-        if ((type == QEvent::WindowStateChange || type == QEvent::Show) && watched->isWidgetType() &&
-            static_cast<QWidget*>(watched)->isWindow()) {
+        if (type == QEvent::WindowStateChange || type == QEvent::Show) {
             AfterViewStartWait(this, [](bool viewing) {
                 if (!viewing)
                     bringBack();
             });
         }
         return false;
+    }
+
+    // After a view that ended for another program picked meanwhile: a window in front of all
+    // that shows would cover that program (metacity shows again one it can't minimise, kwin
+    // hides none), so it is minimised, as other window managers leave it, and comes back with
+    // its program.
+    static void leaveToTaskBar()
+    {
+        leftToTaskBar() = true;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w->isVisible() && isFormOrBox(w) && !w->isMinimized() &&
+                w->windowFlags().testFlag(Qt::WindowStaysOnTopHint))
+                w->setWindowState(w->windowState() | Qt::WindowMinimized);
+        }
     }
 
     static QWidget* modalWindow()
@@ -144,8 +178,7 @@ public:
             return;
         bool any = false;
         for (QWidget* w : QApplication::topLevelWidgets()) {
-            const Qt::WindowType type = w->windowType();
-            if (w->isVisible() && (type == Qt::Window || type == Qt::Dialog) && unminimise(w))
+            if (w->isVisible() && isFormOrBox(w) && unminimise(w))
                 any = true;
         }
         if (front == Front::Always || (front == Front::IfAnyCameBack && any)) {
@@ -166,12 +199,19 @@ void Form::KeepModalWindowsInFront()
     keeper->setParent(qApp);
     qApp->installEventFilter(keeper);
     // What the view left minimised comes back; the activation goes back to the modal window
-    // only if the program had it when the view began and no other program took it over.
-    OnDesktopViewEnd([](bool takeActivation) {
+    // only if the program had it when the view began and no other program took it over. After
+    // another program's pick, the windows are left to the task bar.
+    OnDesktopViewEnd([](ViewEnd end) {
         if (Leaving())
             return;
+        if (end == ViewEnd::AnotherPicked) {
+            ModalKeeper::leaveToTaskBar();
+            return;
+        }
+        leftToTaskBar() = false;
         if (ModalKeeper::modalWindow()) {
-            ModalKeeper::bringBack(takeActivation ? ModalKeeper::Front::Always : ModalKeeper::Front::Never);
+            const bool take = end == ViewEnd::TakeActivation;
+            ModalKeeper::bringBack(take ? ModalKeeper::Front::Always : ModalKeeper::Front::Never);
             return;
         }
         for (Form* f : loadedForms())
@@ -314,7 +354,7 @@ void Form::comeBack()
 {
     const Qt::WindowStates state = windowState();
     if (!isVisible() || unloading_ || !(state & (Qt::WindowMinimized | Qt::WindowMaximized)) ||
-        ((state & Qt::WindowMinimized) && DesktopShown()))
+        ((state & Qt::WindowMinimized) && (DesktopShown() || leftToTaskBar())))
         return;
     setWindowState(Qt::WindowNoState);
     // A modal window stays in front of the forms that come back with it.

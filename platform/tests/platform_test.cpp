@@ -1053,12 +1053,15 @@ bool ViewWaitsOver()
 // When the view ends, what it left minimised comes back, and the box takes the activation again
 // if the program had it and no other program took it over meanwhile; a view ended by picking
 // another program leaves everything to that program, the windows where the window manager left
-// them, also what it minimises as it ends the view (openbox), and an activation it hands back
-// to the box (kwin) goes on to the program picked, with the keys meant for it. A box the window
+// them, also what it minimises as it ends the view (openbox), but a form in front of all that it
+// shows again (metacity) goes back to minimised, and an activation it hands back to the box
+// (kwin) goes on to the program picked, with the keys meant for it. A box the window
 // manager minimises alone just after the view (metacity) comes back as at any other time.
 TEST_F(PlatformTest, WhileTheDesktopShowsNothingComesBackAndTheBoxIsInFrontWhenTheViewEnds)
 {
-    enum class Restores { Main, All, None };  // what the window manager brings back itself
+    // What the window manager brings back itself; NoBox: only the form without a minimise box,
+    // which stays in front of all (metacity, as the launcher's names form).
+    enum class Restores { Main, All, None, NoBox };
     // When it minimises the windows: after it says that the view started, a moment before (as
     // xfwm4 does), or as it ends the view for another program picked (as openbox does).
     enum class Hides { InView, BeforeView, AtEnd };
@@ -1090,6 +1093,8 @@ TEST_F(PlatformTest, WhileTheDesktopShowsNothingComesBackAndTheBoxIsInFrontWhenT
          Restores::Main, true, false, false},
         {"another program picked, the activation handed back to the box", true, Restores::All, true,
          true, false, Hides::InView, Box::Open, true},
+        {"another program picked, the form in front of all shown again", true, Restores::NoBox, true,
+         false, false},
         {"the box answered while the desktop shows", true, Restores::All, false, true, false,
          Hides::InView, Box::AnsweredInView},
         {"the box minimised alone just after the view", true, Restores::All, false, true, true,
@@ -1103,6 +1108,7 @@ TEST_F(PlatformTest, WhileTheDesktopShowsNothingComesBackAndTheBoxIsInFrontWhenT
         Recorder* main = blocked.form;
         auto* other = new Recorder(QStringLiteral("Other"));
         other->SetMinButton(false);
+        other->SetTopmost(c.restores == Restores::NoBox);
         other->Show();
         QWidget stranger(nullptr, Qt::Tool);  // stands in for another program's window
         stranger.show();
@@ -1136,6 +1142,8 @@ TEST_F(PlatformTest, WhileTheDesktopShowsNothingComesBackAndTheBoxIsInFrontWhenT
                 for (QWidget* w : windows)
                     w->setWindowState(Qt::WindowNoState);
             }
+            if (c.restores == Restores::NoBox)
+                other->setWindowState(Qt::WindowNoState);
             // and gives the activation to a window on top, not ours, or to the one picked, or
             // back to the box, the window active before the view
             if (c.handsBack) {
@@ -1158,6 +1166,9 @@ TEST_F(PlatformTest, WhileTheDesktopShowsNothingComesBackAndTheBoxIsInFrontWhenT
             EXPECT_TRUE(ViewWaitsOver());
             back = std::none_of(windows.begin(), windows.end(), [](QWidget* w) { return w->isMinimized(); });
             boxActive = box && box->isActiveWindow();
+            // It would cover the program picked: it comes back with its own program.
+            if (c.restores == Restores::NoBox)
+                EXPECT_TRUE(other->isMinimized()) << "the form in front of all stays over the program picked";
         };
         QTimer::singleShot(0, [&] {
             box = QApplication::activeModalWidget();
@@ -1185,8 +1196,11 @@ TEST_F(PlatformTest, WhileTheDesktopShowsNothingComesBackAndTheBoxIsInFrontWhenT
                 return;
             }
             endView();
-            // The child comes back to the program later and answers the box.
+            // The child comes back to the program later, picked in the task bar, and answers the
+            // box.
             box->setWindowState(Qt::WindowNoState);
+            box->activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(box));
             answer();
         });
         EXPECT_EQ(vb::MsgBox(QStringLiteral("Wirklich?"), vb::vbYesNo, QString()), vb::vbNo);

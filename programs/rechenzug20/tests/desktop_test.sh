@@ -759,6 +759,8 @@ kwin_direct_picks() {
       die "Lettertor1, picked, is not active; $(scene)"
     sleep 2
     active "$other" || die "the activation went from the program picked; $(scene)"
+    ! viewable "$names" || in_front "$(stacking)" "$other" "$names" ||
+      die "the names form stays over the program picked; $(scene)"
     keys_go_to_lettertor "$1"
     pass
 
@@ -803,7 +805,8 @@ keys_go_to_lettertor() {
   xdotool key Return
   f6 SHRINKS
   sleep 0.5
-  viewable "$1" || die "the Return went to \"$(xdotool getwindowname "$1" 2>/dev/null)\"; $(scene)"
+  # (Still there: the names form is minimised after the pick, in the task bar.)
+  [ -n "$(map_state "$1")" ] || die "the Return went to \"$(xdotool getwindowname "$1" 2>/dev/null)\"; $(scene)"
   [ ! -e "$tmp/wordlist" ] || cmp -s "$tmp/wordlist" "$tmp/data/KQ Software/Komplettbox/Wortgarten/wortlst.kq1" ||
     die "the Return changed Zeilenturm1's word list"
 }
@@ -893,6 +896,10 @@ desktop_view_with() {
   active "$other" || die "the activation went from the program picked; $(scene)"
   ! viewable "$boxwin" || in_front "$(stacking)" "$other" "$boxwin" ||
     die "the box is in front of the program picked; $(scene)"
+  # The names form, in front of all, comes back with its program, not over the one picked
+  # (metacity shows again a window it can't minimise; under kwin the view ended before the pick).
+  [ "$wm" = kwin ] || ! viewable "$names" ||
+    die "the names form came back over the program picked; $(scene)"
   pass
 
   step "$wm, $name active: its program picked in turn comes back with $name active"
