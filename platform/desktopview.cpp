@@ -129,6 +129,12 @@ std::vector<quint32> readValues(xcb_window_t window, xcb_atom_t property, xcb_at
         // WM_STATE: 1 normal, 3 iconic.
         if (property == v.wmState)
             return {std::find(x->iconic.begin(), x->iconic.end(), window) != x->iconic.end() ? 3u : 1u};
+        if (window == v.root && property == v.active)
+            return {x->active};
+        if (window == v.root && property == v.stacking)
+            return x->stacking;
+        if (property == v.windowType && window != 0 && window == x->desktop)
+            return {v.desktopType};
         return {};
     }
     // The window may be gone meanwhile: the error is taken here, not left to the event queue.
@@ -414,6 +420,10 @@ void askForPicked()
             v.testPicked->requestActivate();
         return;
     }
+    if (v.testServer) {
+        v.testServer->asked.push_back(v.pickedWindow);
+        return;
+    }
     xcb_client_message_event_t request{};
     request.response_type = XCB_CLIENT_MESSAGE;
     request.format = 32;
@@ -665,13 +675,23 @@ std::uint32_t FeedWatchForTest(XEventForTest kind, std::uint32_t window)
         target = &message.window;
         break;
     case XEventForTest::DesktopHint:
+    case XEventForTest::ActiveWindow:
         property.response_type = XCB_PROPERTY_NOTIFY;
         property.window = v.root;
-        property.atom = v.showing;
+        property.atom = kind == XEventForTest::DesktopHint ? v.showing : v.active;
         property.state = XCB_PROPERTY_NEW_VALUE;
         event = &property;
         target = &property.window;
         break;
+    case XEventForTest::TaskBarPick:
+        message.response_type = XCB_CLIENT_MESSAGE;
+        message.format = 32;
+        message.window = window;
+        message.type = v.active;
+        message.data.data32[0] = 2;  // a pager
+        message.data.data32[1] = 1;  // its time
+        seenRequest(&message);
+        return 0;
     }
     // As Qt's connection hands its events to the filters.
     qintptr result = 0;

@@ -52,13 +52,19 @@ struct XServerForTest {
     std::uint32_t focus = 0;             // the window with the keyboard focus
     bool showingDesktop = false;         // _NET_SHOWING_DESKTOP
     std::vector<std::uint32_t> iconic;   // minimised windows (WM_STATE)
+    std::uint32_t active = 0;            // _NET_ACTIVE_WINDOW
+    std::uint32_t desktop = 0;           // the desktop's own window
+    std::vector<std::uint32_t> stacking; // _NET_CLIENT_LIST_STACKING, bottom first
+    std::vector<std::uint32_t> asked;    // windows the program asked the window manager for
 };
 // Tests: the watch of the view runs as on X11, over `server`, until EndDesktopViewTest.
 void WatchXForTest(XServerForTest* server);
-enum class XEventForTest { FocusIn, FocusOut, TakeFocus, DesktopHint };
+enum class XEventForTest { FocusIn, FocusOut, TakeFocus, DesktopHint, ActiveWindow, TaskBarPick };
 // Tests: an event of the window manager for `window`, handed to the native event filters as
-// Qt's X connection does (a focus change, its offer of the focus, a change of the desktop
-// hint); returns the window Qt gets it for then, 0 when it is held back from Qt.
+// Qt's X connection does (a focus change, its offer of the focus, a change of the desktop hint
+// or of the active window); returns the window Qt gets it for then, 0 when it is held back
+// from Qt. TaskBarPick: a task bar asks the window manager for `window`, as the watch of such
+// requests sees it (Qt gets none).
 std::uint32_t FeedWatchForTest(XEventForTest event, std::uint32_t window = 0);
 // Tests: a wait of the view (an answer to a window's minimising, the focus hand-on, the view's
 // end) is still to come.

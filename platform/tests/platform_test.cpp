@@ -37,6 +37,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <map>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -1346,6 +1347,99 @@ TEST_F(PlatformTest, AViewThatStartsAgainAsTheLastOneEndsKeepsTheBoxHidden)
     });
     vb::MsgBox(QStringLiteral("Wirklich?"), vb::vbYesNo, QString());
     EXPECT_TRUE(hidden) << "the box came back while the desktop shows";
+}
+
+// Who has the activation as the view ends, as the window manager says it. The box takes it
+// back when the program had it and nobody took it over: not the desktop's own window, no
+// window at all, nor one the window manager activates behind the program's form in front of
+// all (xfwm4). A program the window manager switched to keeps it; so does one a task bar asked
+// for during the view, also when the window manager hands the activation back to the box
+// (kwin): the program asks for the window picked then, a few times at most.
+TEST_F(PlatformTest, AtTheViewsEndTheBoxTakesTheActivationBackOnlyIfNobodyTookItOver)
+{
+    constexpr std::uint32_t anotherProgram = 0xabcdef, desktop = 0xdec;
+    enum class Active { Box, Nobody, Desktop, AnotherProgram, AnotherBehindOurs };
+    enum class Pick { None, AnotherProgram, OurForm };  // what a task bar asked for meanwhile
+    struct Case {
+        const char* name;
+        Active atEnd;
+        Pick pick;
+        bool boxActive;  // the box has the activation afterwards
+        bool askedForPicked;
+    };
+    const Case cases[] = {
+        {"the box active again", Active::Box, Pick::None, true, false},
+        {"no window active", Active::Nobody, Pick::None, true, false},
+        {"the desktop's own window active", Active::Desktop, Pick::None, true, false},
+        {"the window manager switched to another program", Active::AnotherProgram, Pick::None, false, false},
+        {"another program activated behind the form in front of all (xfwm4)", Active::AnotherBehindOurs,
+         Pick::None, true, false},
+        {"another program picked, which has the activation", Active::AnotherProgram, Pick::AnotherProgram,
+         false, false},
+        {"another program picked, the activation handed back to the box (kwin)", Active::Box,
+         Pick::AnotherProgram, false, true},
+        {"the program itself picked", Active::Box, Pick::OurForm, true, false},
+    };
+    vb::SetMsgBoxHook(nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        vb::XServerForTest x;
+        x.desktop = desktop;
+        vb::WatchXForTest(&x);
+        QWidget stranger(nullptr, Qt::Tool);  // where Qt's focus goes while the desktop shows
+        stranger.show();
+        BlockedForm blocked(true);
+        Recorder* main = blocked.form;
+        ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+        bool boxActive = false;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            ASSERT_TRUE(box);
+            const auto boxId = std::uint32_t(box->winId());
+            const auto form = std::uint32_t(main->winId());
+            x.active = boxId;
+            vb::FeedWatchForTest(vb::XEventForTest::ActiveWindow);
+            // The view: every window hidden, the desktop's window active.
+            x.showingDesktop = true;
+            box->setWindowState(Qt::WindowMinimized);
+            main->setWindowState(Qt::WindowMinimized);
+            vb::FeedWatchForTest(vb::XEventForTest::DesktopHint);
+            x.active = desktop;
+            vb::FeedWatchForTest(vb::XEventForTest::ActiveWindow);
+            stranger.activateWindow();
+            EXPECT_TRUE(ViewWaitsOver());
+            if (c.pick != Pick::None)
+                vb::FeedWatchForTest(vb::XEventForTest::TaskBarPick, c.pick == Pick::OurForm ? form : anotherProgram);
+            // Its end: every window back.
+            x.showingDesktop = false;
+            main->setWindowState(Qt::WindowNoState);
+            box->setWindowState(Qt::WindowNoState);
+            const std::map<Active, std::uint32_t> active = {{Active::Box, boxId},
+                                                            {Active::Nobody, 0},
+                                                            {Active::Desktop, desktop},
+                                                            {Active::AnotherProgram, anotherProgram},
+                                                            {Active::AnotherBehindOurs, anotherProgram}};
+            x.active = active.at(c.atEnd);
+            if (c.atEnd == Active::AnotherBehindOurs)
+                x.stacking = {anotherProgram, form, boxId};
+            vb::FeedWatchForTest(vb::XEventForTest::ActiveWindow);
+            vb::FeedWatchForTest(vb::XEventForTest::DesktopHint);
+            stranger.activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&stranger));
+            EXPECT_TRUE(ViewWaitsOver());
+            boxActive = box->isActiveWindow();
+            box->reject();
+        });
+        vb::MsgBox(QStringLiteral("Wirklich?"), vb::vbYesNo, QString());
+        EXPECT_EQ(boxActive, c.boxActive) << "the box took the activation back";
+        const bool asked = !x.asked.empty();
+        EXPECT_EQ(asked, c.askedForPicked) << "asked the window manager for the window picked";
+        if (asked) {
+            EXPECT_LE(x.asked.size(), 3u);
+            EXPECT_EQ(x.asked.front(), anotherProgram);
+        }
+        vb::EndDesktopViewTest();
+    }
 }
 
 // The child clicked into another program: no window of ours is active, and a box still
