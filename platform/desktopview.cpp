@@ -222,8 +222,8 @@ bool anotherProgramTookOver()
 // A task bar or a pager asks the window manager for a window with a message to the root
 // window, which Qt's connection doesn't listen for: a second connection does, and notes a
 // request for another program's window while the view lasts or ends, and its time. One for a
-// window of the program's own (the user picked it) ends a hand-on to another one. (Source 1
-// is a program asking for its own window, as Qt does; 2 a pager, 0 an older tool.)
+// window of the program's own (the user picked it after all) takes back an earlier pick.
+// (Source 1 is a program asking for its own window, as Qt does; 2 a pager, 0 an older tool.)
 void seenRequest(const xcb_client_message_event_t* request)
 {
     View& v = V();
@@ -231,6 +231,9 @@ void seenRequest(const xcb_client_message_event_t* request)
         request->window == 0 || isDesktop(request->window))
         return;
     if (ours(request->window)) {
+        v.picked = false;
+        v.pickedWindow = 0;
+        v.pickTime = 0;
         v.handingOn = false;
     } else if (v.shown || v.settling) {
         v.picked = true;
@@ -420,8 +423,10 @@ void askForPicked()
             v.testPicked->requestActivate();
         return;
     }
-    if (v.testServer) {
-        v.testServer->asked.push_back(v.pickedWindow);
+    if (XServerForTest* x = v.testServer) {
+        x->asked.push_back(v.pickedWindow);
+        if (x->grants)
+            x->active = v.pickedWindow;
         return;
     }
     xcb_client_message_event_t request{};
@@ -441,21 +446,26 @@ void askForPicked()
 // After a view that ended for another program picked meanwhile, the window manager may still
 // hand the activation back to the program (kwin gives it to the window active before the
 // view, even after the task bar asked for another one): it goes on to the window picked, and
-// the keys meant for that program are dropped until it has the activation, for a second at
-// most. Checked every 50 ms, as the window manager may hand it back late.
+// the keys meant for that program are dropped until that one has the activation, for about a
+// second at most (checked every 50 ms). When the program keeps it after all (the window
+// manager refused, or the user picked it), its windows come back as after any view.
 void handOnToPicked(int checksLeft)
 {
     View& v = V();
-    if (!v.handingOn || v.shown || Leaving())
-        return;
-    if (checksLeft <= 0 || (v.handOns > 0 && pickedIsActive())) {
+    if (v.shown || Leaving()) {
         v.handingOn = false;
         return;
     }
-    // (A few tries: a window manager that refuses them keeps its choice.)
-    if (v.handOns < 3 && activeIsOurs())
-        askForPicked();
-    later(50, qGuiApp, [checksLeft] { handOnToPicked(checksLeft - 1); });
+    if (v.handingOn && checksLeft > 0 && !pickedIsActive()) {
+        // (A few tries: a window manager that refuses them keeps its choice.)
+        if (v.handOns < 3 && activeIsOurs())
+            askForPicked();
+        later(50, qGuiApp, [checksLeft] { handOnToPicked(checksLeft - 1); });
+        return;
+    }
+    v.handingOn = false;
+    if (activeIsOurs())
+        runEnded(ViewEnd::TakeActivation);
 }
 
 void seen(bool shown)

@@ -34,10 +34,11 @@ enum class ViewEnd {
     AnotherPicked,
 };
 // Runs `ended` after each end of the view, once the window manager has brought the windows
-// back. Not run when the window manager brought back none of the program's windows (xfwm4 ends
-// the view for a program picked and leaves the others minimised). After a pick, an activation
-// the window manager hands back to the program goes on to the program picked (kwin gives it to
-// the window active before the view). The first call starts the watch.
+// back. Not run when it brought back none of the program's windows and no pick of another
+// program was seen (xfwm4 ends the view for a program picked and leaves the others
+// minimised). After a pick, an activation the window manager hands back to the program goes
+// on to the program picked (kwin gives it to the window active before the view); when the
+// program keeps it after all, TakeActivation follows. The first call starts the watch.
 void OnDesktopViewEnd(std::function<void(ViewEnd)> ended);
 
 // Tests: the view switched on and off as the window manager would; `otherActive`: another
@@ -56,6 +57,7 @@ struct XServerForTest {
     std::uint32_t desktop = 0;           // the desktop's own window
     std::vector<std::uint32_t> stacking; // _NET_CLIENT_LIST_STACKING, bottom first
     std::vector<std::uint32_t> asked;    // windows the program asked the window manager for
+    bool grants = true;                  // ... which it then activates
 };
 // Tests: the watch of the view runs as on X11, over `server`, until EndDesktopViewTest.
 void WatchXForTest(XServerForTest* server);

@@ -131,17 +131,25 @@ void ProtokollClass::Count()
         return;
     if (Aufgabe == altAufgabe_ && Programm == altProgramm_ && NeueAufgabe == 0)
         return;
-    // A block's header goes to the file in one append with its first line.
+    // A block's header goes to the file in one append with its first line. A logout in the
+    // box of a failed append ends the program, and its form may be gone: nothing more here.
     if (Programm != altProgramm_) {
-        if (blockAnzahl_ > 1)
+        if (blockAnzahl_ > 1) {
             append({QString(), summary()}, true);
+            if (vb::Ending())
+                return;
+        }
         blockProgramm_ = Programm;
         blockBegonnen_ = now();
         append(header() << taskLine(), false);
+        if (vb::Ending())
+            return;
         blockRichtig_ = Richtig == -1 ? 1 : 0;
         blockAnzahl_ = 1;
     } else {
         append({taskLine()}, true);
+        if (vb::Ending())
+            return;
         if (Richtig == -1)
             ++blockRichtig_;
         ++blockAnzahl_;

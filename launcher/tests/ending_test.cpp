@@ -1,6 +1,6 @@
 // A logout (SIGTERM) while the launcher waits in a message box, a question, a modal form or a
 // pause for a file another program holds: every form unloads, and the event loop deletes them
-// before it returns, as a real loop does. The code after the loop must leave its gone form
+// before it returns, as a real loop may. The code after the loop must leave its gone form
 // alone and start nothing new.
 #include "launchertest.h"
 

@@ -1153,7 +1153,7 @@ TEST_F(PlatformTest, WhileTheDesktopShowsNothingComesBackAndTheBoxIsInFrontWhenT
             } else if (c.restores != Restores::Main || c.otherAtEnd) {
                 stranger.activateWindow();
             }
-            vb::SetDesktopShownForTest(false, c.otherAtEnd, c.handsBack ? stranger.windowHandle() : nullptr);
+            vb::SetDesktopShownForTest(false, c.otherAtEnd, c.otherAtEnd ? stranger.windowHandle() : nullptr);
             focusBehindTheBox();
             if (c.hides == Hides::AtEnd)
                 minimise();
@@ -1352,46 +1352,62 @@ TEST_F(PlatformTest, AViewThatStartsAgainAsTheLastOneEndsKeepsTheBoxHidden)
 // Who has the activation as the view ends, as the window manager says it. The box takes it
 // back when the program had it and nobody took it over: not the desktop's own window, no
 // window at all, nor one the window manager activates behind the program's form in front of
-// all (xfwm4). A program the window manager switched to keeps it; so does one a task bar asked
-// for during the view, also when the window manager hands the activation back to the box
-// (kwin): the program asks for the window picked then, a few times at most.
+// all (xfwm4); its windows come back, the form in front of all too. A program the window
+// manager switched to keeps it. So does one a task bar asked for during the view: the form in
+// front of all stays minimised (it would cover that program), and when the window manager
+// hands the activation back to the box (kwin), the program asks for the window picked, a few
+// times at most. What the user picks last counts: the program itself picked after another
+// one, or picked again at once, or kept by a window manager that refuses the window picked.
 TEST_F(PlatformTest, AtTheViewsEndTheBoxTakesTheActivationBackOnlyIfNobodyTookItOver)
 {
     constexpr std::uint32_t anotherProgram = 0xabcdef, desktop = 0xdec;
     enum class Active { Box, Nobody, Desktop, AnotherProgram, AnotherBehindOurs };
-    enum class Pick { None, AnotherProgram, OurForm };  // what a task bar asked for meanwhile
+    // What a task bar asked for meanwhile.
+    enum class Pick { None, AnotherProgram, AnotherThenOurForm };
     struct Case {
         const char* name;
         Active atEnd;
         Pick pick;
-        bool boxActive;  // the box has the activation afterwards
-        bool askedForPicked;
+        bool boxActive;       // the box has the activation afterwards
+        std::size_t asks;     // requests for the window picked
+        bool grants = true;   // the window manager activates the window asked for
+        bool backAtOnce = false;  // the child picks the program again just after the view
     };
     const Case cases[] = {
-        {"the box active again", Active::Box, Pick::None, true, false},
-        {"no window active", Active::Nobody, Pick::None, true, false},
-        {"the desktop's own window active", Active::Desktop, Pick::None, true, false},
-        {"the window manager switched to another program", Active::AnotherProgram, Pick::None, false, false},
+        {"the box active again", Active::Box, Pick::None, true, 0},
+        {"no window active", Active::Nobody, Pick::None, true, 0},
+        {"the desktop's own window active", Active::Desktop, Pick::None, true, 0},
+        {"the window manager switched to another program", Active::AnotherProgram, Pick::None, false, 0},
         {"another program activated behind the form in front of all (xfwm4)", Active::AnotherBehindOurs,
-         Pick::None, true, false},
+         Pick::None, true, 0},
         {"another program picked, which has the activation", Active::AnotherProgram, Pick::AnotherProgram,
-         false, false},
+         false, 0},
         {"another program picked, the activation handed back to the box (kwin)", Active::Box,
-         Pick::AnotherProgram, false, true},
-        {"the program itself picked", Active::Box, Pick::OurForm, true, false},
+         Pick::AnotherProgram, false, 1},
+        {"another program picked, the window manager keeps the box active", Active::Box, Pick::AnotherProgram,
+         true, 3, false},
+        {"another program picked, then the program itself", Active::Box, Pick::AnotherThenOurForm, true, 0},
+        {"another program picked, the program picked again at once", Active::AnotherProgram,
+         Pick::AnotherProgram, true, 0, true, true},
     };
     vb::SetMsgBoxHook(nullptr);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         vb::XServerForTest x;
         x.desktop = desktop;
+        x.grants = c.grants;
         vb::WatchXForTest(&x);
         QWidget stranger(nullptr, Qt::Tool);  // where Qt's focus goes while the desktop shows
         stranger.show();
+        // A form in front of all, as the launcher's names form.
+        Recorder front(QStringLiteral("Front"));
+        front.SetMinButton(false);
+        front.SetTopmost(true);
+        front.Show();
         BlockedForm blocked(true);
         Recorder* main = blocked.form;
         ASSERT_TRUE(QTest::qWaitForWindowActive(main));
-        bool boxActive = false;
+        bool boxActive = false, frontShown = false;
         QTimer::singleShot(0, [&] {
             auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
             ASSERT_TRUE(box);
@@ -1401,19 +1417,21 @@ TEST_F(PlatformTest, AtTheViewsEndTheBoxTakesTheActivationBackOnlyIfNobodyTookIt
             vb::FeedWatchForTest(vb::XEventForTest::ActiveWindow);
             // The view: every window hidden, the desktop's window active.
             x.showingDesktop = true;
-            box->setWindowState(Qt::WindowMinimized);
-            main->setWindowState(Qt::WindowMinimized);
+            for (QWidget* w : {static_cast<QWidget*>(box), static_cast<QWidget*>(main), static_cast<QWidget*>(&front)})
+                w->setWindowState(Qt::WindowMinimized);
             vb::FeedWatchForTest(vb::XEventForTest::DesktopHint);
             x.active = desktop;
             vb::FeedWatchForTest(vb::XEventForTest::ActiveWindow);
             stranger.activateWindow();
             EXPECT_TRUE(ViewWaitsOver());
             if (c.pick != Pick::None)
-                vb::FeedWatchForTest(vb::XEventForTest::TaskBarPick, c.pick == Pick::OurForm ? form : anotherProgram);
+                vb::FeedWatchForTest(vb::XEventForTest::TaskBarPick, anotherProgram);
+            if (c.pick == Pick::AnotherThenOurForm)
+                vb::FeedWatchForTest(vb::XEventForTest::TaskBarPick, form);
             // Its end: every window back.
             x.showingDesktop = false;
-            main->setWindowState(Qt::WindowNoState);
-            box->setWindowState(Qt::WindowNoState);
+            for (QWidget* w : {static_cast<QWidget*>(&front), static_cast<QWidget*>(main), static_cast<QWidget*>(box)})
+                w->setWindowState(Qt::WindowNoState);
             const std::map<Active, std::uint32_t> active = {{Active::Box, boxId},
                                                             {Active::Nobody, 0},
                                                             {Active::Desktop, desktop},
@@ -1426,18 +1444,26 @@ TEST_F(PlatformTest, AtTheViewsEndTheBoxTakesTheActivationBackOnlyIfNobodyTookIt
             vb::FeedWatchForTest(vb::XEventForTest::DesktopHint);
             stranger.activateWindow();
             EXPECT_TRUE(QTest::qWaitForWindowActive(&stranger));
+            if (c.backAtOnce) {
+                // Once the program has left the form in front of all to the task bar, the child
+                // picks its box.
+                EXPECT_TRUE(QTest::qWaitFor([&front] { return front.isMinimized(); }, 5000));
+                x.active = boxId;
+                vb::FeedWatchForTest(vb::XEventForTest::ActiveWindow);
+                box->activateWindow();
+            }
             EXPECT_TRUE(ViewWaitsOver());
             boxActive = box->isActiveWindow();
+            frontShown = !front.isMinimized();
             box->reject();
         });
         vb::MsgBox(QStringLiteral("Wirklich?"), vb::vbYesNo, QString());
-        EXPECT_EQ(boxActive, c.boxActive) << "the box took the activation back";
-        const bool asked = !x.asked.empty();
-        EXPECT_EQ(asked, c.askedForPicked) << "asked the window manager for the window picked";
-        if (asked) {
-            EXPECT_LE(x.asked.size(), 3u);
-            EXPECT_EQ(x.asked.front(), anotherProgram);
-        }
+        EXPECT_EQ(boxActive, c.boxActive) << "the box has the activation";
+        if (!c.backAtOnce)
+            EXPECT_EQ(frontShown, c.pick == Pick::None || c.boxActive) << "the form in front of all shows";
+        EXPECT_EQ(x.asked.size(), c.asks) << "requests for the window picked";
+        for (std::uint32_t w : x.asked)
+            EXPECT_EQ(w, anotherProgram);
         vb::EndDesktopViewTest();
     }
 }

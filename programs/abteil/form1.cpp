@@ -7,6 +7,8 @@
 #include "ruvorstart.h"
 #include "sceneview.h"
 
+#include <utility>
+
 namespace abteil {
 
 using frame::G;
@@ -114,10 +116,11 @@ void Form1::Form_Load()
     loadPictures();
     // The draw and its history file come into being here; without a file it says so once
     // and draws in memory.
-    tasks_ = build_.makeTasks();
+    auto tasks = build_.makeTasks();
     // Without a file its box waits, and a logout may come.
     if (vb::Ending())
         return;
+    tasks_ = std::move(tasks);
     G().AufgabenZahl = 0;
     G().FehlerZahl = 0;
     StartupFixedMode(nullptr);
