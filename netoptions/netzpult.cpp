@@ -168,8 +168,7 @@ void Netzpult::NeustartHinweis()
 void Netzpult::Command5_Click()
 {
     if (vb::MsgBox(QStringLiteral("Wollen Sie wirklich die Wortliste auf ihren Lieferzustand zurücksetzen?"),
-                   vb::vbYesNo, QString()) != vb::vbYes ||
-        vb::Ending())
+                   vb::vbYesNo, QString()) != vb::vbYes)
         return;
     // The delivery copy is checked before the list is touched; a missing list is made anew.
     frame::RestoreWordList(lese() + frame::WordListName, lese() + frame::WordListDeliveryName);
@@ -178,8 +177,7 @@ void Netzpult::Command5_Click()
 void Netzpult::Command6_Click()
 {
     if (vb::MsgBox(QStringLiteral("Wollen Sie die bestehende Wörterliste wirklich löschen und eine neue erstellen?"),
-                   vb::vbYesNo + vb::vbCritical, QString()) != vb::vbYes ||
-        vb::Ending())
+                   vb::vbYesNo + vb::vbCritical, QString()) != vb::vbYes)
         return;
     if (!frame::DeleteWordList(lese() + frame::WordListName))
         return;

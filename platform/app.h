@@ -72,7 +72,8 @@ void SetMsgBoxHook(MsgBoxHook hook); // tests: record instead of showing
 
 // Message boxes with buttons, an icon and a title of their own: `style` is the sum of one
 // button set and one icon, as the programs write it; an empty title is the application
-// title. Returns the button pressed.
+// title. Returns the button pressed; a box the end of the program closed returns No, Cancel
+// or OK, as one closed unanswered, so that a "Ja" never leads past the end.
 enum MsgBoxStyle { vbOKOnly = 0, vbOKCancel = 1, vbYesNo = 4, vbCritical = 16, vbQuestion = 32,
                    vbExclamation = 48, vbInformation = 64 };
 enum MsgBoxResult { vbOK = 1, vbCancel = 2, vbYes = 6, vbNo = 7 };

@@ -195,8 +195,7 @@ void Form1::erstell_Click()
 {
     if (vb::MsgBox(QStringLiteral("Wollen Sie die bestehende Wörterliste wirklich löschen und "
                                   "eine neue erstellen?"),
-                   vb::vbYesNo + vb::vbCritical, QString()) != vb::vbYes ||
-        vb::Ending())
+                   vb::vbYesNo + vb::vbCritical, QString()) != vb::vbYes)
         return;
     vb::CloseAllFiles();
     if (!frame::DeleteWordList(WordListPath()))
@@ -208,8 +207,7 @@ void Form1::wieder_Click()
 {
     if (vb::MsgBox(QStringLiteral("Wollen Sie wirklich die Wortliste auf ihren Lieferzustand "
                                   "zurücksetzen?"),
-                   vb::vbYesNo, QString()) != vb::vbYes ||
-        vb::Ending())
+                   vb::vbYesNo, QString()) != vb::vbYes)
         return;
     frame::RestoreWordList(WordListPath(),
                            frame::ApplicationPath() + QLatin1Char('/') + frame::WordListDeliveryName);
