@@ -1,6 +1,7 @@
 #include "desktopview.h"
 
 #include "app.h"
+#include "xcbtool.h"
 
 #include <QAbstractEventDispatcher>
 #include <QAbstractNativeEventFilter>
@@ -14,7 +15,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <cstring>
 #include <optional>
 #include <vector>
 
@@ -63,24 +63,6 @@ View& V()
     return view;
 }
 
-// The root window of a screen of the connection; 0 when it has no such screen.
-xcb_window_t rootOf(xcb_connection_t* c, int screen)
-{
-    xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(c));
-    for (; screens.rem > 0 && screen > 0; --screen)
-        xcb_screen_next(&screens);
-    return screens.rem > 0 ? screens.data->root : 0;
-}
-
-xcb_atom_t intern(xcb_connection_t* c, const char* name)
-{
-    xcb_intern_atom_reply_t* reply =
-        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, std::strlen(name), name), nullptr);
-    const xcb_atom_t atom = reply ? reply->atom : XCB_ATOM_NONE;
-    std::free(reply);
-    return atom;
-}
-
 // The X connection, the root window of the screen the program runs on and the atoms it reads;
 // false off X11, where the tests run.
 bool onX11()
@@ -100,15 +82,16 @@ bool onX11()
         if (!xcb_parse_display(nullptr, &host, &display, &screen))
             screen = 0;
         std::free(host);
-        const xcb_window_t root = rootOf(c, screen);
-        v.showing = intern(c, "_NET_SHOWING_DESKTOP");
-        v.active = intern(c, "_NET_ACTIVE_WINDOW");
-        v.stacking = intern(c, "_NET_CLIENT_LIST_STACKING");
-        v.windowType = intern(c, "_NET_WM_WINDOW_TYPE");
-        v.desktopType = intern(c, "_NET_WM_WINDOW_TYPE_DESKTOP");
-        v.protocols = intern(c, "WM_PROTOCOLS");
-        v.takeFocus = intern(c, "WM_TAKE_FOCUS");
-        v.wmState = intern(c, "WM_STATE");
+        const xcb_screen_t* shown = xcbtool::ScreenOf(c, screen);
+        const xcb_window_t root = shown ? shown->root : 0;
+        v.showing = xcbtool::Intern(c, "_NET_SHOWING_DESKTOP");
+        v.active = xcbtool::Intern(c, "_NET_ACTIVE_WINDOW");
+        v.stacking = xcbtool::Intern(c, "_NET_CLIENT_LIST_STACKING");
+        v.windowType = xcbtool::Intern(c, "_NET_WM_WINDOW_TYPE");
+        v.desktopType = xcbtool::Intern(c, "_NET_WM_WINDOW_TYPE_DESKTOP");
+        v.protocols = xcbtool::Intern(c, "WM_PROTOCOLS");
+        v.takeFocus = xcbtool::Intern(c, "WM_TAKE_FOCUS");
+        v.wmState = xcbtool::Intern(c, "WM_STATE");
         if (v.showing != XCB_ATOM_NONE && v.active != XCB_ATOM_NONE && root != 0) {
             v.connection = c;
             v.root = root;
@@ -160,6 +143,9 @@ quint32 readFirst(xcb_window_t window, xcb_atom_t property, xcb_atom_t type)
 
 bool readShown() { return onX11() && readFirst(V().root, V().showing, XCB_ATOM_CARDINAL) != 0; }
 
+// The window the window manager says is active; 0 when none is.
+quint32 activeWindow() { return readFirst(V().root, V().active, XCB_ATOM_WINDOW); }
+
 QWindow* ourWindow(quint32 window)
 {
     const auto windows = QGuiApplication::allWindows();
@@ -182,7 +168,7 @@ bool isDesktop(quint32 window)
 void readActive()
 {
     View& v = V();
-    const quint32 window = readFirst(v.root, v.active, XCB_ATOM_WINDOW);
+    const quint32 window = activeWindow();
     if (window == 0)
         return;
     if (ours(window))
@@ -215,7 +201,7 @@ bool anotherProgramTookOver()
     View& v = V();
     if (v.testShown)
         return v.testTakenOver;
-    const quint32 window = readFirst(v.root, v.active, XCB_ATOM_WINDOW);
+    const quint32 window = activeWindow();
     return window != 0 && !ours(window) && !isDesktop(window) && !oursInFrontOf(window);
 }
 
@@ -246,14 +232,12 @@ void seenRequest(const xcb_client_message_event_t* request)
 void watchRequests()
 {
     View& v = V();
-    int screen = 0;
-    xcb_connection_t* c = xcb_connect(nullptr, &screen);
-    if (xcb_connection_has_error(c)) {
-        xcb_disconnect(c);
+    const xcb_screen_t* screen = nullptr;
+    xcb_connection_t* c = xcbtool::ConnectToScreen(&screen);
+    if (!c)
         return;
-    }
     // Only the display the program shows on (not another one, when Qt was told of another).
-    if (rootOf(c, screen) != v.root) {
+    if (screen->root != v.root) {
         xcb_disconnect(c);
         return;
     }
@@ -401,7 +385,7 @@ bool activeIsOurs()
         const QWindow* focus = QGuiApplication::focusWindow();
         return focus && focus != v.testPicked;
     }
-    return ours(readFirst(v.root, v.active, XCB_ATOM_WINDOW));
+    return ours(activeWindow());
 }
 
 bool pickedIsActive()
@@ -409,7 +393,22 @@ bool pickedIsActive()
     View& v = V();
     if (v.testShown)
         return v.testPicked && QGuiApplication::focusWindow() == v.testPicked;
-    return readFirst(v.root, v.active, XCB_ATOM_WINDOW) == v.pickedWindow;
+    return activeWindow() == v.pickedWindow;
+}
+
+// A request for `window` as a pager sends it to the window manager (source 2), with the time
+// of the user's pick and the window active now.
+xcb_client_message_event_t pagerRequest(quint32 window, quint32 time, quint32 current)
+{
+    xcb_client_message_event_t request{};
+    request.response_type = XCB_CLIENT_MESSAGE;
+    request.format = 32;
+    request.window = window;
+    request.type = V().active;
+    request.data.data32[0] = 2;
+    request.data.data32[1] = time;
+    request.data.data32[2] = current;
+    return request;
 }
 
 // Asks the window manager for the window picked, as the task bar did: a pager's request with
@@ -429,14 +428,7 @@ void askForPicked()
             x->active = v.pickedWindow;
         return;
     }
-    xcb_client_message_event_t request{};
-    request.response_type = XCB_CLIENT_MESSAGE;
-    request.format = 32;
-    request.window = v.pickedWindow;
-    request.type = v.active;
-    request.data.data32[0] = 2;
-    request.data.data32[1] = v.pickTime;
-    request.data.data32[2] = readFirst(v.root, v.active, XCB_ATOM_WINDOW);
+    const xcb_client_message_event_t request = pagerRequest(v.pickedWindow, v.pickTime, activeWindow());
     xcb_send_event(v.connection, 0, v.root,
                    XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                    reinterpret_cast<const char*>(&request));
@@ -693,15 +685,11 @@ std::uint32_t FeedWatchForTest(XEventForTest kind, std::uint32_t window)
         event = &property;
         target = &property.window;
         break;
-    case XEventForTest::TaskBarPick:
-        message.response_type = XCB_CLIENT_MESSAGE;
-        message.format = 32;
-        message.window = window;
-        message.type = v.active;
-        message.data.data32[0] = 2;  // a pager
-        message.data.data32[1] = 1;  // its time
-        seenRequest(&message);
+    case XEventForTest::TaskBarPick: {
+        const xcb_client_message_event_t request = pagerRequest(window, 1, 0);
+        seenRequest(&request);
         return 0;
+    }
     }
     // As Qt's connection hands its events to the filters.
     qintptr result = 0;

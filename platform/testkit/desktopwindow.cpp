@@ -10,7 +10,7 @@
 int main()
 {
     const xcb_screen_t* screen = nullptr;
-    xcb_connection_t* c = ConnectToScreen(&screen);
+    xcb_connection_t* c = xcbtool::ConnectToScreen(&screen);
     if (!c)
         return 1;
     const xcb_window_t window = xcb_generate_id(c);
@@ -19,7 +19,8 @@ int main()
                       screen->height_in_pixels, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual,
                       XCB_CW_BACK_PIXEL | XCB_CW_EVENT_MASK, values);
     // The window's type: _NET_WM_WINDOW_TYPE = _NET_WM_WINDOW_TYPE_DESKTOP.
-    const xcb_atom_t atoms[2] = {Intern(c, "_NET_WM_WINDOW_TYPE"), Intern(c, "_NET_WM_WINDOW_TYPE_DESKTOP")};
+    const xcb_atom_t atoms[2] = {xcbtool::Intern(c, "_NET_WM_WINDOW_TYPE"),
+                                 xcbtool::Intern(c, "_NET_WM_WINDOW_TYPE_DESKTOP")};
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, atoms[0], XCB_ATOM_ATOM, 32, 1, &atoms[1]);
     const char name[] = "Schreibtisch";
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8,

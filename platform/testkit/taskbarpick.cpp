@@ -5,6 +5,7 @@
 #include "xcbtool.h"
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -40,14 +41,14 @@ int main(int argc, char** argv)
     }
     const auto target = static_cast<xcb_window_t>(std::strtoul(argv[1], nullptr, 0));
     const xcb_screen_t* screen = nullptr;
-    xcb_connection_t* c = ConnectToScreen(&screen);
+    xcb_connection_t* c = xcbtool::ConnectToScreen(&screen);
     if (!c)
         return 1;
     xcb_client_message_event_t request{};
     request.response_type = XCB_CLIENT_MESSAGE;
     request.format = 32;
     request.window = target;
-    request.type = Intern(c, "_NET_ACTIVE_WINDOW");
+    request.type = xcbtool::Intern(c, "_NET_ACTIVE_WINDOW");
     request.data.data32[0] = 2;  // a pager
     request.data.data32[1] = serverTime(c, screen->root);
     request.data.data32[2] = XCB_NONE;  // the task bar has no active window of its own
