@@ -408,6 +408,13 @@ QByteArray speak(const QString &words, QString *error) {
   const QString wav = dir.filePath(QStringLiteral("word.wav"));
   QProcess espeak;
   espeak.setProgram(kSpeechProgram);
+  // Its sound library leaves files in the home even when it only writes a file: the build
+  // leaves the user's home alone.
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(QStringLiteral("HOME"), dir.path());
+  env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral(".config")));
+  env.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir.path());
+  espeak.setProcessEnvironment(env);
   QStringList args = kSpeechVoice;
   args << QStringLiteral("-w") << wav << QStringLiteral("--") << words;
   espeak.setArguments(args);

@@ -10,7 +10,7 @@ packages=(
   fonts-liberation2 fonts-noto-color-emoji
   espeak-ng sox
   poppler-utils xvfb xauth
-  openbox metacity xfwm4 kwin-x11 dbus xdotool x11-utils wmctrl
+  openbox metacity xfwm4 kwin-x11 kwin-style-breeze dbus xdotool x11-utils wmctrl
 )
 
 missing=()

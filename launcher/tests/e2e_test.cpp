@@ -111,13 +111,9 @@ protected:
 
         // The programs' single-instance sockets lie in the temp folder: this run's stay
         // apart from any other program of the suite running meanwhile.
-        oldTmp_ = qgetenv("TMPDIR");
         tmpDir = base + QStringLiteral("/tmp");
         QDir().mkpath(tmpDir);
-        qputenv("TMPDIR", tmpDir.toLocal8Bit());
-        // A test may show the programs it starts on a display of its own.
-        oldDisplay_ = qgetenv("DISPLAY");
-        oldPlatform_ = qgetenv("QT_QPA_PLATFORM");
+        setEnv("TMPDIR", tmpDir);
 
         launcher::ResetLauncherState();
         vb::SetStartHook(nullptr);          // the launcher really starts the staged program
@@ -145,11 +141,17 @@ protected:
             }
         }
         ::prctl(PR_SET_CHILD_SUBREAPER, 0);
-        display_.kill();
-        display_.waitForFinished(kWaitMs);
-        restore("TMPDIR", oldTmp_);
-        restore("DISPLAY", oldDisplay_);
-        restore("QT_QPA_PLATFORM", oldPlatform_);
+        for (QProcess* p : {&display_, &bus_}) {
+            p->kill();
+            p->waitForFinished(kWaitMs);
+        }
+        for (auto it = savedEnv_.rbegin(); it != savedEnv_.rend(); ++it) {
+            if (it->second.isNull())
+                qunsetenv(it->first.constData());
+            else
+                qputenv(it->first.constData(), it->second);
+        }
+        savedEnv_.clear();
         GuiTest::TearDown();
         launcher::ResetLauncherState();
     }
@@ -222,42 +224,60 @@ protected:
     QString protocol() const { return dataRoot + QStringLiteral("/Protokoll_2/Anna.txt"); }
 
     // The programs started from here on show on an X display of their own (no window manager),
-    // where a click reaches them as a child's does. False when it does not come up.
+    // where a click reaches them as a child's does, with a home, settings, cache, runtime folder
+    // and session bus of their own: nothing of the user's desktop reaches them, and they write
+    // nothing to the user's home. False when the display or the bus does not come up.
     bool programsOnADisplay()
     {
-        // Xvfb picks a free display and tells its number on the descriptor given.
-        display_.setStandardErrorFile(QProcess::nullDevice());
-        display_.start(QStringLiteral("Xvfb"), {"-displayfd", "1", "-screen", "0", "1024x768x24",
-                                                "-nolisten", "tcp", "-noreset"});
-        QByteArray number;
-        WaitFor([&] {
-            display_.waitForReadyRead(100);
-            number += display_.readAllStandardOutput();
-            return number.endsWith('\n') || display_.state() == QProcess::NotRunning;
-        });
-        if (!number.endsWith('\n'))
+        const QString home = root() + QStringLiteral("/home");
+        const QString runtime = root() + QStringLiteral("/run");
+        QDir().mkpath(home);
+        QDir().mkpath(runtime);
+        QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        setEnv("HOME", home);
+        setEnv("XDG_CONFIG_HOME", home + QStringLiteral("/.config"));
+        setEnv("XDG_CACHE_HOME", home + QStringLiteral("/.cache"));
+        setEnv("XDG_RUNTIME_DIR", runtime);
+        const QByteArray bus = firstLineOf(bus_, QStringLiteral("dbus-daemon"),
+                                           {"--session", "--nofork", "--print-address=1",
+                                            "--address=unix:path=" + runtime + "/bus"});
+        if (bus.isEmpty())
             return false;
-        qputenv("DISPLAY", ":" + number.trimmed());
-        qputenv("QT_QPA_PLATFORM", "xcb");
+        setEnv("DBUS_SESSION_BUS_ADDRESS", QString::fromLatin1(bus));
+        // Xvfb picks a free display and tells its number on the descriptor given.
+        const QByteArray number = firstLineOf(display_, QStringLiteral("Xvfb"),
+                                              {"-displayfd", "1", "-screen", "0", "1024x768x24",
+                                               "-nolisten", "tcp", "-noreset"});
+        if (number.isEmpty())
+            return false;
+        setEnv("DISPLAY", ":" + QString::fromLatin1(number));
+        setEnv("QT_QPA_PLATFORM", QStringLiteral("xcb"));
         return true;
     }
 
-    // A left click at a place of a program's window on that display, once the window shows.
-    static bool clickInWindow(pid_t pid, const QString& title, QPoint at)
+    // A left click at a place of a program's window on that display, once the window shows and
+    // is the one under the pointer there; the failure names the window that would take it.
+    static void clickInWindow(pid_t pid, const QString& title, QPoint at)
     {
         QString window;
         WaitFor([&] {
-            QProcess search;
-            search.start(QStringLiteral("xdotool"),
-                         {"search", "--onlyvisible", "--pid", QString::number(pid), "--name", title});
-            search.waitForFinished(kWaitMs);
-            window = QString::fromLatin1(search.readAllStandardOutput()).section('\n', 0, 0);
+            window = xdotool({"search", "--onlyvisible", "--pid", QString::number(pid), "--name", title})
+                         .section('\n', 0, 0);
             return !window.isEmpty();
         });
-        return !window.isEmpty() &&
-               QProcess::execute(QStringLiteral("xdotool"),
-                                 {"mousemove", "--window", window, QString::number(at.x()),
-                                  QString::number(at.y()), "click", "1"}) == 0;
+        ASSERT_FALSE(window.isEmpty()) << "no window of the program to click (xdotool: scripts/setup.sh installs it)";
+        QString under;
+        WaitFor([&] {
+            xdotool({"mousemove", "--window", window, QString::number(at.x()), QString::number(at.y())});
+            QProcess pointer;
+            pointer.start(QStringLiteral(POINTERWINDOW_PATH), {});
+            pointer.waitForFinished(kWaitMs);
+            under = QString::fromLatin1(pointer.readAllStandardOutput()).trimmed();
+            return under == window;
+        });
+        ASSERT_EQ(under, window) << "the click would land on \""
+                                 << xdotool({"getwindowname", under}).trimmed().toStdString() << '"';
+        xdotool({"click", "1"});
     }
 
     QString stage;
@@ -265,30 +285,50 @@ protected:
     QString dataRoot;
 
 private:
-    static void restore(const char* name, const QByteArray& value)
+    // Set for this test; TearDown puts back what was there.
+    void setEnv(const char* name, const QString& value)
     {
-        if (value.isNull())
-            qunsetenv(name);
-        else
-            qputenv(name, value);
+        savedEnv_.emplace_back(name, qgetenv(name));
+        qputenv(name, value.toLocal8Bit());
     }
 
-    QByteArray oldTmp_;
-    QByteArray oldDisplay_;
-    QByteArray oldPlatform_;
+    // Starts a server that tells where it can be reached on its first line; that line, or empty
+    // when it never comes.
+    static QByteArray firstLineOf(QProcess& server, const QString& program, const QStringList& args)
+    {
+        server.setStandardErrorFile(QProcess::nullDevice());
+        server.start(program, args);
+        QByteArray line;
+        WaitFor([&] {
+            server.waitForReadyRead(100);
+            line += server.readAllStandardOutput();
+            return line.endsWith('\n') || server.state() == QProcess::NotRunning;
+        });
+        return line.endsWith('\n') ? line.trimmed() : QByteArray();
+    }
+
+    static QString xdotool(const QStringList& args)
+    {
+        QProcess p;
+        p.start(QStringLiteral("xdotool"), args);
+        p.waitForFinished(kWaitMs);
+        return QString::fromLatin1(p.readAllStandardOutput());
+    }
+
+    std::vector<std::pair<QByteArray, QByteArray>> savedEnv_;
     QProcess display_;
+    QProcess bus_;
     std::vector<pid_t> known_;
 };
 
 TEST_F(e2e, LauncherStartsRechenzug20ForAPupilAndEndeStartsItAgain)
 {
-    ASSERT_TRUE(programsOnADisplay()) << "Xvfb did not start (scripts/setup.sh installs it)";
+    ASSERT_TRUE(programsOnADisplay()) << "Xvfb or the session bus did not start (scripts/setup.sh installs them)";
     const pid_t rz = launcherStartsRechenzug20();
     ASSERT_NE(rz, 0);
 
     // "Ende", at 7800,4560 twips, 1575 x 615.
-    ASSERT_TRUE(clickInWindow(rz, QStringLiteral("^Rechenzug 20"), {572, 324}))
-        << "no window of Rechenzug20 to click (xdotool: scripts/setup.sh installs it)";
+    ASSERT_NO_FATAL_FAILURE(clickInWindow(rz, QStringLiteral("^Rechenzug 20"), {572, 324}));
     const std::optional<int> rzStatus = exitStatus(rz);
     ASSERT_TRUE(rzStatus) << "Rechenzug20 did not end on \"Ende\"";
     EXPECT_TRUE(WIFEXITED(*rzStatus) && WEXITSTATUS(*rzStatus) == 0) << "status " << *rzStatus;

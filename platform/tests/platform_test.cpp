@@ -219,7 +219,8 @@ TEST_F(PlatformTest, AMessageBoxOverAModalFormSurvivesTheEndOfTheProgram)
             vb::End();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         });
-        vb::MsgBox("Wirklich?", vb::vbYesNo, QString());
+        // The box the end closed answers No, as the word-list questions rely on.
+        EXPECT_EQ(vb::MsgBox("Wirklich?", vb::vbYesNo, QString()), vb::vbNo);
         returned = true;
     });
     dialog->ShowModal();
@@ -1066,9 +1067,10 @@ TEST_F(PlatformTest, WhileTheDesktopShowsNothingComesBackAndTheBoxIsInFrontWhenT
     // When it minimises the windows: after it says that the view started, a moment before (as
     // xfwm4 does), or as it ends the view for another program picked (as openbox does).
     enum class Hides { InView, BeforeView, AtEnd };
-    // The box: left open through the view, answered while the view lasts, or minimised alone
-    // by the window manager just after the view.
-    enum class Box { Open, AnsweredInView, MinimisedAfterView };
+    // The box: left open through the view, answered while the view lasts, minimised alone
+    // by the window manager just after the view, or minimised alone once the child is back in
+    // the program after the view.
+    enum class Box { Open, AnsweredInView, MinimisedAfterView, MinimisedBackInTheProgram };
     struct Case {
         const char* name;
         bool activeAtStart;     // the program had the activation when the view began
@@ -1100,6 +1102,8 @@ TEST_F(PlatformTest, WhileTheDesktopShowsNothingComesBackAndTheBoxIsInFrontWhenT
          Hides::InView, Box::AnsweredInView},
         {"the box minimised alone just after the view", true, Restores::All, false, true, true,
          Hides::InView, Box::MinimisedAfterView},
+        {"another program picked, the child back in the program, the box minimised alone", true,
+         Restores::None, true, false, false, Hides::InView, Box::MinimisedBackInTheProgram},
     };
     vb::SetMsgBoxHook(nullptr);
     vb::SetDesktopShownForTest(false);
@@ -1202,6 +1206,13 @@ TEST_F(PlatformTest, WhileTheDesktopShowsNothingComesBackAndTheBoxIsInFrontWhenT
             box->setWindowState(Qt::WindowNoState);
             box->activateWindow();
             EXPECT_TRUE(QTest::qWaitForWindowActive(box));
+            if (c.box == Box::MinimisedBackInTheProgram) {
+                // The program is no longer left to the task bar: what the window manager
+                // minimises alone comes back.
+                box->setWindowState(Qt::WindowMinimized);
+                EXPECT_TRUE(ViewWaitsOver());
+                EXPECT_FALSE(box->isMinimized()) << "the box minimised alone stays minimised";
+            }
             answer();
         });
         EXPECT_EQ(vb::MsgBox(QStringLiteral("Wirklich?"), vb::vbYesNo, QString()), vb::vbNo);
@@ -1576,17 +1587,22 @@ TEST_F(PlatformTest, ASignalEndsTheProgramInsideAWaitBeforeTheMainLoop)
             vb::MsgBox(QStringLiteral("nach dem Ende"));
         };
         // A box the end leaves open is closed here, so the test fails instead of waiting.
+        bool rescued = false;
         QTimer rescue;
-        QObject::connect(&rescue, &QTimer::timeout, [] {
+        QObject::connect(&rescue, &QTimer::timeout, [&rescued] {
             for (QWidget* w : QApplication::topLevelWidgets())
-                if (auto* box = qobject_cast<QDialog*>(w); box && box->isVisible())
+                if (auto* box = qobject_cast<QDialog*>(w); box && box->isVisible()) {
                     box->reject();
+                    rescued = true;
+                }
         });
-        rescue.start(1500);
+        rescue.start(3000);
         QElapsedTimer t;
         t.start();
         f->Show();
-        EXPECT_LT(t.elapsed(), 1000);
+        // Ended at once, not after the 5000 ms pause: a busy machine may take a second for it.
+        EXPECT_LT(t.elapsed(), 4000);
+        EXPECT_FALSE(rescued) << "the end left a box open";
         EXPECT_EQ(f->log, (QStringList{"load", "unload", "after"}));
         EXPECT_TRUE(vb::Ending());
         EXPECT_TRUE(vb::Form::LoadedForms().empty());

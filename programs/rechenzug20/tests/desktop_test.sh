@@ -36,23 +36,32 @@
 #    active before the view, a program picked directly while the desktop shows (by wmctrl,
 #    xdotool and a task bar's request with its time) ends active all the same, with the keys:
 #    F6 reaches it, and a Return answers nothing in the program that had the activation.
+# The window manager and the programs run with a home, settings, fonts and a session bus of the
+# test's own (platform/testkit/ownsession.sh), and the test looks before it clicks or types.
 # Each step is named: "ok: STEP (time)" when it passes, "FAIL [STEP]: what was seen" when not.
 # Every wait ends as soon as what it waits for is there; its limit only bounds a failure, and
 # is wide, as a loaded machine takes seconds where a quiet one takes tenths.
-# Usage: desktop_test.sh WM STAGE LOCKHOLDER DESKTOPWINDOW TASKBARPICK (WM: openbox, metacity,
-# xfwm4 or kwin)
+# Usage: desktop_test.sh WM STAGE LOCKHOLDER DESKTOPWINDOW TASKBARPICK POINTERWINDOW (WM: openbox,
+# metacity, xfwm4 or kwin). kwin's decoration is Breeze; KQ_KWIN_DECORATION=plastik or none
+# tries another.
 set -u
-wm="$1"; stage="$2"; lockholder="$3"; desktopwindow="$4"; taskbarpick="$5"
+testkit="$(dirname "${BASH_SOURCE[0]}")/../../../platform/testkit"
+source "$testkit/waits.sh"
+source "$testkit/ownsession.sh"
+clean_environment "$@"
+wm="$1"; stage="$2"; lockholder="$3"; desktopwindow="$4"; taskbarpick="$5"; pointerwindow="$6"
 tmp="$(mktemp -d)"
 pids=()
 xvfb=""
-wm_group=""   # the process group of the window manager's session (metacity's, xfwm4's, kwin's)
+wm_group=""   # the process group of the window manager
+bus_group=""  # the process group of the session bus and the services it started
 start_s=60   # a program's first window
 wait_s=30    # anything else
 cleanup() {
   exec 2>/dev/null   # no job notices for the processes ended here
   for p in "${pids[@]}"; do kill -KILL "$p"; done
   [ -z "$wm_group" ] || kill -KILL -- "-$wm_group"
+  [ -z "$bus_group" ] || kill -KILL -- "-$bus_group"
   # The X server ends on SIGTERM and takes its lock and socket files with it.
   # (No sleeper in the background: it would hold the output open, and the caller waits for it.)
   if [ -n "$xvfb" ]; then
@@ -64,7 +73,6 @@ cleanup() {
   rm -rf "$tmp"
 }
 trap cleanup EXIT
-source "$(dirname "${BASH_SOURCE[0]}")/../../../platform/testkit/waits.sh"
 what="set-up"
 step_ms=$(now_ms)
 test_ms=$step_ms
@@ -78,9 +86,11 @@ die() {
 }
 wm_tool=$wm
 [ "$wm" != kwin ] || wm_tool=kwin_x11
-for tool in Xvfb "$wm_tool" dbus-run-session prlimit xdotool xprop xwininfo wmctrl; do
+for tool in Xvfb "$wm_tool" dbus-daemon prlimit xdotool xprop xwininfo wmctrl; do
   command -v "$tool" >/dev/null || die "$tool is missing (scripts/setup.sh installs it)"
 done
+# A home, settings and fonts of the test's own, for the window manager and the programs alike.
+own_home "$tmp"
 
 # ---- the desktop ----------------------------------------------------------------------------
 exec {displayfd}>"$tmp/display"
@@ -90,6 +100,8 @@ xvfb=$!
 exec {displayfd}>&-
 wait_until "$wait_s" test -s "$tmp/display" || die "Xvfb did not start: $(cat "$tmp/xvfb.log")"
 export DISPLAY=":$(head -n1 "$tmp/display")"
+# The session bus, with the display for the services it starts (kwin's shortcuts).
+own_bus || die "no session bus: $(cat "$XDG_RUNTIME_DIR/bus.log")"
 # wm_ready NAME: the window manager of that name runs (the root keeps the check window of one
 # that ended, so its name is read).
 wm_ready() {
@@ -97,26 +109,21 @@ wm_ready() {
   check=$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | sed -n 's/.*window id # //p')
   [ -n "$check" ] && xprop -id "$check" _NET_WM_NAME 2>/dev/null | grep -qi "\"$1\""
 }
-# session_wm NAME ARG...: that window manager in a session bus of its own, its settings in
-# memory, as on a bare X server; its process group in $wm_group. It names itself $wm_name when
-# that is set, else NAME.
-session_wm() {
-  GSETTINGS_BACKEND=memory NO_AT_BRIDGE=1 setsid dbus-run-session -- "$@" >"$tmp/$1.log" 2>&1 &
+# start_wm NAME ARG...: that window manager, in a process group of its own ($wm_group). It names
+# itself $wm_name when that is set, else NAME.
+start_wm() {
+  NO_AT_BRIDGE=1 setsid "$@" >"$tmp/$1.log" 2>&1 &
   wm_group=$!
   wait_until "$wait_s" wm_ready "${wm_name:-$1}" || die "$1 did not start: $(cat "$tmp/$1.log")"
 }
-# The window manager with its packaged settings: click to focus, a click raises.
+# The window manager with the test's settings: click to focus, a click raises.
 case "$wm" in
-openbox)
-  XDG_CONFIG_HOME="$tmp/config" openbox --sm-disable >"$tmp/openbox.log" 2>&1 &
-  pids+=($!)
-  wait_until "$wait_s" wm_ready openbox || die "openbox did not start: $(cat "$tmp/openbox.log")"
-  ;;
-metacity) session_wm metacity --compositor=none ;;
+openbox) start_wm openbox --sm-disable ;;
+metacity) start_wm metacity --compositor=none ;;
 # xfwm4 ends its view as soon as a window comes back by itself, and leaves the others minimised.
-xfwm4) session_wm xfwm4 --compositor=off ;;
+xfwm4) start_wm xfwm4 --compositor=off ;;
 # kwin hides nothing for the view: it raises the desktop's own window over the others.
-kwin) KWIN_COMPOSE=N QT_QPA_PLATFORM=xcb wm_name=kwin session_wm kwin_x11 ;;
+kwin) KWIN_COMPOSE=N QT_QPA_PLATFORM=xcb wm_name=kwin start_wm kwin_x11 ;;
 *) die "no such window manager: $wm" ;;
 esac
 
@@ -207,11 +214,37 @@ in_front() {
 active_window() { xprop -root _NET_ACTIVE_WINDOW | sed 's/.*# //; s/,.*//'; }
 active() { [ "$(active_window)" = "$(hex "$1")" ]; }
 user_time() { xprop -id "$1" _NET_WM_USER_TIME 2>/dev/null | sed 's/.*= //'; }
+# The test looks before it acts: a click goes out only where the window meant is the one under
+# the pointer, a key only once the window meant has the activation and the keyboard.
+# described WINDOW: the window's title and program, for a failure's message.
+described() {
+  echo "\"$(xdotool getwindowname "$1" 2>/dev/null)\" (window $1, pid $(xdotool getwindowpid "$1" 2>/dev/null))"
+}
+# under_pointer: the window under the pointer (the client window, not its frame).
+under_pointer() { "$pointerwindow"; }
+# pointer_on WINDOW X Y: the pointer at X,Y of the window, and the window is the one under it.
+pointer_on() { xdotool mousemove --window "$1" "$2" "$3" && [ "$(under_pointer)" = "$1" ]; }
+# click WINDOW X Y: a left click at X,Y of the window's client area.
+click() {
+  wait_until "$wait_s" pointer_on "$@" ||
+    die "the click at $2,$3 of $(described "$1") would land on $(described "$(under_pointer)"); seen: $(seen)"
+  xdotool click 1
+}
+# has_keys WINDOW: the window is active and has the keyboard's focus.
+has_keys() { active "$1" && [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
+# keys WINDOW KEY...: the keys, pressed for that window.
+keys() {
+  local w="$1"
+  shift
+  wait_until "$wait_s" has_keys "$w" ||
+    die "$(described "$w") never had the keyboard for $*; the focus is on $(described "$(xdotool getwindowfocus 2>/dev/null)"); seen: $(seen)"
+  xdotool key "$@"
+}
 # click_background: a click at the top left corner, delivered to the background.
 click_background() {
   local before
   before=$(user_time "$bg")
-  xdotool mousemove 4 4 click 1
+  click "$bg" 4 4
   wait_until "$wait_s" eval '[ "$(user_time "$bg")" != "$before" ]' ||
     die "the click never reached the background"
 }
@@ -238,7 +271,7 @@ height() { xdotool getwindowgeometry "${1:-$main}" | sed -n 's/.*Geometry: [0-9]
 f6() {
   local h
   h=$(height)
-  xdotool key F6
+  keys "$main" F6
   if [ "$1" = GROWS ]; then
     wait_until "$wait_s" eval '[ "$(height)" -gt "$h" ]' ||
       die "F6 did not show the teacher menu; seen: $(seen)"
@@ -260,17 +293,17 @@ next_task() {
 }
 # click_next MAIN [MENU]: the next-task button, at 7800,5280 twips, 1575 x 855, below the menu
 # bar (MENU pixels high) when it shows.
-click_next() { xdotool mousemove --window "$1" 572 $((380 + ${2:-0})) click 1; }
+click_next() { click "$1" 572 $((380 + ${2:-0})); }
 # click_ende MAIN: "Ende", at 7800,4560 twips, 1575 x 615.
-click_ende() { xdotool mousemove --window "$1" 572 324 click 1; }
+click_ende() { click "$1" 572 324; }
 # open_print_dialog MAIN: teacher menu "Lehrermenü", item "Drucken"; the dialog in $dialog.
 windows() { xdotool search --all --onlyvisible --pid "$pid" 2>/dev/null | wc -l; }
 open_print_dialog() {
   local before
   before=$(windows)
-  xdotool mousemove --window "$1" 25 8 click 1
+  click "$1" 25 8
   wait_until "$wait_s" eval '[ "$(windows)" -gt "$before" ]' || die "the teacher menu did not open"
-  xdotool key Down Down Return
+  keys "$1" Down Down Return
   wait_until "$wait_s" has_window '^Drucken$' || die "no print dialog; seen: $(seen)"
   dialog=$(window '^Drucken$')
 }
@@ -308,7 +341,7 @@ gone() {
 digit_judged() {
   local n
   n=$(task_lines)
-  xdotool key "$1"
+  keys "$main" "$1"
   wait_until "$wait_s" eval '[ "$(task_lines)" -eq $((n + 1)) ]' ||
     die "the typed $1 was not judged (protocol: $n tasks); seen: $(seen)"
 }
@@ -371,7 +404,7 @@ asks_for_buttons() {
 # open_print_list: "Ausgewählte Aufgaben" (its place on the print dialog) opens the list of
 # tasks to print; the list in $list.
 open_print_list() {
-  xdotool mousemove --window "$dialog" 196 192 click 1
+  click "$dialog" 196 192
   wait_until "$wait_s" has_window '^Druckliste$' ||
     die "\"Ausgewählte Aufgaben\" opened no print list; seen: $(seen)"
   list=$(window '^Druckliste$')
@@ -380,10 +413,10 @@ open_print_list() {
 # box_over_list_answered: Return answers the box over the print list, and the list ends with
 # it; Escape ends the print dialog; the exercise is in front and F6 hides its teacher menu.
 box_over_list_answered() {
-  xdotool key Return
+  keys "$(window '^Der KQ Rechenzug 20$')" Return
   gone '^Druckliste$'
   expect_front "$dialog" "$main"
-  xdotool key Escape
+  keys "$dialog" Escape
   gone '^Drucken$'
   expect_front "$main"
   f6 SHRINKS
@@ -415,7 +448,7 @@ press_keys() {
   keys_handled
   lines=$(task_lines)
   for key in "$@"; do
-    xdotool key "$key"
+    keys "$main" "$key"
     keys_handled
     running "$pid" || die "the key $key ended the program"
     [ "$(task_lines)" -eq "$lines" ] || die "the key $key counted a task"
@@ -442,6 +475,9 @@ full_disk_box() {
   start Q "${pupil[@]}"
   fsize=""
   await_window 'Rechenzug 20 - Addition'; main=$REPLY
+  # Beside other programs, the child picks the exercise in the task bar first: the newest window
+  # need not be in front.
+  wmctrl -i -a "$main"
   for n in $(seq 12); do
     lines=$(task_lines)
     click_next "$main"
@@ -484,7 +520,7 @@ openbox_steps() {
   expect_front "$dialog" "$main" "$bg"
   click_background
   expect_front "$dialog" "$main" "$bg"
-  xdotool key Escape
+  keys "$dialog" Escape
   gone '^Drucken$'
   expect_front "$main" "$bg"
   click_background
@@ -498,7 +534,7 @@ openbox_steps() {
   pass
 
   step "background: Escape ends the print dialog, and F6 reaches the exercise"
-  xdotool key Escape
+  keys "$dialog" Escape
   gone '^Drucken$'
   expect_front "$main" "$bg"
   f6 SHRINKS
@@ -577,7 +613,7 @@ openbox_steps() {
 
   step "Rechenzug20: \"Abbrechen\" ends the print dialog, then F6 and a digit reach the exercise"
   # "Abbrechen" at 2040,3480 twips, 1575 x 375.
-  xdotool mousemove --window "$dialog" 188 244 click 1
+  click "$dialog" 188 244
   gone '^Drucken$'
   expect_front "$main"
   f6 SHRINKS
@@ -605,7 +641,7 @@ openbox_steps() {
   pass
 
   step "print list: OK with nothing chosen, its box, Escape on the dialog, and F6 reaches the exercise"
-  xdotool key Return
+  keys "$list" Return
   wait_until "$wait_s" has_window '^Der KQ Rechenzug 20$' ||
     die "no box for a list with nothing chosen; seen: $(seen)"
   box_over_list_answered
@@ -634,7 +670,7 @@ openbox_steps() {
   pass
 
   step "the box answered, the exercise takes keys and clicks, and \"Ende\" ends it"
-  xdotool key Return
+  keys "$boxwin" Return
   gone '^Der KQ Rechenzug 20$'
   expect_front "$main"
   f6 GROWS
@@ -665,7 +701,7 @@ openbox_steps() {
   pass
 
   step "Lettertor1: Escape ends the print dialog, and F6 reaches the exercise"
-  xdotool key Escape
+  keys "$dialog" Escape
   gone '^Drucken$'
   expect_front "$main"
   f6 SHRINKS
@@ -781,10 +817,13 @@ word_list_question() {
   start Q
   await_window '^KQ Zeilenturm 1 ;'; zt=$REPLY
   cp "$list" "$tmp/wordlist"
+  # The names form, in front of all, may cover the menu bar (how far depends on the title bars):
+  # the teacher moves Zeilenturm1 to the top of the screen first.
+  xdotool windowmove "$zt" 0 0
   # The menu "Wortliste", its item "Wortliste neu erstellen".
-  xdotool mousemove --window "$zt" 75 8 click 1
+  click "$zt" 75 8
   wait_until "$wait_s" eval '[ "$(windows)" -gt 1 ]' || die "the menu \"Wortliste\" did not open; seen: $(seen)"
-  xdotool key Down Down Return
+  keys "$zt" Down Down Return
   await_window '^KQ Zeilenturm 1$'; ztq=$REPLY
   expect_front "$ztq" "$zt"
   hides+=("$zt" "$ztq")
@@ -802,7 +841,7 @@ word_list_question() {
 keys_go_to_lettertor() {
   local main="$other" pid="$other_pid"
   f6 GROWS
-  xdotool key Return
+  keys "$main" Return
   f6 SHRINKS
   sleep 0.5
   # (Still there: the names form is minimised after the pick, in the task bar.)
@@ -920,7 +959,7 @@ metacity_steps() {
   f6 GROWS
   open_print_dialog "$main"
   open_print_list
-  xdotool key Return
+  keys "$list" Return
   wait_until "$wait_s" box || die "no box for a list with nothing chosen; seen: $(seen)"
   boxwin=$(window '^Der KQ Rechenzug 20$')
   expect_front "$boxwin" "$list" "$dialog" "$main"

@@ -1,0 +1,122 @@
+# A desktop session of the test's own, sourced by the tests on a real X display. Whoever runs
+# the test, their desktop (its home, settings, fonts, session bus, theme and scaling) has no say
+# in what the test sees, and nothing the test starts writes to their home.
+
+# clean_environment ARG...: the script starts again with nothing of the caller's environment
+# but PATH, TMPDIR and the test's own knobs (KQ_*). Call it first, with the script's arguments.
+clean_environment() {
+  [ -z "${KQ_OWN_SESSION:-}" ] || return 0
+  local keep=(KQ_OWN_SESSION=1 "PATH=$PATH" LANG=C.UTF-8) name
+  [ -z "${TMPDIR:-}" ] || keep+=("TMPDIR=$TMPDIR")
+  for name in $(compgen -e KQ_); do keep+=("$name=${!name}"); done
+  exec env -i "${keep[@]}" bash "$0" "$@"
+}
+
+# own_home DIR: a home, settings, cache and runtime folder in DIR for everything the test starts,
+# with the settings the steps rely on written there for each window manager: focus on click, a
+# click raises, no compositing, a fixed decoration and fixed fonts. kwin's decoration is Breeze,
+# KDE's usual one; KQ_KWIN_DECORATION=plastik (kwin's own, which needs Plasma's QML modules, else
+# kwin shows none) or none tries another.
+own_home() {
+  local dir="$1"
+  export HOME="$dir/home"
+  export XDG_CONFIG_HOME="$HOME/.config" XDG_CACHE_HOME="$HOME/.cache"
+  export XDG_DATA_HOME="$HOME/.local/share" XDG_STATE_HOME="$HOME/.local/state"
+  export XDG_RUNTIME_DIR="$dir/run"
+  mkdir -p "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME" "$XDG_DATA_HOME" "$XDG_STATE_HOME" "$XDG_RUNTIME_DIR"
+  chmod 700 "$XDG_RUNTIME_DIR"
+
+  # The packaged fonts and the packaged rules that name them (Arial is Liberation Sans), not the
+  # fonts or rules of a user or of the machine's administrator.
+  export FONTCONFIG_FILE="$dir/fonts.conf"
+  local rules=/usr/share/fontconfig/conf.avail
+  cat >"$FONTCONFIG_FILE" <<EOF
+<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
+<fontconfig>
+  <dir>/usr/share/fonts</dir>
+  <cachedir>/var/cache/fontconfig</cachedir>
+  <cachedir>$XDG_CACHE_HOME/fontconfig</cachedir>
+  <include ignore_missing="yes">$rules/30-metric-aliases.conf</include>
+  <include ignore_missing="yes">$rules/45-latin.conf</include>
+  <include ignore_missing="yes">$rules/49-sansserif.conf</include>
+  <include ignore_missing="yes">$rules/60-latin.conf</include>
+</fontconfig>
+EOF
+
+  # openbox: its packaged settings (click to focus, a click raises, the Clearlooks theme).
+  mkdir -p "$XDG_CONFIG_HOME/openbox"
+  cp /etc/xdg/openbox/rc.xml "$XDG_CONFIG_HOME/openbox/rc.xml" 2>/dev/null
+
+  # metacity: GSettings from a key file in the home.
+  export GSETTINGS_BACKEND=keyfile
+  mkdir -p "$XDG_CONFIG_HOME/glib-2.0/settings"
+  cat >"$XDG_CONFIG_HOME/glib-2.0/settings/keyfile" <<'EOF'
+[org/gnome/desktop/wm/preferences]
+focus-mode='click'
+raise-on-click=true
+focus-new-windows='smart'
+theme='Adwaita'
+titlebar-uses-system-font=false
+titlebar-font='Liberation Sans Bold 10'
+
+[org/gnome/desktop/interface]
+font-name='Liberation Sans 10'
+text-scaling-factor=1.0
+EOF
+
+  # xfwm4: its channel in xfconf, which the session bus starts with this home.
+  mkdir -p "$XDG_CONFIG_HOME/xfce4/xfconf/xfce-perchannel-xml"
+  cat >"$XDG_CONFIG_HOME/xfce4/xfconf/xfce-perchannel-xml/xfwm4.xml" <<'EOF'
+<?xml version="1.0" encoding="UTF-8"?>
+<channel name="xfwm4" version="1.0">
+  <property name="general" type="empty">
+    <property name="click_to_focus" type="bool" value="true"/>
+    <property name="raise_on_click" type="bool" value="true"/>
+    <property name="focus_new" type="bool" value="true"/>
+    <property name="prevent_focus_stealing" type="bool" value="false"/>
+    <property name="use_compositing" type="bool" value="false"/>
+    <property name="theme" type="string" value="Default"/>
+    <property name="title_font" type="string" value="Liberation Sans Bold 9"/>
+  </property>
+</channel>
+EOF
+
+  # kwin: kwinrc and the KDE fonts.
+  local decoration
+  case "${KQ_KWIN_DECORATION:-breeze}" in
+  plastik) decoration=$'library=org.kde.kwin.aurorae\ntheme=kwin4_decoration_qml_plastik' ;;
+  none) decoration='NoPlugin=true' ;;
+  *) decoration=$'library=org.kde.breeze\ntheme=Breeze' ;;
+  esac
+  cat >"$XDG_CONFIG_HOME/kwinrc" <<EOF
+[Windows]
+FocusPolicy=ClickToFocus
+ClickRaise=true
+
+[Compositing]
+Enabled=false
+
+[org.kde.kdecoration2]
+$decoration
+EOF
+  cat >"$XDG_CONFIG_HOME/kdeglobals" <<'EOF'
+[General]
+font=Liberation Sans,10,-1,5,50,0,0,0,0,0
+
+[WM]
+activeFont=Liberation Sans,10,-1,5,75,0,0,0,0,0
+EOF
+}
+
+# own_bus: a session bus for the window manager and the programs, in a process group of its own
+# (with the services it starts) in $bus_group; a caller ends it with kill -KILL -- -$bus_group.
+own_bus() {
+  local address="$XDG_RUNTIME_DIR/bus.address"
+  setsid dbus-daemon --session --nofork --address="unix:path=$XDG_RUNTIME_DIR/bus" \
+    --print-address=1 >"$address" 2>"$XDG_RUNTIME_DIR/bus.log" &
+  bus_group=$!
+  wait_until 30 test -s "$address" || return 1
+  DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$address")
+  export DBUS_SESSION_BUS_ADDRESS
+}
