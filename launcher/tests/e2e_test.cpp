@@ -114,6 +114,29 @@ protected:
         tmpDir = base + QStringLiteral("/tmp");
         QDir().mkpath(tmpDir);
         setEnv("TMPDIR", tmpDir);
+        // The programs started get a home, settings, cache, runtime folder and session bus of
+        // their own, and nothing of the user's desktop session: it does not reach them, and they
+        // write nothing to the user's home.
+        const QString home = base + QStringLiteral("/home");
+        const QString runtime = base + QStringLiteral("/run");
+        QDir().mkpath(home);
+        QDir().mkpath(runtime);
+        QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        setEnv("HOME", home);
+        setEnv("XDG_CONFIG_HOME", home + QStringLiteral("/.config"));
+        setEnv("XDG_CACHE_HOME", home + QStringLiteral("/.cache"));
+        setEnv("XDG_RUNTIME_DIR", runtime);
+        for (const char* name : {"SESSION_MANAGER", "XAUTHORITY", "XDG_CURRENT_DESKTOP", "XDG_SESSION_TYPE",
+                                 "DESKTOP_SESSION", "KDE_FULL_SESSION", "QT_QPA_PLATFORMTHEME",
+                                 "QT_STYLE_OVERRIDE", "QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS",
+                                 "QT_ENABLE_HIGHDPI_SCALING", "QT_FONT_DPI", "WAYLAND_DISPLAY", "DISPLAY"})
+            unsetEnv(name);
+        setEnv("PULSE_SERVER", "unix:" + runtime + "/no-sound");
+        const QByteArray bus = firstLineOf(bus_, QStringLiteral("dbus-daemon"),
+                                           {"--session", "--nofork", "--print-address=1",
+                                            "--address=unix:path=" + runtime + "/bus"});
+        ASSERT_FALSE(bus.isEmpty()) << "no session bus (scripts/setup.sh installs dbus)";
+        setEnv("DBUS_SESSION_BUS_ADDRESS", QString::fromLatin1(bus));
 
         launcher::ResetLauncherState();
         vb::SetStartHook(nullptr);          // the launcher really starts the staged program
@@ -224,26 +247,9 @@ protected:
     QString protocol() const { return dataRoot + QStringLiteral("/Protokoll_2/Anna.txt"); }
 
     // The programs started from here on show on an X display of their own (no window manager),
-    // where a click reaches them as a child's does, with a home, settings, cache, runtime folder
-    // and session bus of their own: nothing of the user's desktop reaches them, and they write
-    // nothing to the user's home. False when the display or the bus does not come up.
+    // where a click reaches them as a child's does. False when it does not come up.
     bool programsOnADisplay()
     {
-        const QString home = root() + QStringLiteral("/home");
-        const QString runtime = root() + QStringLiteral("/run");
-        QDir().mkpath(home);
-        QDir().mkpath(runtime);
-        QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        setEnv("HOME", home);
-        setEnv("XDG_CONFIG_HOME", home + QStringLiteral("/.config"));
-        setEnv("XDG_CACHE_HOME", home + QStringLiteral("/.cache"));
-        setEnv("XDG_RUNTIME_DIR", runtime);
-        const QByteArray bus = firstLineOf(bus_, QStringLiteral("dbus-daemon"),
-                                           {"--session", "--nofork", "--print-address=1",
-                                            "--address=unix:path=" + runtime + "/bus"});
-        if (bus.isEmpty())
-            return false;
-        setEnv("DBUS_SESSION_BUS_ADDRESS", QString::fromLatin1(bus));
         // Xvfb picks a free display and tells its number on the descriptor given.
         const QByteArray number = firstLineOf(display_, QStringLiteral("Xvfb"),
                                               {"-displayfd", "1", "-screen", "0", "1024x768x24",
@@ -291,6 +297,11 @@ private:
         savedEnv_.emplace_back(name, qgetenv(name));
         qputenv(name, value.toLocal8Bit());
     }
+    void unsetEnv(const char* name)
+    {
+        savedEnv_.emplace_back(name, qgetenv(name));
+        qunsetenv(name);
+    }
 
     // Starts a server that tells where it can be reached on its first line; that line, or empty
     // when it never comes.
@@ -323,7 +334,7 @@ private:
 
 TEST_F(e2e, LauncherStartsRechenzug20ForAPupilAndEndeStartsItAgain)
 {
-    ASSERT_TRUE(programsOnADisplay()) << "Xvfb or the session bus did not start (scripts/setup.sh installs them)";
+    ASSERT_TRUE(programsOnADisplay()) << "Xvfb did not start (scripts/setup.sh installs it)";
     const pid_t rz = launcherStartsRechenzug20();
     ASSERT_NE(rz, 0);
 

@@ -4,11 +4,15 @@
 
 # clean_environment ARG...: the script starts again with nothing of the caller's environment
 # but PATH, TMPDIR and the test's own knobs (KQ_*). Call it first, with the script's arguments.
+# (exec keeps the process: the mark names it, so a mark inherited from a caller counts for
+# nothing.)
 clean_environment() {
-  [ -z "${KQ_OWN_SESSION:-}" ] || return 0
-  local keep=(KQ_OWN_SESSION=1 "PATH=$PATH" LANG=C.UTF-8) name
+  [ "${KQ_OWN_SESSION:-}" != "$$" ] || return 0
+  local keep=("KQ_OWN_SESSION=$$" "PATH=$PATH" LANG=C.UTF-8) name
   [ -z "${TMPDIR:-}" ] || keep+=("TMPDIR=$TMPDIR")
-  for name in $(compgen -e KQ_); do keep+=("$name=${!name}"); done
+  for name in $(compgen -e KQ_); do
+    [ "$name" = KQ_OWN_SESSION ] || keep+=("$name=${!name}")
+  done
   exec env -i "${keep[@]}" bash "$0" "$@"
 }
 
@@ -19,12 +23,15 @@ clean_environment() {
 # kwin shows none) or none tries another.
 own_home() {
   local dir="$1"
+  session_dir="$dir"
   export HOME="$dir/home"
   export XDG_CONFIG_HOME="$HOME/.config" XDG_CACHE_HOME="$HOME/.cache"
   export XDG_DATA_HOME="$HOME/.local/share" XDG_STATE_HOME="$HOME/.local/state"
   export XDG_RUNTIME_DIR="$dir/run"
   mkdir -p "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME" "$XDG_DATA_HOME" "$XDG_STATE_HOME" "$XDG_RUNTIME_DIR"
   chmod 700 "$XDG_RUNTIME_DIR"
+  # No sound server: the programs' sounds go nowhere, and none is started for them.
+  export PULSE_SERVER="unix:$XDG_RUNTIME_DIR/no-sound"
 
   # The packaged fonts and the packaged rules that name them (Arial is Liberation Sans), not the
   # fonts or rules of a user or of the machine's administrator.
@@ -35,8 +42,8 @@ own_home() {
 <!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
 <fontconfig>
   <dir>/usr/share/fonts</dir>
-  <cachedir>/var/cache/fontconfig</cachedir>
   <cachedir>$XDG_CACHE_HOME/fontconfig</cachedir>
+  <cachedir>/var/cache/fontconfig</cachedir>
   <include ignore_missing="yes">$rules/30-metric-aliases.conf</include>
   <include ignore_missing="yes">$rules/45-latin.conf</include>
   <include ignore_missing="yes">$rules/49-sansserif.conf</include>
@@ -116,7 +123,22 @@ own_bus() {
   setsid dbus-daemon --session --nofork --address="unix:path=$XDG_RUNTIME_DIR/bus" \
     --print-address=1 >"$address" 2>"$XDG_RUNTIME_DIR/bus.log" &
   bus_group=$!
-  wait_until 30 test -s "$address" || return 1
+  own_group "$bus_group"
+  wait_until 30 eval 'test -s "$address" || ! running "$bus_group"' && test -s "$address" || return 1
   DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$address")
   export DBUS_SESSION_BUS_ADDRESS
+}
+
+# own_group PGID: a process group of the session's, which watch_over ends.
+own_group() { echo "$1" >>"$session_dir/groups"; }
+
+# watch_over: however the script ends (a time-out ends it with SIGKILL, and no trap runs), the
+# session's process groups end with it, also the services the bus started, which leave the
+# script's process tree, and the session's folder goes. The watchdog keeps nothing of the
+# script's output open: a caller waits for that to close.
+watch_over() {
+  setsid -f bash -c '
+    while kill -0 "$1" 2>/dev/null; do sleep 1; done
+    [ ! -f "$2/groups" ] || while read -r group; do kill -KILL -- "-$group"; done <"$2/groups"
+    rm -rf "$2"' watchdog "$$" "$session_dir" </dev/null >/dev/null 2>&1
 }

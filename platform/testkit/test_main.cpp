@@ -9,6 +9,10 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // No sound server, as on a machine without one: the tests play nothing aloud on a
+    // developer's desktop, and its sound client leaves nothing in the user's home.
+    if (qEnvironmentVariableIsEmpty("PULSE_SERVER"))
+        qputenv("PULSE_SERVER", "unix:/nonexistent/kq-tests-play-no-sound");
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     vb::ApplyLook();

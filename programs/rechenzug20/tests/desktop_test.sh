@@ -89,8 +89,11 @@ wm_tool=$wm
 for tool in Xvfb "$wm_tool" dbus-daemon prlimit xdotool xprop xwininfo wmctrl; do
   command -v "$tool" >/dev/null || die "$tool is missing (scripts/setup.sh installs it)"
 done
-# A home, settings and fonts of the test's own, for the window manager and the programs alike.
+[ -x "$pointerwindow" ] || die "no $pointerwindow (the build makes it)"
+# A home, settings and fonts of the test's own, for the window manager and the programs alike;
+# what the test starts ends with it, also when a time-out kills it.
 own_home "$tmp"
+watch_over
 
 # ---- the desktop ----------------------------------------------------------------------------
 exec {displayfd}>"$tmp/display"
@@ -114,6 +117,7 @@ wm_ready() {
 start_wm() {
   NO_AT_BRIDGE=1 setsid "$@" >"$tmp/$1.log" 2>&1 &
   wm_group=$!
+  own_group "$wm_group"
   wait_until "$wait_s" wm_ready "${wm_name:-$1}" || die "$1 did not start: $(cat "$tmp/$1.log")"
 }
 # The window manager with the test's settings: click to focus, a click raises.
@@ -226,6 +230,7 @@ under_pointer() { "$pointerwindow"; }
 pointer_on() { xdotool mousemove --window "$1" "$2" "$3" && [ "$(under_pointer)" = "$1" ]; }
 # click WINDOW X Y: a left click at X,Y of the window's client area.
 click() {
+  [ -n "$1" ] || die "no window to click"
   wait_until "$wait_s" pointer_on "$@" ||
     die "the click at $2,$3 of $(described "$1") would land on $(described "$(under_pointer)"); seen: $(seen)"
   xdotool click 1
@@ -236,6 +241,7 @@ has_keys() { active "$1" && [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; 
 keys() {
   local w="$1"
   shift
+  [ -n "$w" ] || die "no window for the keys $*"
   wait_until "$wait_s" has_keys "$w" ||
     die "$(described "$w") never had the keyboard for $*; the focus is on $(described "$(xdotool getwindowfocus 2>/dev/null)"); seen: $(seen)"
   xdotool key "$@"
@@ -265,6 +271,7 @@ expect_front() {
     sleep 0.05
   done
 }
+position() { xdotool getwindowgeometry "$1" | sed -n 's/.*Position: //p'; }
 # height [WINDOW]: the height of the window (the main form's).
 height() { xdotool getwindowgeometry "${1:-$main}" | sed -n 's/.*Geometry: [0-9]*x//p'; }
 # f6 GROWS|SHRINKS: F6 shows or hides the teacher menu, and the main form grows or shrinks.
@@ -819,7 +826,10 @@ word_list_question() {
   cp "$list" "$tmp/wordlist"
   # The names form, in front of all, may cover the menu bar (how far depends on the title bars):
   # the teacher moves Zeilenturm1 to the top of the screen first.
+  local at
+  at=$(position "$zt")
   xdotool windowmove "$zt" 0 0
+  wait_until "$wait_s" eval '[ "$(position "$zt")" != "$at" ]' || die "Zeilenturm1 did not move; seen: $(seen)"
   # The menu "Wortliste", its item "Wortliste neu erstellen".
   click "$zt" 75 8
   wait_until "$wait_s" eval '[ "$(windows)" -gt 1 ]' || die "the menu \"Wortliste\" did not open; seen: $(seen)"
