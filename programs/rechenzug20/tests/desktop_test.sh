@@ -271,6 +271,7 @@ expect_front() {
     sleep 0.05
   done
 }
+# position WINDOW: where the window is on the screen.
 position() { xdotool getwindowgeometry "$1" | sed -n 's/.*Position: //p'; }
 # height [WINDOW]: the height of the window (the main form's).
 height() { xdotool getwindowgeometry "${1:-$main}" | sed -n 's/.*Geometry: [0-9]*x//p'; }
