@@ -131,7 +131,6 @@ protected:
                                  "QT_STYLE_OVERRIDE", "QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS",
                                  "QT_ENABLE_HIGHDPI_SCALING", "QT_FONT_DPI", "WAYLAND_DISPLAY", "DISPLAY"})
             unsetEnv(name);
-        setEnv("PULSE_SERVER", "unix:" + runtime + "/no-sound");
         const QByteArray bus = firstLineOf(bus_, QStringLiteral("dbus-daemon"),
                                            {"--session", "--nofork", "--print-address=1",
                                             "--address=unix:path=" + runtime + "/bus"});
@@ -267,23 +266,20 @@ protected:
     {
         QString window;
         WaitFor([&] {
-            window = xdotool({"search", "--onlyvisible", "--pid", QString::number(pid), "--name", title})
+            window = output("xdotool", {"search", "--onlyvisible", "--pid", QString::number(pid), "--name", title})
                          .section('\n', 0, 0);
             return !window.isEmpty();
         });
         ASSERT_FALSE(window.isEmpty()) << "no window of the program to click (xdotool: scripts/setup.sh installs it)";
         QString under;
         WaitFor([&] {
-            xdotool({"mousemove", "--window", window, QString::number(at.x()), QString::number(at.y())});
-            QProcess pointer;
-            pointer.start(QStringLiteral(POINTERWINDOW_PATH), {});
-            pointer.waitForFinished(kWaitMs);
-            under = QString::fromLatin1(pointer.readAllStandardOutput()).trimmed();
+            output("xdotool", {"mousemove", "--window", window, QString::number(at.x()), QString::number(at.y())});
+            under = output(POINTERWINDOW_PATH, {}).trimmed();
             return under == window;
         });
         ASSERT_EQ(under, window) << "the click would land on \""
-                                 << xdotool({"getwindowname", under}).trimmed().toStdString() << '"';
-        xdotool({"click", "1"});
+                                 << output("xdotool", {"getwindowname", under}).trimmed().toStdString() << '"';
+        output("xdotool", {"click", "1"});
     }
 
     QString stage;
@@ -318,10 +314,11 @@ private:
         return line.endsWith('\n') ? line.trimmed() : QByteArray();
     }
 
-    static QString xdotool(const QStringList& args)
+    // What a helper program prints, once it has ended.
+    static QString output(const QString& program, const QStringList& args)
     {
         QProcess p;
-        p.start(QStringLiteral("xdotool"), args);
+        p.start(program, args);
         p.waitForFinished(kWaitMs);
         return QString::fromLatin1(p.readAllStandardOutput());
     }

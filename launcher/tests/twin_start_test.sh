@@ -9,11 +9,11 @@ tmp="$(mktemp -d)"
 pids=()
 trap 'for p in "${pids[@]}"; do kill -KILL "$p" 2>/dev/null; done; wait 2>/dev/null; rm -rf "$tmp"' EXIT
 export XDG_DATA_HOME="$tmp/data" TMPDIR="$tmp" QT_QPA_PLATFORM=offscreen KQ_BENCH_FIRSTPAINT=1
-# A home of its own and no sound server: the launcher leaves the user's home alone.
-export HOME="$tmp/home" XDG_CONFIG_HOME="$tmp/home/.config" XDG_CACHE_HOME="$tmp/home/.cache"
-export PULSE_SERVER="unix:$tmp/no-sound"
 mkdir -p "$XDG_DATA_HOME"
 source "$(dirname "${BASH_SOURCE[0]}")/../../platform/testkit/waits.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../../platform/testkit/ownsession.sh"
+# A home of its own and no sound server: the launcher leaves the user's home alone.
+quiet_home "$tmp"
 painted() { grep -qs firstpaint "$tmp/out$1"; }
 ended() { ! running "$1"; }
 

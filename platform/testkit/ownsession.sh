@@ -1,6 +1,7 @@
-# A desktop session of the test's own, sourced by the tests on a real X display. Whoever runs
-# the test, their desktop (its home, settings, fonts, session bus, theme and scaling) has no say
-# in what the test sees, and nothing the test starts writes to their home.
+# A desktop session of the test's own, sourced by the shell tests (own_home and own_bus for the
+# tests on a real X display, quiet_home for the programs started offscreen). Whoever runs the
+# test, their desktop (its home, settings, fonts, session bus, theme and scaling) has no say in
+# what the test sees, and nothing the test starts writes to their home.
 
 # clean_environment ARG...: the script starts again with nothing of the caller's environment
 # but PATH, TMPDIR and the test's own knobs (KQ_*). Call it first, with the script's arguments.
@@ -16,6 +17,14 @@ clean_environment() {
   exec env -i "${keep[@]}" bash "$0" "$@"
 }
 
+# quiet_home DIR: a home, settings and cache folder in DIR, and no sound server: the programs'
+# sounds go nowhere, and none is started for them.
+quiet_home() {
+  export HOME="$1/home"
+  export XDG_CONFIG_HOME="$HOME/.config" XDG_CACHE_HOME="$HOME/.cache"
+  export PULSE_SERVER="unix:$1/no-sound"
+}
+
 # own_home DIR: a home, settings, cache and runtime folder in DIR for everything the test starts,
 # with the settings the steps rely on written there for each window manager: focus on click, a
 # click raises, no compositing, a fixed decoration and fixed fonts. kwin's decoration is Breeze,
@@ -24,14 +33,11 @@ clean_environment() {
 own_home() {
   local dir="$1"
   session_dir="$dir"
-  export HOME="$dir/home"
-  export XDG_CONFIG_HOME="$HOME/.config" XDG_CACHE_HOME="$HOME/.cache"
+  quiet_home "$dir"
   export XDG_DATA_HOME="$HOME/.local/share" XDG_STATE_HOME="$HOME/.local/state"
   export XDG_RUNTIME_DIR="$dir/run"
   mkdir -p "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME" "$XDG_DATA_HOME" "$XDG_STATE_HOME" "$XDG_RUNTIME_DIR"
   chmod 700 "$XDG_RUNTIME_DIR"
-  # No sound server: the programs' sounds go nowhere, and none is started for them.
-  export PULSE_SERVER="unix:$XDG_RUNTIME_DIR/no-sound"
 
   # The packaged fonts and the packaged rules that name them (Arial is Liberation Sans), not the
   # fonts or rules of a user or of the machine's administrator.

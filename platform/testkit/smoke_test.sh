@@ -17,8 +17,8 @@ trap '[ -n "$pid" ] && kill -KILL "$pid" 2>/dev/null; rm -rf "$tmp"' EXIT
 # TMPDIR also holds the single-instance socket: a program open elsewhere is no first instance here.
 export XDG_DATA_HOME="$tmp/data" TMPDIR="$tmp" QT_QPA_PLATFORM=offscreen KQ_BENCH_FIRSTPAINT=1
 # A home of its own and no sound server: the program leaves the user's home alone.
-export HOME="$tmp/home" XDG_CONFIG_HOME="$tmp/home/.config" XDG_CACHE_HOME="$tmp/home/.cache"
-export PULSE_SERVER="unix:$tmp/no-sound"
+source "$(dirname "${BASH_SOURCE[0]}")/ownsession.sh"
+quiet_home "$tmp"
 mkdir -p "$XDG_DATA_HOME"
 cd "$tmp"   # not the program folder: the program must find its files itself
 "$exe" "$@" >"$tmp/out" 2>"$tmp/err" &
