@@ -7,6 +7,7 @@
 #include "leitstand2.h"
 #include "namen.h"
 #include "options.h"
+#include "picture.h"
 #include "protokolle.h"
 #include "ruvorglobal.h"
 #include "singleinstance.h"

@@ -2,6 +2,7 @@
 
 #include "app.h"
 #include "tempfile.h"
+#include "vberror.h"
 #include "vbfiles.h"
 
 #include <algorithm>
