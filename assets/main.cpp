@@ -1,4 +1,5 @@
 // assetgen <stagedir>: writes every picture, word sound, help and data file of the suite into the stage.
+#include "fixedlooks.h"
 #include "generator.h"
 
 #include <QGuiApplication>
@@ -8,6 +9,7 @@
 int main(int argc, char *argv[]) {
   // Runs during the build, where there may be no display.
   qputenv("QT_QPA_PLATFORM", "offscreen");
+  kq::UseFixedLooks();
   QGuiApplication app(argc, argv);
   const QStringList args = app.arguments();
   if (args.size() != 2) {

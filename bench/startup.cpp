@@ -42,7 +42,7 @@ bool runOnce(const QString& program, const QString& dataHome, Run& run)
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("KQ_BENCH_FIRSTPAINT"), QStringLiteral("1"));
     env.insert(QStringLiteral("XDG_DATA_HOME"), dataHome);
-    // The single-instance socket lies there too: a copy open elsewhere does not count.
+    // The single-instance lock lies there too: a copy open elsewhere does not count.
     env.insert(QStringLiteral("TMPDIR"), dataHome);
     p.setProcessEnvironment(env);
     p.setProcessChannelMode(QProcess::SeparateChannels);

@@ -1,14 +1,22 @@
 #include "singleinstance.h"
 
 #include <QApplication>
+#include <QCryptographicHash>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QRandomGenerator>
 #include <QStandardPaths>
 #include <QThread>
 #include <QWidget>
 
+#include <cctype>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -34,9 +42,54 @@ QString SingleInstance::Session()
     return session;
 }
 
+namespace {
+
+// Names of the first instance's socket: plain characters, short enough for any socket address.
+bool PlainName(const QByteArray& name)
+{
+    if (!name.startsWith("kq-") || name.size() > 100)
+        return false;
+    for (char c : name) {
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-' && c != '_' && c != '.')
+            return false;
+    }
+    return true;
+}
+
+// The socket's peer is this user: nobody else's program is heard or talked to.
+bool SameUser(qintptr fd)
+{
+    ucred cred{};
+    socklen_t size = sizeof cred;
+    return ::getsockopt(static_cast<int>(fd), SOL_SOCKET, SO_PEERCRED, &cred, &size) == 0 &&
+           cred.uid == ::getuid();
+}
+
+// The name the first instance wrote into the lock file, else the usual one.
+QString NameIn(int lockFd, const QString& key)
+{
+    char buffer[128];
+    const ssize_t n = lockFd >= 0 ? ::pread(lockFd, buffer, sizeof buffer, 0) : -1;
+    const QByteArray written = n > 0 ? QByteArray(buffer, n).trimmed() : QByteArray();
+    return PlainName(written) ? QString::fromLatin1(written) : SingleInstance::ServerName(key);
+}
+
+}  // namespace
+
+QString SingleInstance::LockPath(const QString& key)
+{
+    // Hidden, like other lock files.
+    return QStandardPaths::writableLocation(QStandardPaths::TempLocation) +
+           QStringLiteral("/.kq-%1-%2-%3.lock").arg(key).arg(::getuid()).arg(Session());
+}
+
 QString SingleInstance::ServerName(const QString& key)
 {
-    return QStringLiteral("kq-%1-%2-%3").arg(key).arg(::getuid()).arg(Session());
+    // The abstract namespace is the machine's: the lock file's place tells two temp folders apart.
+    const QByteArray place =
+        QCryptographicHash::hash(LockPath(key).toUtf8(), QCryptographicHash::Sha1).toHex().left(16);
+    return QStringLiteral("kq-%1-%2-%3").arg(key).arg(::getuid()).arg(Session()).left(60) + u'-' +
+           QString::fromLatin1(place);
 }
 
 SingleInstance::SingleInstance(const QString& key) : key_(key) {}
@@ -47,15 +100,14 @@ SingleInstance::~SingleInstance()
         ::close(lockFd_);
 }
 
+QString SingleInstance::Listening() const
+{
+    return server_ && server_->isListening() ? server_->serverName() : QString();
+}
+
 bool SingleInstance::OtherRunning()
 {
-    const QString name = ServerName(key_);
-    // The lock file stays when the program ends (removing it could let two instances lock two
-    // files); hidden, like other lock files.
-    const QByteArray lockPath =
-        (QStandardPaths::writableLocation(QStandardPaths::TempLocation) + QStringLiteral("/.") +
-         name + QStringLiteral(".lock"))
-            .toLocal8Bit();
+    const QByteArray lockPath = LockPath(key_).toLocal8Bit();
     int fd = ::open(lockPath.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
     // The temp folder is shared: a lock file somebody else planted there is not ours to obey.
     struct stat st {};
@@ -70,19 +122,42 @@ bool SingleInstance::OtherRunning()
         return true;
     }
     lockFd_ = fd;
-    // The lock is ours: a socket file left behind is stale.
-    QLocalServer::removeServer(name);
+    // The lock is ours: a name an earlier instance wrote there is no longer true.
+    if (fd >= 0 && ::ftruncate(fd, 0) != 0)
+        std::fprintf(stderr, "%s: %s\n", qPrintable(key_), std::strerror(errno));
     server_ = new QLocalServer(this);
-    server_->setSocketOptions(QLocalServer::UserAccessOption);
-    if (!server_->listen(name))
+    server_->setSocketOptions(QLocalServer::AbstractNamespaceOption);
+    const QString name = ServerName(key_);
+    // No instance of ours holds the name while we hold the lock: somebody else took it first.
+    // A name nobody can guess then, told to the next instance in the lock file.
+    const bool listening =
+        server_->listen(name) ||
+        (server_->serverError() == QAbstractSocket::AddressInUseError &&
+         server_->listen(name + u'-' + QString::number(QRandomGenerator::system()->generate64(), 16)));
+    if (!listening) {
+        std::fprintf(stderr, "%s: Ein zweiter Start kann dieses Programm nicht nach vorn holen (%s).\n",
+                     qPrintable(key_), qPrintable(server_->errorString()));
+        delete server_;
+        server_ = nullptr;
         return false;
+    }
+    if (server_->serverName() != name && fd >= 0) {
+        const QByteArray written = server_->serverName().toLatin1() + '\n';
+        if (::pwrite(fd, written.constData(), written.size(), 0) != written.size())
+            std::fprintf(stderr, "%s: Ein zweiter Start kann dieses Programm nicht finden (%s).\n",
+                         qPrintable(key_), std::strerror(errno));
+    }
     connect(server_, &QLocalServer::newConnection, this, [this] {
         while (QLocalSocket* s = server_->nextPendingConnection()) {
+            connect(s, &QLocalSocket::disconnected, s, &QObject::deleteLater);
+            if (!SameUser(s->socketDescriptor())) {
+                s->abort();
+                continue;
+            }
             connect(s, &QLocalSocket::readyRead, s, [this, s] {
                 if (s->readAll().contains("activate"))
                     bringForward();
             });
-            connect(s, &QLocalSocket::disconnected, s, &QObject::deleteLater);
         }
     });
     return false;
@@ -111,16 +186,24 @@ void SingleInstance::bringForward()
 
 void SingleInstance::ActivateOther()
 {
-    // The first instance listens a moment after it took the lock: a second one started at the
-    // same instant tries again for a short while.
+    // The first instance listens a moment after it took the lock, and tells a name of its own
+    // in the lock file after that: a second one started at the same instant tries again for a
+    // short while.
+    const int lockFd =
+        ::open(LockPath(key_).toLocal8Bit().constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    struct stat st {};
+    const bool ours = lockFd >= 0 && ::fstat(lockFd, &st) == 0 && st.st_uid == ::getuid();
     QLocalSocket s;
+    s.setSocketOptions(QLocalSocket::AbstractNamespaceOption);
     for (int attempt = 0; attempt < 10; ++attempt) {
-        s.connectToServer(ServerName(key_));
-        if (s.waitForConnected(300))
+        s.connectToServer(NameIn(ours ? lockFd : -1, key_));
+        if (s.waitForConnected(300) && SameUser(s.socketDescriptor()))
             break;
         s.abort();
         QThread::msleep(50);
     }
+    if (lockFd >= 0)
+        ::close(lockFd);
     if (s.state() != QLocalSocket::ConnectedState)
         return;
     s.write("activate\n");

@@ -1,9 +1,10 @@
 #pragma once
-// One instance of a program per user and login session. The first instance takes a lock on a
-// file named after the program, the user and the session, and listens on a local socket of
-// the same name; a second one finds the lock taken and asks the first through the socket to
-// come to the front. The lock is the test: taking it is atomic, and the system lets it go
-// when a process ends, however it ends.
+// One instance of a program per user, login session and temp folder. The first instance takes
+// a lock on a file named after the program, the user and the session in the temp folder, and
+// listens on a local socket in the abstract namespace; a second one finds the lock taken and
+// asks the first through the socket to come to the front. The lock is the test: taking it is
+// atomic, and the system lets it go when a process ends, however it ends. The socket has no
+// file: its name fits whatever the temp folder's length, and it goes with the process.
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -24,8 +25,14 @@ public:
     void SetWindow(QWidget* window) { window_ = window; }
     // Asks the first instance to activate its window. Errors are ignored.
     void ActivateOther();
-    // The socket name used for a key: per user and login session, in the temp folder.
+    // The lock file for a key: per user and login session, in the temp folder.
+    static QString LockPath(const QString& key);
+    // The socket name the first instance tries first (abstract namespace, no leading zero
+    // byte); when another user holds it, the first instance takes a name nobody can guess and
+    // writes it into the lock file.
     static QString ServerName(const QString& key);
+    // The name this instance listens on; empty when it is no first instance or listens nowhere.
+    QString Listening() const;
     // The login session: the display (without its screen number), else the session id.
     static QString Session();
 

@@ -1,5 +1,6 @@
 #include "brushgeometry.h"
 #include "busgeometry.h"
+#include "fixedlooks.h"
 #include "krautgeometry.h"
 #include "generator.h"
 #include "painting.h"
@@ -31,8 +32,10 @@ void ensureApp() {
   static char *argv[] = {name, nullptr};
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
     qputenv("QT_QPA_PLATFORM", "offscreen");
-  if (!QGuiApplication::instance())
+  if (!QGuiApplication::instance()) {
+    kq::UseFixedLooks();
     new QGuiApplication(argc, argv); // lives to the end of the run
+  }
 }
 
 // Loads by content, as the programs do: the extension says nothing about the format.

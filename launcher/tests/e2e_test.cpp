@@ -81,6 +81,16 @@ std::vector<pid_t> ProcessesOf(const std::function<bool(const QString&)>& exeMat
     return out;
 }
 
+// Somebody listens on that name in the abstract namespace.
+bool Listening(const QString& name)
+{
+    QFile sockets(QStringLiteral("/proc/net/unix"));
+    if (!sockets.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray wanted = " @" + name.toLatin1() + '\n';
+    return sockets.readAll().contains(wanted);
+}
+
 bool WaitFor(const std::function<bool()>& done)
 {
     QElapsedTimer t;
@@ -109,7 +119,7 @@ protected:
                               std::filesystem::copy_options::recursive, ec);
         ASSERT_FALSE(ec) << ec.message();
 
-        // The programs' single-instance sockets lie in the temp folder: this run's stay
+        // The programs' single-instance locks lie in the temp folder: this run's stay
         // apart from any other program of the suite running meanwhile.
         tmpDir = base + QStringLiteral("/tmp");
         QDir().mkpath(tmpDir);
@@ -346,9 +356,9 @@ TEST_F(e2e, LauncherStartsRechenzug20ForAPupilAndEndeStartsItAgain)
     EXPECT_EQ(Argv(back).mid(1), (QStringList{"3", "/n=\"Anna\""}));
     EXPECT_EQ(Cwd(back), stage);
 
-    // Its single-instance socket shows its start-up ran, so SIGTERM meets its handler.
-    const QString socket = tmpDir + '/' + vb::SingleInstance::ServerName(QStringLiteral("leitstand_g"));
-    ASSERT_TRUE(WaitFor([&] { return QFileInfo::exists(socket); })) << "the launcher never started up";
+    // Its single-instance server shows its start-up ran, so SIGTERM meets its handler.
+    const QString server = vb::SingleInstance::ServerName(QStringLiteral("leitstand_g"));
+    ASSERT_TRUE(WaitFor([&] { return Listening(server); })) << "the launcher never started up";
     ASSERT_EQ(::kill(back, SIGTERM), 0);
     const std::optional<int> backStatus = exitStatus(back);
     ASSERT_TRUE(backStatus) << "the launcher did not end on SIGTERM";

@@ -2,6 +2,7 @@
 # tests on a real X display, quiet_home for the programs started offscreen). Whoever runs the
 # test, their desktop (its home, settings, fonts, session bus, theme and scaling) has no say in
 # what the test sees, and nothing the test starts writes to their home.
+testkit_dir="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 
 # clean_environment ARG...: the script starts again with nothing of the caller's environment
 # but PATH, TMPDIR and the test's own knobs (KQ_*). Call it first, with the script's arguments.
@@ -17,19 +18,29 @@ clean_environment() {
   exec env -i "${keep[@]}" bash "$0" "$@"
 }
 
-# quiet_home DIR: a home, settings and cache folder in DIR, and no sound server: the programs'
-# sounds go nowhere, and none is started for them.
+# fixed_looks: the fonts and the scaling the tests' checks rely on, whatever the desktop's, as
+# the test main sets them (assets/looks/fixedlooks.h): the packaged fonts, no scaling of Qt's.
+fixed_looks() {
+  export FONTCONFIG_FILE="$testkit_dir/../../assets/looks/fonts.conf"
+  unset FONTCONFIG_PATH FONTCONFIG_SYSROOT QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS \
+    QT_ENABLE_HIGHDPI_SCALING QT_AUTO_SCREEN_SCALE_FACTOR QT_SCALE_FACTOR_ROUNDING_POLICY \
+    QT_USE_PHYSICAL_DPI QT_FONT_DPI QT_QPA_PLATFORMTHEME QT_STYLE_OVERRIDE
+}
+
+# quiet_home DIR: a home, settings and cache folder in DIR, fixed looks, and no sound server:
+# the programs' sounds go nowhere, and none is started for them.
 quiet_home() {
   export HOME="$1/home"
   export XDG_CONFIG_HOME="$HOME/.config" XDG_CACHE_HOME="$HOME/.cache"
   export PULSE_SERVER="unix:$1/no-sound"
+  fixed_looks
 }
 
 # own_home DIR: a home, settings, cache and runtime folder in DIR for everything the test starts,
-# with the settings the steps rely on written there for each window manager: focus on click, a
-# click raises, no compositing, a fixed decoration and fixed fonts. kwin's decoration is Breeze,
-# KDE's usual one; KQ_KWIN_DECORATION=plastik (kwin's own, which needs Plasma's QML modules, else
-# kwin shows none) or none tries another.
+# with fixed looks and the settings the steps rely on written there for each window manager:
+# focus on click, a click raises, no compositing, a fixed decoration and fixed fonts. kwin's
+# decoration is Breeze, KDE's usual one; KQ_KWIN_DECORATION=plastik (kwin's own, which needs
+# Plasma's QML modules, else kwin shows none) or none tries another.
 own_home() {
   local dir="$1"
   session_dir="$dir"
@@ -38,24 +49,6 @@ own_home() {
   export XDG_RUNTIME_DIR="$dir/run"
   mkdir -p "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME" "$XDG_DATA_HOME" "$XDG_STATE_HOME" "$XDG_RUNTIME_DIR"
   chmod 700 "$XDG_RUNTIME_DIR"
-
-  # The packaged fonts and the packaged rules that name them (Arial is Liberation Sans), not the
-  # fonts or rules of a user or of the machine's administrator.
-  export FONTCONFIG_FILE="$dir/fonts.conf"
-  local rules=/usr/share/fontconfig/conf.avail
-  cat >"$FONTCONFIG_FILE" <<EOF
-<?xml version="1.0"?>
-<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
-<fontconfig>
-  <dir>/usr/share/fonts</dir>
-  <cachedir>$XDG_CACHE_HOME/fontconfig</cachedir>
-  <cachedir>/var/cache/fontconfig</cachedir>
-  <include ignore_missing="yes">$rules/30-metric-aliases.conf</include>
-  <include ignore_missing="yes">$rules/45-latin.conf</include>
-  <include ignore_missing="yes">$rules/49-sansserif.conf</include>
-  <include ignore_missing="yes">$rules/60-latin.conf</include>
-</fontconfig>
-EOF
 
   # openbox: its packaged settings (click to focus, a click raises, the Clearlooks theme).
   mkdir -p "$XDG_CONFIG_HOME/openbox"

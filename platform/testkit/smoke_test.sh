@@ -14,9 +14,10 @@ if [ "${1:-}" = "--second" ]; then second="$2"; shift 2; fi
 tmp="$(mktemp -d)"
 pid=""
 trap '[ -n "$pid" ] && kill -KILL "$pid" 2>/dev/null; rm -rf "$tmp"' EXIT
-# TMPDIR also holds the single-instance socket: a program open elsewhere is no first instance here.
+# TMPDIR also holds the single-instance lock: a program open elsewhere is no first instance here.
 export XDG_DATA_HOME="$tmp/data" TMPDIR="$tmp" QT_QPA_PLATFORM=offscreen KQ_BENCH_FIRSTPAINT=1
 # A home of its own and no sound server: the program leaves the user's home alone.
+source "$(dirname "${BASH_SOURCE[0]}")/waits.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/ownsession.sh"
 quiet_home "$tmp"
 mkdir -p "$XDG_DATA_HOME"
@@ -66,12 +67,12 @@ left="$(find "$tmp" -maxdepth 1 -name 'KQS*.tmp')"
 # as a desktop session sends it to one, and the limit's signal as it comes: every write fails as
 # on a full disk, and the program starts (its single-instance socket is there) and ends on
 # SIGTERM as usual, killed by nothing.
-rm -rf "$XDG_DATA_HOME" "$tmp"/kq-*
+rm -rf "$XDG_DATA_HOME"
 mkdir -p "$XDG_DATA_HOME"
 env --default-signal=XFSZ prlimit --fsize=0 -- "$exe" "$@" >"$tmp/out3" 2>"$tmp/err3" &
 pid=$!
 for _ in $(seq 100); do
-  [ -n "$(find "$tmp" -maxdepth 1 -type s -name 'kq-*')" ] && break
+  listens "$pid" && break
   kill -0 "$pid" 2>/dev/null || break
   sleep 0.1
 done
@@ -79,7 +80,7 @@ if ! kill -0 "$pid" 2>/dev/null; then
   wait "$pid"
   echo "under a file size limit, the program ended by itself with code $?"; exit 1
 fi
-[ -n "$(find "$tmp" -maxdepth 1 -type s -name 'kq-*')" ] ||
+listens "$pid" ||
   { echo "under a file size limit, the program made no single-instance socket"; exit 1; }
 kill -TERM "$pid"
 for _ in $(seq 50); do

@@ -15,3 +15,12 @@ wait_until() {
     sleep 0.05
   done
 }
+# listens PID: the process listens on a single-instance socket of the suite (abstract, "@kq-...").
+listens() {
+  local inodes
+  inodes=$(find "/proc/$1/fd" -lname 'socket:*' -printf '%l\n' 2>/dev/null | tr -dc '0-9\n')
+  [ -n "$inodes" ] && awk -v held="$inodes" '
+    BEGIN { n = split(held, list, "\n"); for (i = 1; i <= n; i++) ours[list[i]] }
+    $4 == "00010000" && ($7 in ours) && $8 ~ /^@kq-/ { found = 1 }
+    END { exit !found }' /proc/net/unix
+}

@@ -37,7 +37,10 @@
 
 #include <cerrno>
 #include <csignal>
+#include <functional>
 #include <map>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -1761,6 +1764,159 @@ TEST_F(PlatformTest, OfStartsAtTheSameInstantExactlyOneIsFirst)
             p->waitForFinished(5000);
         }
     }
+}
+
+// Another user's program, as the probe acting as that user; root alone can play it.
+constexpr const char* kOtherUser = "65534";
+
+std::unique_ptr<QProcess> OtherUsersProbe(const QStringList& args)
+{
+    auto probe = std::make_unique<QProcess>();
+    probe->start(QStringLiteral(INSTANCEPROBE_PATH), args);
+    return probe;
+}
+
+QString LineOf(QProcess& p)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!p.canReadLine() && p.state() != QProcess::NotRunning && t.elapsed() < 10000) {
+        QCoreApplication::processEvents();
+        p.waitForReadyRead(20);
+    }
+    return QString::fromLatin1(p.readLine()).trimmed();
+}
+
+// What others put where the program keeps its place in the temp folder neither stops the first
+// start nor is touched by it; where the lock file is still the program's own, a second start
+// finds the first and brings it forward, and talks to nobody else.
+TEST_F(PlatformTest, WhatOthersPlantedNeitherStopsTheFirstStartNorTakesItsPlace)
+{
+    const QString victim = root() + QStringLiteral("/victim");
+    std::unique_ptr<QProcess> squatter;
+    struct Case {
+        const char* name;
+        bool asRoot;       // another user's things: root alone can make them
+        bool secondFinds;  // the lock file is still the program's own
+        std::function<void(const QString& key, const QString& lock)> plant;
+    };
+    const std::vector<Case> cases = {
+        {"a file with the server's name", false, true,
+         [&](const QString& key, const QString&) {
+             WriteFile(tempDir + '/' + vb::SingleInstance::ServerName(key), "x");
+         }},
+        {"a link at the lock file's place", false, false,
+         [&](const QString&, const QString& lock) { ASSERT_TRUE(QFile::link(victim, lock)); }},
+        {"a folder at the lock file's place", false, false,
+         [&](const QString&, const QString& lock) { ASSERT_TRUE(QDir().mkpath(lock)); }},
+        {"another user's lock file, open to all", true, false,
+         [&](const QString&, const QString& lock) {
+             WriteFile(lock, "of somebody else\n");
+             ASSERT_EQ(::chown(lock.toLocal8Bit().constData(), 65534, 65534), 0);
+             QFile::setPermissions(lock, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther |
+                                             QFile::WriteOther);
+         }},
+        {"another user's server on the name", true, true,
+         [&](const QString& key, const QString&) {
+             squatter = OtherUsersProbe({"squat", vb::SingleInstance::ServerName(key), kOtherUser});
+             ASSERT_EQ(LineOf(*squatter), "ready");
+         }},
+    };
+    const bool root = ::geteuid() == 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.asRoot && !root)
+            continue;
+        const QString key = vb::InstanceKey() + QString::number(&c - cases.data());
+        const QString lock = vb::SingleInstance::LockPath(key);
+        WriteFile(victim, "of somebody else\n");
+        squatter.reset();
+        ASSERT_NO_FATAL_FAILURE(c.plant(key, lock));
+
+        vb::SingleInstance first(key);
+        ASSERT_FALSE(first.OtherRunning()) << "the first start stopped";
+        EXPECT_FALSE(first.Listening().isEmpty());
+        EXPECT_EQ(ReadFile(victim), "of somebody else\n");
+        if (c.asRoot && !squatter)
+            EXPECT_EQ(ReadFile(lock), "of somebody else\n");
+        if (c.secondFinds) {
+            auto* window = new Recorder(QStringLiteral("Form%1").arg(key));
+            window->Show();
+            first.SetWindow(window);
+            auto* other = new Recorder(QStringLiteral("Other%1").arg(key));
+            other->Show();
+            other->activateWindow();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return other->isActiveWindow(); }));
+            vb::SingleInstance second(key);
+            ASSERT_TRUE(second.OtherRunning());
+            second.ActivateOther();
+            EXPECT_TRUE(QTest::qWaitFor([&] { return window->isActiveWindow(); }));
+        }
+        if (squatter) {
+            squatter->closeWriteChannel();
+            ASSERT_TRUE(squatter->waitForFinished(10000));
+            EXPECT_EQ(squatter->readAll(), "") << "a second start talked to somebody else";
+        }
+    }
+    if (!root)
+        GTEST_SKIP() << "another user's lock file and server need root to be made";
+}
+
+// Another user of the machine, who can see the server's name, can't make the first instance
+// come forward.
+TEST_F(PlatformTest, AnotherUserCanNotBringTheFirstInstanceForward)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "another user's program needs root to be played";
+    vb::SingleInstance first(vb::InstanceKey());
+    ASSERT_FALSE(first.OtherRunning());
+    auto* window = new Recorder;
+    window->Show();
+    first.SetWindow(window);
+    auto* other = new Recorder(QStringLiteral("Other"));
+    other->Show();
+    other->activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return other->isActiveWindow(); }));
+
+    auto knock = OtherUsersProbe({"knock", first.Listening(), kOtherUser});
+    EXPECT_EQ(LineOf(*knock), "refused");
+    ProcessEvents();
+    EXPECT_TRUE(other->isActiveWindow()) << "somebody else brought the first instance forward";
+    knock->waitForFinished(10000);
+
+    // Nor does a second start talk to another user's server on the name while the first one
+    // has yet to listen.
+    const QString key = vb::InstanceKey() + QStringLiteral("-starting");
+    auto squatter = OtherUsersProbe({"squat", vb::SingleInstance::ServerName(key), kOtherUser});
+    ASSERT_EQ(LineOf(*squatter), "ready");
+    const int lock = ::open(vb::SingleInstance::LockPath(key).toLocal8Bit().constData(),
+                            O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    ASSERT_EQ(::flock(lock, LOCK_EX), 0);
+    vb::SingleInstance second(key);
+    ASSERT_TRUE(second.OtherRunning());
+    second.ActivateOther();
+    ::close(lock);
+    squatter->closeWriteChannel();
+    ASSERT_TRUE(squatter->waitForFinished(10000));
+    EXPECT_EQ(squatter->readAll(), "") << "a second start talked to somebody else";
+}
+
+// With no socket to be had, the program runs all the same, and says once on stderr that a
+// second start can't reach it.
+TEST_F(PlatformTest, AFirstInstanceWithoutItsServerRunsAndSaysSo)
+{
+    QProcess probe;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("TMPDIR"), tempDir);
+    probe.setProcessEnvironment(env);
+    probe.start(QStringLiteral(INSTANCEPROBE_PATH), {QStringLiteral("fdsfull"), QStringLiteral("Probe")});
+    ASSERT_TRUE(probe.waitForFinished(10000));
+    EXPECT_EQ(probe.exitCode(), 0);
+    EXPECT_EQ(probe.readAllStandardOutput(), "first\n");
+    const QStringList said = QString::fromLocal8Bit(probe.readAllStandardError()).split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(said.size(), 1) << said.join('|').toStdString();
+    EXPECT_TRUE(said[0].startsWith(QStringLiteral("Probe: Ein zweiter Start kann dieses Programm nicht nach vorn holen")))
+        << said[0].toStdString();
 }
 
 TEST_F(PlatformTest, ASecondInstanceNeverShowsAHiddenMainFormButTheWindowThatShows)

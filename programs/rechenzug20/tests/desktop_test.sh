@@ -11,9 +11,8 @@
 #    and modal; once they end, the exercise is back and takes keys and clicks, here and in a
 #    reading program (Lettertor1).
 #  - SIGTERM, SIGHUP and SIGINT (Ctrl+C) end the program inside a start-up box and inside a
-#    modal dialog; the pupil's protocol gets its summary, the single-instance socket goes, and
-#    no launcher is started ("Ende" starts one). How fast is the benchmark's business: the test
-#    only bounds a hang.
+#    modal dialog; the pupil's protocol gets its summary, and no launcher is started ("Ende"
+#    starts one). How fast is the benchmark's business: the test only bounds a hang.
 #  - Return and space, pressed by a child at start and after a typed answer, end nothing and
 #    count nothing, here and in Lettertor1.
 #  - Under a file size limit (as a login script's ulimit -f sets it, the signal not ignored for
@@ -358,16 +357,12 @@ has_summary() {
     die "no summary \"$1\" in the protocol: $(iconv -f WINDOWS-1252 -t UTF-8 "$protocol" | tail -n3)"
 }
 launcher_running() { grep -qs "$tmp/stage/leitstand_g" /proc/[0-9]*/cmdline; }
-# ended_cleanly STARTS: the program $pid ($exe) has ended with code 0, has taken its
-# single-instance socket with it and has started the launcher with the lines of STARTS (one a
-# line; "" for none).
+# ended_cleanly STARTS: the program $pid ($exe) has ended with code 0 and has started the
+# launcher with the lines of STARTS (one a line; "" for none).
 ended_cleanly() {
   wait_until "$wait_s" eval '! running "$pid"' || die "still running; seen: $(seen)"
   wait_until "$wait_s" test -s "$tmp/rc.$pid" || die "no exit code"
   [ "$(cat "$tmp/rc.$pid")" = 0 ] || die "exit code $(cat "$tmp/rc.$pid")"
-  local socket
-  socket=$(find "$tmp/tmp" -maxdepth 1 -type s -name "kq-$(basename "$exe")-*")
-  [ -z "$socket" ] || die "the single-instance socket is left: $socket"
   # Every launcher started has been started before the end: once they are gone, their lines are in.
   wait_until "$wait_s" eval '! launcher_running' || die "a launcher is still running"
   local got=""
