@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QTest>
 #include <QThread>
 
@@ -141,9 +142,13 @@ protected:
                                  "QT_STYLE_OVERRIDE", "QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS",
                                  "QT_ENABLE_HIGHDPI_SCALING", "QT_FONT_DPI", "WAYLAND_DISPLAY", "DISPLAY"})
             unsetEnv(name);
+        // In the abstract namespace, as a socket's path in a long temp folder would not fit;
+        // the bus lets in only this user.
+        const QString address = QStringLiteral("unix:abstract=kq-test-bus-%1")
+                                    .arg(QRandomGenerator::system()->generate64(), 0, 16);
         const QByteArray bus = firstLineOf(bus_, QStringLiteral("dbus-daemon"),
                                            {"--session", "--nofork", "--print-address=1",
-                                            "--address=unix:path=" + runtime + "/bus"});
+                                            "--address=" + address});
         ASSERT_FALSE(bus.isEmpty()) << "no session bus (scripts/setup.sh installs dbus)";
         setEnv("DBUS_SESSION_BUS_ADDRESS", QString::fromLatin1(bus));
 

@@ -117,9 +117,11 @@ EOF
 
 # own_bus: a session bus for the window manager and the programs, in a process group of its own
 # (with the services it starts) in $bus_group; a caller ends it with kill -KILL -- -$bus_group.
+# Its socket is in the abstract namespace, as a socket's path in a long temp folder would not
+# fit; the bus lets in only this user.
 own_bus() {
   local address="$XDG_RUNTIME_DIR/bus.address"
-  setsid dbus-daemon --session --nofork --address="unix:path=$XDG_RUNTIME_DIR/bus" \
+  setsid dbus-daemon --session --nofork --address="unix:abstract=kq-test-bus-$(od -An -N8 -tx8 /dev/urandom | tr -d ' ')" \
     --print-address=1 >"$address" 2>"$XDG_RUNTIME_DIR/bus.log" &
   bus_group=$!
   own_group "$bus_group"
