@@ -124,7 +124,8 @@ bool SingleInstance::OtherRunning()
     lockFd_ = fd;
     // The lock is ours: a name an earlier instance wrote there is no longer true.
     if (fd >= 0 && ::ftruncate(fd, 0) != 0)
-        std::fprintf(stderr, "%s: %s\n", qPrintable(key_), std::strerror(errno));
+        std::fprintf(stderr, "%s: Ein zweiter Start kann dieses Programm nicht finden (%s).\n",
+                     qPrintable(key_), std::strerror(errno));
     server_ = new QLocalServer(this);
     server_->setSocketOptions(QLocalServer::AbstractNamespaceOption);
     const QString name = ServerName(key_);
@@ -152,6 +153,7 @@ bool SingleInstance::OtherRunning()
             connect(s, &QLocalSocket::disconnected, s, &QObject::deleteLater);
             if (!SameUser(s->socketDescriptor())) {
                 s->abort();
+                s->deleteLater();
                 continue;
             }
             connect(s, &QLocalSocket::readyRead, s, [this, s] {
