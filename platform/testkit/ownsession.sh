@@ -120,8 +120,9 @@ EOF
 # Its socket is in the abstract namespace, as a socket's path in a long temp folder would not
 # fit; the bus lets in only this user.
 own_bus() {
-  local address="$XDG_RUNTIME_DIR/bus.address"
-  setsid dbus-daemon --session --nofork --address="unix:abstract=kq-test-bus-$(od -An -N8 -tx8 /dev/urandom | tr -d ' ')" \
+  local address="$XDG_RUNTIME_DIR/bus.address" name
+  name="kq-test-bus-$(od -An -N8 -tx8 /dev/urandom | tr -d ' ')"
+  setsid dbus-daemon --session --nofork --address="unix:abstract=$name" \
     --print-address=1 >"$address" 2>"$XDG_RUNTIME_DIR/bus.log" &
   bus_group=$!
   own_group "$bus_group"

@@ -16,8 +16,8 @@ pid=""
 trap '[ -n "$pid" ] && kill -KILL "$pid" 2>/dev/null; rm -rf "$tmp"' EXIT
 # TMPDIR also holds the single-instance lock: a program open elsewhere is no first instance here.
 export XDG_DATA_HOME="$tmp/data" TMPDIR="$tmp" QT_QPA_PLATFORM=offscreen KQ_BENCH_FIRSTPAINT=1
-# A home of its own and no sound server: the program leaves the user's home alone.
 source "$(dirname "${BASH_SOURCE[0]}")/waits.sh"
+# A home of its own and no sound server: the program leaves the user's home alone.
 source "$(dirname "${BASH_SOURCE[0]}")/ownsession.sh"
 quiet_home "$tmp"
 mkdir -p "$XDG_DATA_HOME"
