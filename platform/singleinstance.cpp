@@ -34,9 +34,9 @@ QString SingleInstance::Session()
         session = qEnvironmentVariable("WAYLAND_DISPLAY");
     if (session.isEmpty())
         session = qEnvironmentVariable("XDG_SESSION_ID");
-    // Part of a file name: only plain characters.
+    // Part of a file name and a socket's name: only plain characters.
     for (QChar& c : session) {
-        if (!c.isLetterOrNumber() && c != u'.' && c != u'-')
+        if (c.unicode() >= 128 || (!c.isLetterOrNumber() && c != u'.' && c != u'-'))
             c = u'_';
     }
     return session;
@@ -70,32 +70,47 @@ QString NameIn(int lockFd, const QString& key)
 {
     char buffer[128];
     const ssize_t n = lockFd >= 0 ? ::pread(lockFd, buffer, sizeof buffer, 0) : -1;
-    const QByteArray written = n > 0 ? QByteArray(buffer, n).trimmed() : QByteArray();
+    const QByteArray written = n > 0 ? QByteArray(buffer, n).split('\n').first() : QByteArray();
     return PlainName(written) ? QString::fromLatin1(written) : SingleInstance::ServerName(key);
+}
+
+// An instance of this user's listens on the name.
+bool OursListens(const QString& name)
+{
+    QLocalSocket s;
+    s.setSocketOptions(QLocalSocket::AbstractNamespaceOption);
+    s.connectToServer(name);
+    return s.waitForConnected(300) && SameUser(s.socketDescriptor());
 }
 
 }  // namespace
 
 QString SingleInstance::LockPath(const QString& key)
 {
+    // A temp folder that is gone gives no place: the system's stands in.
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::TempLocation);
+    if (folder.isEmpty())
+        folder = QStringLiteral("/tmp");
     // Hidden, like other lock files.
-    return QStandardPaths::writableLocation(QStandardPaths::TempLocation) +
-           QStringLiteral("/.kq-%1-%2-%3.lock").arg(key).arg(::getuid()).arg(Session());
+    return folder + QStringLiteral("/.kq-%1-%2-%3.lock").arg(key, QString::number(::getuid()), Session());
 }
 
 QString SingleInstance::ServerName(const QString& key)
 {
-    // The abstract namespace is the machine's: the lock file's place tells two temp folders apart.
+    // Abstract names are shared by every temp folder of the machine: the lock file's place tells
+    // them apart.
     const QByteArray place =
         QCryptographicHash::hash(LockPath(key).toUtf8(), QCryptographicHash::Sha1).toHex().left(16);
-    return QStringLiteral("kq-%1-%2-%3").arg(key).arg(::getuid()).arg(Session()).left(60) + u'-' +
-           QString::fromLatin1(place);
+    return QStringLiteral("kq-%1-%2-%3").arg(key, QString::number(::getuid()), Session()).left(60) +
+           u'-' + QString::fromLatin1(place);
 }
 
 SingleInstance::SingleInstance(const QString& key) : key_(key) {}
 
 SingleInstance::~SingleInstance()
 {
+    // The name goes before the lock: the next first instance finds it free.
+    delete server_;
     if (lockFd_ >= 0)
         ::close(lockFd_);
 }
@@ -108,20 +123,20 @@ QString SingleInstance::Listening() const
 bool SingleInstance::OtherRunning()
 {
     const QByteArray lockPath = LockPath(key_).toLocal8Bit();
-    int fd = ::open(lockPath.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
-    // The temp folder is shared: a lock file somebody else planted there is not ours to obey.
+    int fd = ::open(lockPath.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600);
+    // The temp folder is shared: a lock file somebody else planted there (or a link to a file
+    // of ours) is not ours to obey or to write.
     struct stat st {};
-    if (fd >= 0 && (::fstat(fd, &st) != 0 || st.st_uid != ::getuid() || !S_ISREG(st.st_mode))) {
+    if (fd >= 0 && (::fstat(fd, &st) != 0 || st.st_uid != ::getuid() || !S_ISREG(st.st_mode) ||
+                    st.st_nlink != 1)) {
         ::close(fd);
         fd = -1;
     }
-    // Without a lock file of our own (a temp folder that can't be written) the program runs
-    // unguarded rather than not at all.
-    if (fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        ::close(fd);
-        return true;
-    }
     lockFd_ = fd;
+    // Without a lock file of our own (a temp folder that can't be written) the usual name
+    // alone tells whether an instance of ours runs.
+    if (fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) != 0)
+        return true;
     // The lock is ours: a name an earlier instance wrote there is no longer true.
     if (fd >= 0 && ::ftruncate(fd, 0) != 0)
         std::fprintf(stderr, "%s: Ein zweiter Start kann dieses Programm nicht finden (%s).\n",
@@ -129,12 +144,18 @@ bool SingleInstance::OtherRunning()
     server_ = new QLocalServer(this);
     server_->setSocketOptions(QLocalServer::AbstractNamespaceOption);
     const QString name = ServerName(key_);
-    // No instance of ours holds the name while we hold the lock: somebody else took it first.
-    // A name nobody can guess then, told to the next instance in the lock file.
-    const bool listening =
-        server_->listen(name) ||
-        (server_->serverError() == QAbstractSocket::AddressInUseError &&
-         server_->listen(name + u'-' + QString::number(QRandomGenerator::system()->generate64(), 16)));
+    bool listening = server_->listen(name);
+    if (!listening && server_->serverError() == QAbstractSocket::AddressInUseError) {
+        if (fd < 0 && OursListens(name)) {
+            delete server_;
+            server_ = nullptr;
+            return true;
+        }
+        // Somebody else holds the name (others can see it): a name of chance then, told to the
+        // next instance in the lock file. Only our own user is heard on it.
+        listening =
+            server_->listen(name + u'-' + QString::number(QRandomGenerator::system()->generate64(), 16));
+    }
     if (!listening) {
         std::fprintf(stderr, "%s: Ein zweiter Start kann dieses Programm nicht nach vorn holen (%s).\n",
                      qPrintable(key_), qPrintable(server_->errorString()));
@@ -191,21 +212,15 @@ void SingleInstance::ActivateOther()
     // The first instance listens a moment after it took the lock, and tells a name of its own
     // in the lock file after that: a second one started at the same instant tries again for a
     // short while.
-    const int lockFd =
-        ::open(LockPath(key_).toLocal8Bit().constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
-    struct stat st {};
-    const bool ours = lockFd >= 0 && ::fstat(lockFd, &st) == 0 && st.st_uid == ::getuid();
     QLocalSocket s;
     s.setSocketOptions(QLocalSocket::AbstractNamespaceOption);
     for (int attempt = 0; attempt < 10; ++attempt) {
-        s.connectToServer(NameIn(ours ? lockFd : -1, key_));
+        s.connectToServer(NameIn(lockFd_, key_));
         if (s.waitForConnected(300) && SameUser(s.socketDescriptor()))
             break;
         s.abort();
         QThread::msleep(50);
     }
-    if (lockFd >= 0)
-        ::close(lockFd);
     if (s.state() != QLocalSocket::ConnectedState)
         return;
     s.write("activate\n");

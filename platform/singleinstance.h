@@ -4,7 +4,8 @@
 // listens on a local socket in the abstract namespace; a second one finds the lock taken and
 // asks the first through the socket to come to the front. The lock is the test: taking it is
 // atomic, and the system lets it go when a process ends, however it ends. The socket has no
-// file: its name fits whatever the temp folder's length, and it goes with the process.
+// file: its name fits whatever the temp folder's length, and it goes with the process. Without
+// a lock file of its own (one somebody else planted) the program asks the usual name instead.
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -28,8 +29,8 @@ public:
     // The lock file for a key: per user and login session, in the temp folder.
     static QString LockPath(const QString& key);
     // The socket name the first instance tries first (abstract namespace, no leading zero
-    // byte); when another user holds it, the first instance takes a name nobody can guess and
-    // writes it into the lock file.
+    // byte); when somebody else holds it, the first instance takes a name of chance and writes
+    // it into the lock file. Either way it hears only its own user.
     static QString ServerName(const QString& key);
     // The name this instance listens on; empty when it is no first instance or listens nowhere.
     QString Listening() const;
@@ -42,7 +43,7 @@ private:
     QString key_;
     QLocalServer* server_ = nullptr;
     QPointer<QWidget> window_;
-    int lockFd_ = -1;
+    int lockFd_ = -1;  // the lock file, locked by this one when it is the first
 };
 
 }  // namespace vb

@@ -1787,36 +1787,39 @@ QString LineOf(QProcess& p)
     return QString::fromLatin1(p.readLine()).trimmed();
 }
 
-// What others put where the program keeps its place in the temp folder neither stops the first
-// start nor is touched by it; where the lock file is still the program's own, a second start
-// finds the first and brings it forward, and talks to nobody else.
+// What others put where the program keeps its place in the temp folder, or an earlier first
+// instance left there, neither stops the first start nor is touched by it, and a second start
+// finds the first and brings it forward, talking to nobody else.
 TEST_F(PlatformTest, WhatOthersPlantedNeitherStopsTheFirstStartNorTakesItsPlace)
 {
     const QString victim = root() + QStringLiteral("/victim");
     std::unique_ptr<QProcess> squatter;
     struct Case {
         const char* name;
-        bool asRoot;       // another user's things: root alone can make them
-        bool secondFinds;  // the lock file is still the program's own
+        bool asRoot;  // another user's things: root alone can make them
         std::function<void(const QString& key, const QString& lock)> plant;
     };
     const std::vector<Case> cases = {
-        {"a file with the server's name", false, true,
-         [&](const QString& key, const QString&) {
-             WriteFile(tempDir + '/' + vb::SingleInstance::ServerName(key), "x");
-         }},
-        {"a link at the lock file's place", false, false,
+        {"a link at the lock file's place", false,
          [&](const QString&, const QString& lock) { ASSERT_TRUE(QFile::link(victim, lock)); }},
-        {"a folder at the lock file's place", false, false,
+        {"a hard link to a file of the user's at the lock file's place", false,
+         [&](const QString&, const QString& lock) {
+             ASSERT_EQ(::link(victim.toLocal8Bit().constData(), lock.toLocal8Bit().constData()), 0);
+         }},
+        {"a folder at the lock file's place", false,
          [&](const QString&, const QString& lock) { ASSERT_TRUE(QDir().mkpath(lock)); }},
-        {"another user's lock file, open to all", true, false,
+        {"the name of an earlier first instance, gone, in the lock file", false,
+         [&](const QString& key, const QString& lock) {
+             WriteFile(lock, (vb::SingleInstance::ServerName(key) + QStringLiteral("-5eed\n")).toLatin1());
+         }},
+        {"another user's lock file, open to all", true,
          [&](const QString&, const QString& lock) {
              WriteFile(lock, "of somebody else\n");
              ASSERT_EQ(::chown(lock.toLocal8Bit().constData(), 65534, 65534), 0);
              QFile::setPermissions(lock, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther |
                                              QFile::WriteOther);
          }},
-        {"another user's server on the name", true, true,
+        {"another user's server on the name", true,
          [&](const QString& key, const QString&) {
              squatter = OtherUsersProbe({"squat", vb::SingleInstance::ServerName(key), kOtherUser});
              ASSERT_EQ(LineOf(*squatter), "ready");
@@ -1839,19 +1842,17 @@ TEST_F(PlatformTest, WhatOthersPlantedNeitherStopsTheFirstStartNorTakesItsPlace)
         EXPECT_EQ(ReadFile(victim), "of somebody else\n");
         if (c.asRoot && !squatter)
             EXPECT_EQ(ReadFile(lock), "of somebody else\n");
-        if (c.secondFinds) {
-            auto* window = new Recorder(QStringLiteral("Form%1").arg(key));
-            window->Show();
-            first.SetWindow(window);
-            auto* other = new Recorder(QStringLiteral("Other%1").arg(key));
-            other->Show();
-            other->activateWindow();
-            ASSERT_TRUE(QTest::qWaitFor([&] { return other->isActiveWindow(); }));
-            vb::SingleInstance second(key);
-            ASSERT_TRUE(second.OtherRunning());
-            second.ActivateOther();
-            EXPECT_TRUE(QTest::qWaitFor([&] { return window->isActiveWindow(); }));
-        }
+        auto* window = new Recorder(QStringLiteral("Form%1").arg(key));
+        window->Show();
+        first.SetWindow(window);
+        auto* other = new Recorder(QStringLiteral("Other%1").arg(key));
+        other->Show();
+        other->activateWindow();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return other->isActiveWindow(); }));
+        vb::SingleInstance second(key);
+        ASSERT_TRUE(second.OtherRunning());
+        second.ActivateOther();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return window->isActiveWindow(); }));
         if (squatter) {
             squatter->closeWriteChannel();
             ASSERT_TRUE(squatter->waitForFinished(10000));
@@ -1860,6 +1861,20 @@ TEST_F(PlatformTest, WhatOthersPlantedNeitherStopsTheFirstStartNorTakesItsPlace)
     }
     if (!root)
         GTEST_SKIP() << "another user's lock file and server need root to be made";
+}
+
+// A temp folder that is gone puts the lock file into the system's, not into the root folder.
+TEST_F(PlatformTest, WithoutItsTempFolderTheLockFileGoesToTheSystems)
+{
+    qputenv("TMPDIR", (root() + QStringLiteral("/gone")).toLocal8Bit());
+    const QString lock = vb::SingleInstance::LockPath(vb::InstanceKey());
+    {
+        vb::SingleInstance first(vb::InstanceKey());
+        EXPECT_FALSE(first.OtherRunning());
+    }
+    qputenv("TMPDIR", tempDir.toLocal8Bit());
+    EXPECT_EQ(QFileInfo(lock).path(), QStringLiteral("/tmp"));
+    EXPECT_TRUE(QFile::remove(lock));
 }
 
 // Another user of the machine, who can see the server's name, can't make the first instance

@@ -4,6 +4,7 @@
 // protocol, the history file and the recorded launcher start tell what happened.
 #include "abteiltest.h"
 #include "protokoll.h"
+#include "singleinstance.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -386,6 +387,8 @@ TEST_F(abteil20_form, ALogoutInTheHistoryFileBoxEndsTheStartUp)
     EXPECT_TRUE(vb::Ending());
     EXPECT_FALSE(QFileInfo::exists(pupilRoot + "/Protokoll_2")) << "a protocol was opened after the end";
     EXPECT_TRUE(starts.empty());
+    // The single-instance lock went to the system's temp folder.
+    QFile::remove(vb::SingleInstance::LockPath(vb::InstanceKey()));
 }
 
 // A picture missing from the program folder ends the program with a message naming it, at
