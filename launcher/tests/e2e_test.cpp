@@ -104,6 +104,28 @@ bool WaitFor(const std::function<bool()>& done)
     return true;
 }
 
+// The windows xdotool search finds with these arguments; nullopt when the search fails every
+// time, with what it said in `error`. A window that closes during a search fails it, with Xlib's
+// BadWindow error and the status 1 of a search that found nothing: a search that says something
+// on stderr is tried again.
+std::optional<QStringList> SearchWindows(const QStringList& args, QString* error)
+{
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        QProcess search;
+        search.start(QStringLiteral("xdotool"), QStringList{QStringLiteral("search")} + args);
+        if (!search.waitForFinished(kWaitMs)) {
+            *error = QStringLiteral("xdotool did not end or did not start (scripts/setup.sh installs it)");
+            return std::nullopt;
+        }
+        *error = QString::fromLocal8Bit(search.readAllStandardError()).section('\n', 0, 0);
+        const int code = search.exitStatus() == QProcess::NormalExit ? search.exitCode() : -1;
+        if (code == 0 || (code == 1 && error->isEmpty()))
+            return QString::fromLatin1(search.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+        QThread::msleep(100);
+    }
+    return std::nullopt;
+}
+
 class e2e : public testkit::GuiTest {
 protected:
     void SetUp() override
@@ -279,13 +301,15 @@ protected:
     // is the one under the pointer there; the failure names the window that would take it.
     static void clickInWindow(pid_t pid, const QString& title, QPoint at)
     {
-        QString window;
+        std::optional<QStringList> found;
+        QString error;
         WaitFor([&] {
-            window = output("xdotool", {"search", "--onlyvisible", "--pid", QString::number(pid), "--name", title})
-                         .section('\n', 0, 0);
-            return !window.isEmpty();
+            found = SearchWindows({"--onlyvisible", "--pid", QString::number(pid), "--name", title}, &error);
+            return !found || !found->isEmpty();
         });
-        ASSERT_FALSE(window.isEmpty()) << "no window of the program to click (xdotool: scripts/setup.sh installs it)";
+        ASSERT_TRUE(found) << "xdotool search failed: " << error.toStdString();
+        ASSERT_FALSE(found->isEmpty()) << "no window of the program to click";
+        const QString window = found->first();
         QString under;
         WaitFor([&] {
             output("xdotool", {"mousemove", "--window", window, QString::number(at.x()), QString::number(at.y())});
