@@ -126,11 +126,39 @@ std::optional<QStringList> SearchWindows(const QStringList& args, QString* error
     return std::nullopt;
 }
 
+// However this process ends (a time-out or a kill ends it with SIGKILL, and no TearDown runs),
+// every process that carries the mark KQ_OWN_SESSION=`folder` ends seconds later and `folder`
+// goes: the test kit's watchdog, detached from this process's tree (which a time-out may kill as
+// a whole), without the mark. It leaves by itself once `folder` is gone while this process runs.
+bool WatchOver(const QString& folder)
+{
+    QProcess watchdog;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("KQ_OWN_SESSION"));
+    watchdog.setProcessEnvironment(env);
+    watchdog.setStandardInputFile(QProcess::nullDevice());
+    watchdog.setStandardOutputFile(QProcess::nullDevice());
+    watchdog.setStandardErrorFile(QProcess::nullDevice());
+    watchdog.start(QStringLiteral("setsid"), {"-f", "bash", WATCHDOG_PATH, QString::number(::getpid()), folder,
+                                               "KQ_OWN_SESSION=" + folder});
+    return watchdog.waitForFinished(kWaitMs) && watchdog.exitStatus() == QProcess::NormalExit &&
+           watchdog.exitCode() == 0;
+}
+
 class e2e : public testkit::GuiTest {
 protected:
     void SetUp() override
     {
         GuiTest::SetUp();
+        // Before this process becomes a subreaper: the watchdog, detached, would else stay its
+        // child, in reach of a time-out's kill of its tree.
+        ASSERT_TRUE(WatchOver(root())) << "the watchdog did not start";
+        setEnv("KQ_OWN_SESSION", root());
+        // A killed ctest ends this test too, and the watchdog what it started.
+        const pid_t parent = ::getppid();
+        ASSERT_EQ(::prctl(PR_SET_PDEATHSIG, SIGTERM), 0);
+        if (::getppid() != parent)
+            ::raise(SIGTERM);
         // Detached starts leave their parents at once: as subreaper this process inherits
         // them, so their exit codes can be read and nothing is left as a zombie.
         ASSERT_EQ(::prctl(PR_SET_CHILD_SUBREAPER, 1), 0);
@@ -200,9 +228,14 @@ protected:
             }
         }
         ::prctl(PR_SET_CHILD_SUBREAPER, 0);
+        ::prctl(PR_SET_PDEATHSIG, 0);
+        // SIGTERM: the X server takes its socket and lock with it.
         for (QProcess* p : {&display_, &bus_}) {
-            p->kill();
-            p->waitForFinished(kWaitMs);
+            p->terminate();
+            if (!p->waitForFinished(kWaitMs)) {
+                p->kill();
+                p->waitForFinished(kWaitMs);
+            }
         }
         for (auto it = savedEnv_.rbegin(); it != savedEnv_.rend(); ++it) {
             if (it->second.isNull())
@@ -292,6 +325,8 @@ protected:
                                                "-nolisten", "tcp", "-noreset"});
         if (number.isEmpty())
             return false;
+        // The watchdog removes the socket and lock of a killed server by its number.
+        WriteFile(root() + QStringLiteral("/display"), number + '\n');
         setEnv("DISPLAY", ":" + QString::fromLatin1(number));
         setEnv("QT_QPA_PLATFORM", QStringLiteral("xcb"));
         return true;

@@ -58,6 +58,7 @@ start_s=60   # a program's first window
 wait_s=30    # anything else
 cleanup() {
   exec 2>/dev/null   # no job notices for the processes ended here
+  trap '' INT HUP TERM
   for p in "${pids[@]}"; do kill -KILL "$p"; done
   [ -z "$wm_group" ] || kill -KILL -- "-$wm_group"
   [ -z "$bus_group" ] || kill -KILL -- "-$bus_group"
@@ -72,6 +73,11 @@ cleanup() {
   rm -rf "$tmp"
 }
 trap cleanup EXIT
+# Ctrl+C, a hang-up and SIGTERM (also a killed ctest's: clean_environment) end the test at once,
+# through cleanup: bash alone would go on when the command it waits for handled Ctrl+C itself.
+trap 'exit 130' INT
+trap 'exit 129' HUP
+trap 'exit 143' TERM
 # A failure found in a command substitution ends the script too (die).
 trap 'exit 1' USR1
 what="set-up"
