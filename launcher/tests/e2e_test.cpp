@@ -104,11 +104,61 @@ bool WaitFor(const std::function<bool()>& done)
     return true;
 }
 
+// The windows xdotool search finds with these arguments; nullopt when the search fails every
+// time, with what it said in `error`. A window that closes during a search fails it, with Xlib's
+// BadWindow error and the status 1 of a search that found nothing: a search that says something
+// on stderr is tried again.
+std::optional<QStringList> SearchWindows(const QStringList& args, QString* error)
+{
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        QProcess search;
+        search.start(QStringLiteral("xdotool"), QStringList{QStringLiteral("search")} + args);
+        if (!search.waitForFinished(kWaitMs)) {
+            *error = QStringLiteral("xdotool did not end or did not start (scripts/setup.sh installs it)");
+            return std::nullopt;
+        }
+        *error = QString::fromLocal8Bit(search.readAllStandardError()).section('\n', 0, 0);
+        const int code = search.exitStatus() == QProcess::NormalExit ? search.exitCode() : -1;
+        if (code == 0 || (code == 1 && error->isEmpty()))
+            return QString::fromLatin1(search.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+        QThread::msleep(100);
+    }
+    return std::nullopt;
+}
+
+// However this process ends (a time-out or a kill ends it with SIGKILL, and no TearDown runs),
+// every process that carries the mark KQ_OWN_SESSION=`folder` ends seconds later and `folder`
+// goes: the test kit's watchdog, detached from this process's tree (which a time-out may kill as
+// a whole), without the mark. It leaves by itself once `folder` is gone while this process runs.
+bool WatchOver(const QString& folder)
+{
+    QProcess watchdog;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("KQ_OWN_SESSION"));
+    watchdog.setProcessEnvironment(env);
+    watchdog.setStandardInputFile(QProcess::nullDevice());
+    watchdog.setStandardOutputFile(QProcess::nullDevice());
+    watchdog.setStandardErrorFile(QProcess::nullDevice());
+    watchdog.start(QStringLiteral("setsid"), {"-f", "bash", WATCHDOG_PATH, QString::number(::getpid()), folder,
+                                               "KQ_OWN_SESSION=" + folder});
+    return watchdog.waitForFinished(kWaitMs) && watchdog.exitStatus() == QProcess::NormalExit &&
+           watchdog.exitCode() == 0;
+}
+
 class e2e : public testkit::GuiTest {
 protected:
     void SetUp() override
     {
         GuiTest::SetUp();
+        // Before this process becomes a subreaper: the watchdog, detached, would else stay its
+        // child, in reach of a time-out's kill of its tree.
+        ASSERT_TRUE(WatchOver(root())) << "the watchdog did not start";
+        setEnv("KQ_OWN_SESSION", root());
+        // A killed ctest ends this test too, and the watchdog what it started.
+        const pid_t parent = ::getppid();
+        ASSERT_EQ(::prctl(PR_SET_PDEATHSIG, SIGTERM), 0);
+        if (::getppid() != parent)
+            ::raise(SIGTERM);
         // Detached starts leave their parents at once: as subreaper this process inherits
         // them, so their exit codes can be read and nothing is left as a zombie.
         ASSERT_EQ(::prctl(PR_SET_CHILD_SUBREAPER, 1), 0);
@@ -178,9 +228,14 @@ protected:
             }
         }
         ::prctl(PR_SET_CHILD_SUBREAPER, 0);
+        ::prctl(PR_SET_PDEATHSIG, 0);
+        // SIGTERM: the X server takes its socket and lock with it.
         for (QProcess* p : {&display_, &bus_}) {
-            p->kill();
-            p->waitForFinished(kWaitMs);
+            p->terminate();
+            if (!p->waitForFinished(kWaitMs)) {
+                p->kill();
+                p->waitForFinished(kWaitMs);
+            }
         }
         for (auto it = savedEnv_.rbegin(); it != savedEnv_.rend(); ++it) {
             if (it->second.isNull())
@@ -270,6 +325,8 @@ protected:
                                                "-nolisten", "tcp", "-noreset"});
         if (number.isEmpty())
             return false;
+        // The watchdog removes the socket and lock of a killed server by its number.
+        WriteFile(root() + QStringLiteral("/display"), number + '\n');
         setEnv("DISPLAY", ":" + QString::fromLatin1(number));
         setEnv("QT_QPA_PLATFORM", QStringLiteral("xcb"));
         return true;
@@ -279,13 +336,15 @@ protected:
     // is the one under the pointer there; the failure names the window that would take it.
     static void clickInWindow(pid_t pid, const QString& title, QPoint at)
     {
-        QString window;
+        std::optional<QStringList> found;
+        QString error;
         WaitFor([&] {
-            window = output("xdotool", {"search", "--onlyvisible", "--pid", QString::number(pid), "--name", title})
-                         .section('\n', 0, 0);
-            return !window.isEmpty();
+            found = SearchWindows({"--onlyvisible", "--pid", QString::number(pid), "--name", title}, &error);
+            return !found || !found->isEmpty();
         });
-        ASSERT_FALSE(window.isEmpty()) << "no window of the program to click (xdotool: scripts/setup.sh installs it)";
+        ASSERT_TRUE(found) << "xdotool search failed: " << error.toStdString();
+        ASSERT_FALSE(found->isEmpty()) << "no window of the program to click";
+        const QString window = found->first();
         QString under;
         WaitFor([&] {
             output("xdotool", {"mousemove", "--window", window, QString::number(at.x()), QString::number(at.y())});

@@ -14,6 +14,8 @@ source "$(dirname "${BASH_SOURCE[0]}")/../../platform/testkit/waits.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/../../platform/testkit/ownsession.sh"
 # A home of its own and no sound server: the launcher leaves the user's home alone.
 quiet_home "$tmp"
+# Killed (a time-out), the test leaves neither a launcher nor its folder.
+watch_over "$tmp"
 painted() { grep -qs firstpaint "$tmp/out$1"; }
 ended() { ! running "$1"; }
 

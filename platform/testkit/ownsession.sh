@@ -5,9 +5,10 @@
 testkit_dir="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 
 # clean_environment ARG...: the script starts again with nothing of the caller's environment
-# but PATH, TMPDIR and the test's own knobs (KQ_*). Call it first, with the script's arguments.
+# but PATH, TMPDIR and the test's own knobs (KQ_*), and ends with its parent: a killed ctest
+# leaves no test running. Call it first, with the script's arguments.
 # (exec keeps the process: the mark names it, so a mark inherited from a caller counts for
-# nothing.)
+# nothing; every process the script starts carries it, which watch_over's watchdog looks for.)
 clean_environment() {
   [ "${KQ_OWN_SESSION:-}" != "$$" ] || return 0
   local keep=("KQ_OWN_SESSION=$$" "PATH=$PATH" LANG=C.UTF-8) name
@@ -15,7 +16,7 @@ clean_environment() {
   for name in $(compgen -e KQ_); do
     [ "$name" = KQ_OWN_SESSION ] || keep+=("$name=${!name}")
   done
-  exec env -i "${keep[@]}" bash "$0" "$@"
+  exec env -i "${keep[@]}" setpriv --pdeathsig TERM bash "$0" "$@"
 }
 
 # fixed_looks: the fonts and the scaling the tests' checks rely on, whatever the desktop's, as
@@ -134,13 +135,14 @@ own_bus() {
 # own_group PGID: a process group of the session's, which watch_over ends.
 own_group() { echo "$1" >>"$session_dir/groups"; }
 
-# watch_over: however the script ends (a time-out ends it with SIGKILL, and no trap runs), the
-# session's process groups end with it, also the services the bus started, which leave the
-# script's process tree, and the session's folder goes. The watchdog keeps nothing of the
-# script's output open: a caller waits for that to close.
+# watch_over [DIR]: however the script ends (a time-out or a kill ends it with SIGKILL, and no
+# trap runs), what it started ends with it, also the services the bus started, which leave the
+# script's process tree, and its folder (DIR, else the session's) goes: the test kit's watchdog
+# ends every process that carries the script's mark (KQ_OWN_SESSION), and the session's process
+# groups. Call it before the script starts anything.
 watch_over() {
-  setsid -f bash -c '
-    while kill -0 "$1" 2>/dev/null; do sleep 1; done
-    [ ! -f "$2/groups" ] || while read -r group; do kill -KILL -- "-$group"; done <"$2/groups"
-    rm -rf "$2"' watchdog "$$" "$session_dir" </dev/null >/dev/null 2>&1
+  local dir="${1:-$session_dir}"
+  [ "${KQ_OWN_SESSION:-}" = "$$" ] || export KQ_OWN_SESSION=$$
+  env -u KQ_OWN_SESSION setsid -f bash "$testkit_dir/watchdog.sh" "$$" "$dir" "KQ_OWN_SESSION=$$" \
+    </dev/null >/dev/null 2>&1
 }

@@ -20,6 +20,8 @@ source "$(dirname "${BASH_SOURCE[0]}")/waits.sh"
 # A home of its own and no sound server: the program leaves the user's home alone.
 source "$(dirname "${BASH_SOURCE[0]}")/ownsession.sh"
 quiet_home "$tmp"
+# Killed (a time-out), the test leaves neither the program nor its folder.
+watch_over "$tmp"
 mkdir -p "$XDG_DATA_HOME"
 cd "$tmp"   # not the program folder: the program must find its files itself
 "$exe" "$@" >"$tmp/out" 2>"$tmp/err" &

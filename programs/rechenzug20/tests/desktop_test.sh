@@ -58,6 +58,7 @@ start_s=60   # a program's first window
 wait_s=30    # anything else
 cleanup() {
   exec 2>/dev/null   # no job notices for the processes ended here
+  trap '' INT HUP TERM
   for p in "${pids[@]}"; do kill -KILL "$p"; done
   [ -z "$wm_group" ] || kill -KILL -- "-$wm_group"
   [ -z "$bus_group" ] || kill -KILL -- "-$bus_group"
@@ -72,15 +73,27 @@ cleanup() {
   rm -rf "$tmp"
 }
 trap cleanup EXIT
+# Ctrl+C, a hang-up and SIGTERM (also a killed ctest's: clean_environment) end the test at once,
+# through cleanup: bash alone would go on when the command it waits for handled Ctrl+C itself.
+trap 'exit 130' INT
+trap 'exit 129' HUP
+trap 'exit 143' TERM
+# A failure found in a command substitution ends the script too (die).
+trap 'exit 1' USR1
 what="set-up"
 step_ms=$(now_ms)
 test_ms=$step_ms
 # step NAME: the checks that follow belong to this step.
 step() { what="$1"; step_ms=$(now_ms); }
 pass() { echo "ok: $what ($(( $(now_ms) - step_ms )) ms)"; }
+# The test's output, also for a failure found in a command substitution.
+exec {report}>&1
 die() {
-  echo "FAIL [$what]: $*"
-  [ -f "$tmp/out.${pid:-}" ] && sed 's/^/  program: /' "$tmp/out.$pid" | grep -v XDG_RUNTIME
+  {
+    echo "FAIL [$what]: $*"
+    [ -f "$tmp/out.${pid:-}" ] && sed 's/^/  program: /' "$tmp/out.$pid" | grep -v XDG_RUNTIME
+  } >&"$report"
+  [ "$BASHPID" = "$$" ] || kill -USR1 "$$"
   exit 1
 }
 wm_tool=$wm
@@ -178,22 +191,53 @@ start() {
   wait_until "$wait_s" test -e "$tmp/out" && mv "$tmp/out" "$tmp/out.$pid"
   pids+=("$pid")
 }
-# window NAME-PATTERN: the first visible window of the program whose title matches.
-window() { xdotool search --all --onlyvisible --pid "$pid" --name "$1" 2>/dev/null | head -n1; }
-has_window() { [ -n "$(window "$1")" ]; }
+# search ARG...: the windows xdotool search ARG... finds, in $found (one id a line; none when no
+# window matches). A window that closes during the search fails it, with Xlib's BadWindow error
+# and the status 1 of a search that found nothing: a search that said something on stderr is
+# tried again. False when it fails every time.
+search() {
+  local try rc
+  for try in 1 2 3 4 5 6 7 8 9 10; do
+    found=$(xdotool search "$@" 2>"$tmp/search.err")
+    rc=$?
+    if [ "$rc" -eq 0 ] || { [ "$rc" -eq 1 ] && [ ! -s "$tmp/search.err" ]; }; then return 0; fi
+    sleep 0.1
+  done
+  return 1
+}
+# searched ARG...: search, and a search that keeps failing ends the test.
+searched() {
+  search "$@" || die "xdotool search $* failed 10 times: $(head -n1 "$tmp/search.err")"
+}
+# has_window NAME-PATTERN: the program has a visible window whose title matches; the first one's
+# id in $REPLY.
+has_window() {
+  searched --all --onlyvisible --pid "$pid" --name "$1"
+  REPLY=${found%%$'\n'*}
+  [ -n "$REPLY" ]
+}
 # await_window NAME-PATTERN: the window shows within the start limit; its id in $REPLY.
-await_window() {
-  wait_until "$start_s" has_window "$1" || die "no window \"$1\"; seen: $(seen)"
-  REPLY=$(window "$1")
+await_window() { wait_until "$start_s" has_window "$1" || die "no window \"$1\"; seen: $(seen)"; }
+# named WINDOW...: each window is given by its id: a helper given none ends the test at once,
+# rather than wait on no window.
+named() {
+  local w
+  for w; do [ -n "$w" ] || die "no window given to ${FUNCNAME[1]}"; done
 }
 hex() { printf '0x%x' "$1"; }
 wm_state() { xprop -id "$1" WM_STATE 2>/dev/null | sed -n 's/.*window state: //p'; }
 # windows_in STATE WINDOW...: the window manager has each window in that state.
-windows_in() { local state="$1" w; shift; for w; do [ "$(wm_state "$w")" = "$state" ] || return 1; done; }
+windows_in() {
+  local state="$1" w
+  shift
+  named "$@"
+  for w; do [ "$(wm_state "$w")" = "$state" ] || return 1; done
+}
 # seen: the program's windows as the window manager has them, for a failure's message.
 seen() {
   local w out=""
-  for w in $(xdotool search --all --pid "$pid" --name . 2>/dev/null); do
+  search --all --pid "$pid" --name . || { echo "unknown: xdotool search failed"; return; }
+  for w in $found; do
     [ -n "$(wm_state "$w")" ] || continue
     out+="\"$(xdotool getwindowname "$w")\" $(wm_state "$w")"
     xprop -id "$w" _NET_WM_STATE 2>/dev/null | grep -q MODAL && out+=" modal"
@@ -205,6 +249,7 @@ stacking() { xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*#//; s/,/ /g'; }
 # in_front STACKING A B: in that stacking order, window A is above window B.
 in_front() {
   local a b w i=0 pos_a=-1 pos_b=-1
+  named "$2" "$3"
   a=$(hex "$2"); b=$(hex "$3")
   for w in $1; do
     [ "$w" = "$a" ] && pos_a=$i
@@ -215,8 +260,8 @@ in_front() {
 }
 # (xfwm4 writes a second window id after the active one.)
 active_window() { xprop -root _NET_ACTIVE_WINDOW | sed 's/.*# //; s/,.*//'; }
-active() { [ "$(active_window)" = "$(hex "$1")" ]; }
-user_time() { xprop -id "$1" _NET_WM_USER_TIME 2>/dev/null | sed 's/.*= //'; }
+active() { named "$1"; [ "$(active_window)" = "$(hex "$1")" ]; }
+user_time() { named "$1"; xprop -id "$1" _NET_WM_USER_TIME 2>/dev/null | sed 's/.*= //'; }
 # The test looks before it acts: a click goes out only where the window meant is the one under
 # the pointer, a key only once the window meant has the activation and the keyboard.
 # described WINDOW: the window's title and program, for a failure's message.
@@ -264,6 +309,7 @@ front_order() {
 # activation on more than once before it settles.
 expect_front() {
   local end=$(( $(now_ms) + wait_s * 1000 ))
+  named "$@"
   until front_order "$@" && sleep 0.3 && front_order "$@"; do
     [ "$(now_ms)" -lt "$end" ] ||
       die "not in front in this order: $*; stacking $(stacking); seen: $(seen)"
@@ -271,9 +317,12 @@ expect_front() {
   done
 }
 # position WINDOW: where the window is on the screen.
-position() { xdotool getwindowgeometry "$1" | sed -n 's/.*Position: //p'; }
+position() { named "$1"; xdotool getwindowgeometry "$1" | sed -n 's/.*Position: //p'; }
 # height [WINDOW]: the height of the window (the main form's).
-height() { xdotool getwindowgeometry "${1:-$main}" | sed -n 's/.*Geometry: [0-9]*x//p'; }
+height() {
+  named "${1:-$main}"
+  xdotool getwindowgeometry "${1:-$main}" | sed -n 's/.*Geometry: [0-9]*x//p'
+}
 # f6 GROWS|SHRINKS: F6 shows or hides the teacher menu, and the main form grows or shrinks.
 f6() {
   local h
@@ -303,8 +352,13 @@ next_task() {
 click_next() { click "$1" 572 $((380 + ${2:-0})); }
 # click_ende MAIN: "Ende", at 7800,4560 twips, 1575 x 615.
 click_ende() { click "$1" 572 324; }
+# windows: how many visible windows the program has.
+windows() {
+  searched --all --onlyvisible --pid "$pid"
+  local ids=($found)
+  echo "${#ids[@]}"
+}
 # open_print_dialog MAIN: teacher menu "Lehrermenü", item "Drucken"; the dialog in $dialog.
-windows() { xdotool search --all --onlyvisible --pid "$pid" 2>/dev/null | wc -l; }
 open_print_dialog() {
   local before
   before=$(windows)
@@ -312,7 +366,7 @@ open_print_dialog() {
   wait_until "$wait_s" eval '[ "$(windows)" -gt "$before" ]' || die "the teacher menu did not open"
   keys "$1" Down Down Return
   wait_until "$wait_s" has_window '^Drucken$' || die "no print dialog; seen: $(seen)"
-  dialog=$(window '^Drucken$')
+  dialog=$REPLY
 }
 # minimise WINDOW: the window manager iconifies it, as its minimise box does; returns once the
 # window manager has changed the window's state, which it does only to iconify a shown window
@@ -321,6 +375,7 @@ open_print_dialog() {
 state_changed() { [ "$(grep -c "window state" "$spy")" -ge 2 ]; }
 minimise() {
   local spy="$tmp/spy" spy_pid end=$(( $(now_ms) + wait_s * 1000 ))
+  named "$1"
   xprop -spy -id "$1" WM_STATE >"$spy" 2>&1 &
   spy_pid=$!
   pids+=("$spy_pid")
@@ -390,6 +445,7 @@ motif() {
 # window manager ("min max close"); no functions named leaves it them all.
 asks_for_buttons() {
   local flags functions decorations names=()
+  named "$1"
   read -r flags functions decorations <<<"$(motif "$1")"
   [ -n "$flags" ] || { echo "min max close"; return; }
   (( flags & 1 )) || functions=1
@@ -410,13 +466,13 @@ open_print_list() {
   click "$dialog" 196 192
   wait_until "$wait_s" has_window '^Druckliste$' ||
     die "\"Ausgewählte Aufgaben\" opened no print list; seen: $(seen)"
-  list=$(window '^Druckliste$')
+  list=$REPLY
 }
 
-# box_over_list_answered: Return answers the box over the print list, and the list ends with
+# box_over_list_answered BOX: Return answers the box over the print list, and the list ends with
 # it; Escape ends the print dialog; the exercise is in front and F6 hides its teacher menu.
 box_over_list_answered() {
-  keys "$(window '^Der KQ Rechenzug 20$')" Return
+  keys "$1" Return
   gone '^Druckliste$'
   expect_front "$dialog" "$main"
   keys "$dialog" Escape
@@ -489,7 +545,7 @@ full_disk_box() {
     box && break
   done
   box || die "no box for a protocol that can't be saved; seen: $(seen)"
-  boxwin=$(window '^Der KQ Rechenzug 20$')
+  boxwin=$REPLY
 }
 
 # reading_options: the reading programs' options with the pupil's protocol on.
@@ -647,7 +703,7 @@ openbox_steps() {
   keys "$list" Return
   wait_until "$wait_s" has_window '^Der KQ Rechenzug 20$' ||
     die "no box for a list with nothing chosen; seen: $(seen)"
-  box_over_list_answered
+  box_over_list_answered "$REPLY"
   pass
 
   step "Rechenzug20: a next task answered, then \"Ende\" ends the program with the protocol's summary"
@@ -718,18 +774,21 @@ openbox_steps() {
 
 # ---- "show desktop" ------------------------------------------------------------------------------
 showing_desktop() { xprop -root _NET_SHOWING_DESKTOP | grep -q '= 1$'; }
+# map_state WINDOW: how the window is mapped; nothing without an id (xwininfo would wait for a
+# click on a window).
+map_state() { [ -z "$1" ] || xwininfo -id "$1" 2>/dev/null | sed -n 's/.*Map State: //p'; }
 # off_screen WINDOW... / viewable WINDOW...: each window is off the screen (minimised, in a frame
 # the window manager has unmapped, as openbox does for "show desktop", or behind the desktop's own
 # window, which kwin raises over the others) / on it.
-map_state() { xwininfo -id "$1" 2>/dev/null | sed -n 's/.*Map State: //p'; }
 off_screen() {
   local w order
+  named "$@"
   order=$(stacking)
   for w; do
     [ "$(map_state "$w")" != IsViewable ] || in_front "$order" "$desk" "$w" || return 1
   done
 }
-viewable() { local w; for w; do [ "$(map_state "$w")" = IsViewable ] || return 1; done; }
+viewable() { local w; named "$@"; for w; do [ "$(map_state "$w")" = IsViewable ] || return 1; done; }
 # desktop_scene: the desktop's own window (its icons, which some window managers activate for
 # the view), Lettertor1, the stage's launcher asking for the pupil's name in its names form
 # (modal, in front of all, no minimise box), and Rechenzug20 with the box of a protocol that
@@ -767,6 +826,7 @@ scene() {
 # between two programs not of the suite), so there the view ends first, as a task bar may do
 # (kwin_direct_picks picks while it shows).
 pick() {
+  named "$1"
   [ "$wm" = kwin ] && wmctrl -k off
   wmctrl -i -a "$1"
 }
@@ -774,6 +834,7 @@ pick() {
 # (an older tool's request), xdotool (a pager's, without a time) or taskbar (a pager's with the
 # time of the click, as a desktop's own task bar sends it).
 direct_pick() {
+  named "$2"
   case "$1" in
   wmctrl) wmctrl -i -a "$2" ;;
   xdotool) xdotool windowactivate "$2" ;;
@@ -846,6 +907,7 @@ word_list_question() {
 # or "Weiter").
 keys_go_to_lettertor() {
   local main="$other" pid="$other_pid"
+  named "$1"
   f6 GROWS
   keys "$main" Return
   f6 SHRINKS
@@ -967,14 +1029,14 @@ metacity_steps() {
   open_print_list
   keys "$list" Return
   wait_until "$wait_s" box || die "no box for a list with nothing chosen; seen: $(seen)"
-  boxwin=$(window '^Der KQ Rechenzug 20$')
+  boxwin=$REPLY
   expect_front "$boxwin" "$list" "$dialog" "$main"
   minimise "$boxwin"
   back_in_front "$boxwin" "$list" "$dialog" "$main"
   pass
 
   step "metacity: the box answered, the exercise takes the keys, and Ctrl+C ends it with the summary"
-  box_over_list_answered
+  box_over_list_answered "$boxwin"
   digit_judged 7
   click_next "$main"
   keys_handled
