@@ -7,7 +7,6 @@
 #include "leitstand2.h"
 #include "namen.h"
 #include "optionfiles.h"
-#include "singleinstance.h"
 
 #include "app.h"
 #include "testkit.h"
@@ -18,6 +17,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QSet>
 #include <QTest>
 #include <QThread>
 
@@ -82,14 +82,30 @@ std::vector<pid_t> ProcessesOf(const std::function<bool(const QString&)>& exeMat
     return out;
 }
 
-// Somebody listens on that name in the abstract namespace.
-bool Listening(const QString& name)
+// The process listens on a single-instance socket of the suite (abstract, "@kq-..."), under
+// the usual name or one of chance.
+bool ListensAsFirstInstance(pid_t pid)
 {
+    QSet<QString> held;
+    const QDir fds(QStringLiteral("/proc/%1/fd").arg(pid));
+    for (const QString& fd : fds.entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::System)) {
+        char target[64];
+        const ssize_t n = ::readlink(fds.filePath(fd).toLocal8Bit().constData(), target, sizeof target);
+        const QString link = QString::fromLatin1(target, n > 0 ? n : 0);
+        if (link.startsWith(QStringLiteral("socket:[")) && link.endsWith(u']'))
+            held << link.mid(8).chopped(1);
+    }
     QFile sockets(QStringLiteral("/proc/net/unix"));
     if (!sockets.open(QIODevice::ReadOnly))
         return false;
-    const QByteArray wanted = " @" + name.toLatin1() + '\n';
-    return sockets.readAll().contains(wanted);
+    // Num RefCount Protocol Flags Type St Inode Path; the flag of a listening socket.
+    for (const QByteArray& line : sockets.readAll().split('\n')) {
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        if (fields.size() >= 8 && fields[3] == "00010000" && held.contains(QString::fromLatin1(fields[6])) &&
+            fields[7].startsWith("@kq-"))
+            return true;
+    }
+    return false;
 }
 
 bool WaitFor(const std::function<bool()>& done)
@@ -421,8 +437,7 @@ TEST_F(e2e, LauncherStartsRechenzug20ForAPupilAndEndeStartsItAgain)
     EXPECT_EQ(Cwd(back), stage);
 
     // Its single-instance server shows its start-up ran, so SIGTERM meets its handler.
-    const QString server = vb::SingleInstance::ServerName(QStringLiteral("leitstand_g"));
-    ASSERT_TRUE(WaitFor([&] { return Listening(server); })) << "the launcher never started up";
+    ASSERT_TRUE(WaitFor([&] { return ListensAsFirstInstance(back); })) << "the launcher never started up";
     ASSERT_EQ(::kill(back, SIGTERM), 0);
     const std::optional<int> backStatus = exitStatus(back);
     ASSERT_TRUE(backStatus) << "the launcher did not end on SIGTERM";
