@@ -2,7 +2,7 @@
 # Builds the suite without unity batches and without precompiled headers, in a folder of its
 # own: every source must compile on its own includes, which the combined builds can hide.
 # Run by hand before a change of includes lands. Not in CI: on a clean clone it adds a second
-# full build, longer than all of .ci/run (eight cores: 2½ minutes to .ci/run's 2¼).
+# full build, nearly as long as all of .ci/run (eight cores: 1¾ to 2½ minutes to its 2¼).
 #
 #   bash scripts/check_build_variants.sh [-t] [-j jobs] [folder] [target...]
 #
