@@ -74,10 +74,9 @@ QString NameIn(int lockFd, const QString& key)
     return PlainName(written) ? QString::fromLatin1(written) : SingleInstance::ServerName(key);
 }
 
-// An instance of this user's listens on the name.
-bool OursListens(const QString& name)
+// Connects the socket to an instance of this user's that listens on the name.
+bool ConnectToOurs(QLocalSocket& s, const QString& name)
 {
-    QLocalSocket s;
     s.setSocketOptions(QLocalSocket::AbstractNamespaceOption);
     s.connectToServer(name);
     return s.waitForConnected(300) && SameUser(s.socketDescriptor());
@@ -146,7 +145,7 @@ bool SingleInstance::OtherRunning()
     const QString name = ServerName(key_);
     bool listening = server_->listen(name);
     if (!listening && server_->serverError() == QAbstractSocket::AddressInUseError) {
-        if (fd < 0 && OursListens(name)) {
+        if (QLocalSocket ours; fd < 0 && ConnectToOurs(ours, name)) {
             delete server_;
             server_ = nullptr;
             return true;
@@ -213,10 +212,8 @@ void SingleInstance::ActivateOther()
     // in the lock file after that: a second one started at the same instant tries again for a
     // short while.
     QLocalSocket s;
-    s.setSocketOptions(QLocalSocket::AbstractNamespaceOption);
     for (int attempt = 0; attempt < 10; ++attempt) {
-        s.connectToServer(NameIn(lockFd_, key_));
-        if (s.waitForConnected(300) && SameUser(s.socketDescriptor()))
+        if (ConnectToOurs(s, NameIn(lockFd_, key_)))
             break;
         s.abort();
         QThread::msleep(50);

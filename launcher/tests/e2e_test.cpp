@@ -21,6 +21,7 @@
 #include <QTest>
 #include <QThread>
 
+#include <climits>
 #include <csignal>
 #include <filesystem>
 #include <functional>
@@ -56,15 +57,21 @@ QString Cwd(pid_t pid)
     return QFile::symLinkTarget(QStringLiteral("/proc/%1/cwd").arg(pid));
 }
 
-bool HoldsOpen(pid_t pid, const QString& path)
+// What the process holds open, as /proc names it: a file's path, "socket:[INODE]", ...
+QStringList OpenTargets(pid_t pid)
 {
+    QStringList out;
     const QDir fds(QStringLiteral("/proc/%1/fd").arg(pid));
     for (const QString& fd : fds.entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::System)) {
-        if (QFile::symLinkTarget(fds.filePath(fd)) == path)
-            return true;
+        char target[PATH_MAX];
+        const ssize_t n = ::readlink(fds.filePath(fd).toLocal8Bit().constData(), target, sizeof target);
+        if (n > 0)
+            out << QString::fromLocal8Bit(target, n);
     }
-    return false;
+    return out;
 }
+
+bool HoldsOpen(pid_t pid, const QString& path) { return OpenTargets(pid).contains(path); }
 
 // Live processes whose program path matches (zombies have no command line).
 std::vector<pid_t> ProcessesOf(const std::function<bool(const QString&)>& exeMatches)
@@ -87,13 +94,9 @@ std::vector<pid_t> ProcessesOf(const std::function<bool(const QString&)>& exeMat
 bool ListensAsFirstInstance(pid_t pid)
 {
     QSet<QString> held;
-    const QDir fds(QStringLiteral("/proc/%1/fd").arg(pid));
-    for (const QString& fd : fds.entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::System)) {
-        char target[64];
-        const ssize_t n = ::readlink(fds.filePath(fd).toLocal8Bit().constData(), target, sizeof target);
-        const QString link = QString::fromLatin1(target, n > 0 ? n : 0);
-        if (link.startsWith(QStringLiteral("socket:[")) && link.endsWith(u']'))
-            held << link.mid(8).chopped(1);
+    for (const QString& target : OpenTargets(pid)) {
+        if (target.startsWith(QStringLiteral("socket:[")) && target.endsWith(u']'))
+            held << target.mid(8).chopped(1);
     }
     QFile sockets(QStringLiteral("/proc/net/unix"));
     if (!sockets.open(QIODevice::ReadOnly))
@@ -188,7 +191,7 @@ protected:
 
         // The programs' single-instance locks lie in the temp folder: this run's stay
         // apart from any other program of the suite running meanwhile.
-        tmpDir = base + QStringLiteral("/tmp");
+        const QString tmpDir = base + QStringLiteral("/tmp");
         QDir().mkpath(tmpDir);
         setEnv("TMPDIR", tmpDir);
         // The programs started get a home, settings, cache, runtime folder and session bus of
@@ -203,10 +206,9 @@ protected:
         setEnv("XDG_CONFIG_HOME", home + QStringLiteral("/.config"));
         setEnv("XDG_CACHE_HOME", home + QStringLiteral("/.cache"));
         setEnv("XDG_RUNTIME_DIR", runtime);
+        // (Qt's scaling and theme went already: the test main fixes the looks.)
         for (const char* name : {"SESSION_MANAGER", "XAUTHORITY", "XDG_CURRENT_DESKTOP", "XDG_SESSION_TYPE",
-                                 "DESKTOP_SESSION", "KDE_FULL_SESSION", "QT_QPA_PLATFORMTHEME",
-                                 "QT_STYLE_OVERRIDE", "QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS",
-                                 "QT_ENABLE_HIGHDPI_SCALING", "QT_FONT_DPI", "WAYLAND_DISPLAY", "DISPLAY"})
+                                 "DESKTOP_SESSION", "KDE_FULL_SESSION", "WAYLAND_DISPLAY", "DISPLAY"})
             unsetEnv(name);
         // In the abstract namespace, as a socket's path in a long temp folder would not fit;
         // the bus lets in only this user.
@@ -373,7 +375,6 @@ protected:
     }
 
     QString stage;
-    QString tmpDir;
     QString dataRoot;
 
 private:
