@@ -408,6 +408,9 @@ QByteArray speak(const QString &words, QString *error) {
   const QString wav = dir.filePath(QStringLiteral("word.wav"));
   QProcess espeak;
   espeak.setProgram(kSpeechProgram);
+  // espeak-ng cuts the sound file's path at 199 bytes and writes to what is left of it, outside
+  // the folder: a name of its own in the folder it works in.
+  espeak.setWorkingDirectory(dir.path());
   // Its sound library leaves files in the home even when it only writes a file: the build
   // leaves the user's home alone.
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -416,7 +419,7 @@ QByteArray speak(const QString &words, QString *error) {
   env.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir.path());
   espeak.setProcessEnvironment(env);
   QStringList args = kSpeechVoice;
-  args << QStringLiteral("-w") << wav << QStringLiteral("--") << words;
+  args << QStringLiteral("-w") << QStringLiteral("word.wav") << QStringLiteral("--") << words;
   espeak.setArguments(args);
   espeak.start();
   if (!espeak.waitForStarted()) {

@@ -2,10 +2,14 @@
 
 #include <QApplication>
 #include <QCryptographicHash>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QRandomGenerator>
 #include <QStandardPaths>
+#include <QSysInfo>
 #include <QThread>
 #include <QWidget>
 
@@ -74,6 +78,61 @@ QString NameIn(int lockFd, const QString& key)
     return PlainName(written) ? QString::fromLatin1(written) : SingleInstance::ServerName(key);
 }
 
+// A lock file of our own at `name` in the folder `dir` (AT_FDCWD: `name` is a path), else -1.
+// What somebody else made there, or a link to a file of ours, is not ours to obey or to write.
+int OwnLock(int dir, const QByteArray& name)
+{
+    const int fd = ::openat(dir, name.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600);
+    struct stat st {};
+    if (fd >= 0 && ::fstat(fd, &st) == 0 && st.st_uid == ::getuid() && S_ISREG(st.st_mode) && st.st_nlink == 1)
+        return fd;
+    if (fd >= 0)
+        ::close(fd);
+    return -1;
+}
+
+// The folder at `path` when it is this user's and nobody else may write into it (`closed`: the
+// mode bits others must not have), else -1.
+int PrivateFolderAt(const QByteArray& path, mode_t closed)
+{
+    if (!path.startsWith('/'))
+        return -1;
+    const int dir = ::open(path.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOFOLLOW);
+    struct stat st {};
+    if (dir >= 0 && ::fstat(dir, &st) == 0 && st.st_uid == ::getuid() && (st.st_mode & closed) == 0)
+        return dir;
+    if (dir >= 0)
+        ::close(dir);
+    return -1;
+}
+
+// A folder only this user can write, for the lock when the temp folder's place can't be ours:
+// the login's runtime folder (one somebody else made, or one open to others, is not the user's),
+// else a folder of the program's in the user's cache. -1 when there is none.
+int PrivateFolder()
+{
+    if (const int runtime = PrivateFolderAt(qgetenv("XDG_RUNTIME_DIR"), 077); runtime >= 0)
+        return runtime;
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    if (cache.isEmpty() || !QDir().mkpath(cache))
+        return -1;
+    const QByteArray ours = QFile::encodeName(cache + QStringLiteral("/kq-instances"));
+    ::mkdir(ours.constData(), 0700);
+    return PrivateFolderAt(ours, 022);
+}
+
+// The lock file's name in the private folder: one for each temp folder, as in the temp folder
+// itself, and for each machine (a home may be shared).
+QByteArray PrivateLockName(const QString& key)
+{
+    const QByteArray place = QCryptographicHash::hash(QSysInfo::machineHostName().toUtf8() + '\n' +
+                                                          SingleInstance::LockPath(key).toUtf8(),
+                                                      QCryptographicHash::Sha1)
+                                 .toHex()
+                                 .left(16);
+    return QStringLiteral("kq-%1-%2-").arg(key, SingleInstance::Session()).toUtf8() + place + ".lock";
+}
+
 // Connects the socket to an instance of this user's that listens on the name.
 bool ConnectToOurs(QLocalSocket& s, const QString& name)
 {
@@ -121,19 +180,17 @@ QString SingleInstance::Listening() const
 
 bool SingleInstance::OtherRunning()
 {
-    const QByteArray lockPath = LockPath(key_).toLocal8Bit();
-    int fd = ::open(lockPath.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600);
-    // The temp folder is shared: a lock file somebody else planted there (or a link to a file
-    // of ours) is not ours to obey or to write.
-    struct stat st {};
-    if (fd >= 0 && (::fstat(fd, &st) != 0 || st.st_uid != ::getuid() || !S_ISREG(st.st_mode) ||
-                    st.st_nlink != 1)) {
-        ::close(fd);
-        fd = -1;
+    int fd = OwnLock(AT_FDCWD, QFile::encodeName(LockPath(key_)));
+    // The temp folder is shared: where somebody else planted something at the lock's place, or
+    // the folder can't be written, the lock lives where only we write. So does the name of
+    // chance the first instance writes into it: every start of ours finds it there.
+    if (const int dir = fd < 0 ? PrivateFolder() : -1; dir >= 0) {
+        fd = OwnLock(dir, PrivateLockName(key_));
+        ::close(dir);
     }
     lockFd_ = fd;
-    // Without a lock file of our own (a temp folder that can't be written) the usual name
-    // alone tells whether an instance of ours runs.
+    // Without a lock file of our own at all the usual name alone tells whether an instance of
+    // ours runs.
     if (fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) != 0)
         return true;
     // The lock is ours: a name an earlier instance wrote there is no longer true.
@@ -210,16 +267,16 @@ void SingleInstance::ActivateOther()
 {
     // The first instance listens a moment after it took the lock, and tells a name of its own
     // in the lock file after that: a second one started at the same instant tries again for a
-    // short while.
+    // while, which on a busy machine may take seconds.
     QLocalSocket s;
-    for (int attempt = 0; attempt < 10; ++attempt) {
-        if (ConnectToOurs(s, NameIn(lockFd_, key_)))
-            break;
+    QElapsedTimer waited;
+    waited.start();
+    while (!ConnectToOurs(s, NameIn(lockFd_, key_))) {
         s.abort();
+        if (waited.elapsed() > 3000)
+            return;
         QThread::msleep(50);
     }
-    if (s.state() != QLocalSocket::ConnectedState)
-        return;
     s.write("activate\n");
     s.waitForBytesWritten(300);
     s.disconnectFromServer();

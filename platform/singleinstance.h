@@ -4,8 +4,11 @@
 // listens on a local socket in the abstract namespace; a second one finds the lock taken and
 // asks the first through the socket to come to the front. The lock is the test: taking it is
 // atomic, and the system lets it go when a process ends, however it ends. The socket has no
-// file: its name fits whatever the temp folder's length, and it goes with the process. Without
-// a lock file of its own (one somebody else planted) the program asks the usual name instead.
+// file: its name fits whatever the temp folder's length, and it goes with the process. Where
+// the temp folder's lock file can't be the user's own (somebody else planted one, or the folder
+// can't be written) the lock for that temp folder lives in a folder only the user can write:
+// the runtime folder, else one in the user's cache. Without any, the program asks the usual
+// name instead.
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -26,7 +29,8 @@ public:
     void SetWindow(QWidget* window) { window_ = window; }
     // Asks the first instance to activate its window. Errors are ignored.
     void ActivateOther();
-    // The lock file for a key: per user and login session, in the temp folder.
+    // The lock file for a key in the temp folder, per user and login session (and, where it
+    // can't be the user's own, what names the lock in the user's private folder).
     static QString LockPath(const QString& key);
     // The socket name the first instance tries first (abstract namespace, no leading zero
     // byte); when somebody else holds it, the first instance takes a name of chance and writes

@@ -7,6 +7,8 @@
 //                            stdin closes.
 //   instanceprobe fdsfull KEY   the test with file descriptors for the lock file but not for
 //                            the socket; prints "first" or "second", then ends.
+//   instanceprobe activate KEY   a second start: prints "second" and asks the first instance
+//                            to come forward (or prints "first" and ends).
 //   instanceprobe squat NAME UID   as user UID, listens on NAME in the abstract namespace;
 //                            prints "ready"; once stdin closes, "heard" for every connection
 //                            that wrote.
@@ -112,6 +114,16 @@ int main(int argc, char** argv)
         vb::SingleInstance instance(QString::fromLocal8Bit(argv[2]));
         OneDescriptorLeft();
         Say(instance.OtherRunning() ? "second" : "first");
+        return 0;
+    }
+    if (argc == 3 && std::strcmp(argv[1], "activate") == 0) {
+        vb::SingleInstance instance(QString::fromLocal8Bit(argv[2]));
+        if (!instance.OtherRunning()) {
+            Say("first");
+            return 0;
+        }
+        Say("second");
+        instance.ActivateOther();
         return 0;
     }
     if (argc != 2)

@@ -1671,17 +1671,58 @@ TEST_F(PlatformTest, AFileSizeLimitKillsNothingFromTheFirstStepOfTheStart)
 
 // ---- single instance ------------------------------------------------------------------------
 
+// Environment variables set for a scope; what was there comes back at its end.
+class EnvFor {
+public:
+    EnvFor() = default;
+    EnvFor(const EnvFor&) = delete;
+    EnvFor& operator=(const EnvFor&) = delete;
+    ~EnvFor()
+    {
+        for (auto it = old_.rbegin(); it != old_.rend(); ++it) {
+            if (it->second.isNull())
+                qunsetenv(it->first);
+            else
+                qputenv(it->first, it->second);
+        }
+    }
+    void Set(const char* name, const QString& value)
+    {
+        old_.emplace_back(name, qgetenv(name));
+        qputenv(name, value.toLocal8Bit());
+    }
+    void Unset(const char* name)
+    {
+        old_.emplace_back(name, qgetenv(name));
+        qunsetenv(name);
+    }
+
+private:
+    std::vector<std::pair<const char*, QByteArray>> old_;
+};
+
+// The window of a first instance shown, and another window, active, over it.
+struct FirstsWindow {
+    Recorder* window;
+    Recorder* other;
+};
+FirstsWindow ShowFirstsWindowBehindAnother(vb::SingleInstance& first, const QString& name = {})
+{
+    auto* window = new Recorder(QStringLiteral("Form") + name);
+    window->Show();
+    first.SetWindow(window);
+    auto* other = new Recorder(QStringLiteral("Other") + name);
+    other->Show();
+    other->activateWindow();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return other->isActiveWindow(); }));
+    return {window, other};
+}
+
 TEST_F(PlatformTest, ASecondInstanceFindsTheFirstAndActivatesIt)
 {
     auto first = std::make_unique<vb::SingleInstance>(vb::InstanceKey());
     ASSERT_FALSE(first->OtherRunning());
-    auto* window = new Recorder;
-    window->Show();
-    first->SetWindow(window);
-    auto* other = new Recorder(QStringLiteral("Other"));
-    other->Show();
-    other->activateWindow();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return other->isActiveWindow(); }));
+    Recorder* window = ShowFirstsWindowBehindAnother(*first).window;
 
     vb::SingleInstance second(vb::InstanceKey());
     EXPECT_TRUE(second.OtherRunning());
@@ -1793,6 +1834,12 @@ QString LineOf(QProcess& p)
 TEST_F(PlatformTest, WhatOthersPlantedNeitherStopsTheFirstStartNorTakesItsPlace)
 {
     const QString victim = root() + QStringLiteral("/victim");
+    // Where the lock goes when its place in the temp folder isn't the user's.
+    const QString run = root() + QStringLiteral("/run");
+    ASSERT_TRUE(QDir().mkpath(run));
+    ASSERT_TRUE(QFile::setPermissions(run, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    EnvFor env;
+    env.Set("XDG_RUNTIME_DIR", run);
     std::unique_ptr<QProcess> squatter;
     struct Case {
         const char* name;
@@ -1842,13 +1889,7 @@ TEST_F(PlatformTest, WhatOthersPlantedNeitherStopsTheFirstStartNorTakesItsPlace)
         EXPECT_EQ(ReadFile(victim), "of somebody else\n");
         if (c.asRoot && !squatter)
             EXPECT_EQ(ReadFile(lock), "of somebody else\n");
-        auto* window = new Recorder(QStringLiteral("Form%1").arg(key));
-        window->Show();
-        first.SetWindow(window);
-        auto* other = new Recorder(QStringLiteral("Other%1").arg(key));
-        other->Show();
-        other->activateWindow();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return other->isActiveWindow(); }));
+        Recorder* window = ShowFirstsWindowBehindAnother(first, key).window;
         vb::SingleInstance second(key);
         ASSERT_TRUE(second.OtherRunning());
         second.ActivateOther();
@@ -1877,6 +1918,127 @@ TEST_F(PlatformTest, WithoutItsTempFolderTheLockFileGoesToTheSystems)
     EXPECT_TRUE(QFile::remove(lock));
 }
 
+// On a shared computer another user can work out the lock file's place and the usual name, and
+// take both before the user's first start, or the name alone where the temp folder can't be
+// written. The lock then lives in a folder only the user can write, with the name of chance:
+// a second and a third start find the first, bring it forward and end, talking to nobody else.
+TEST_F(PlatformTest, AnotherUsersLockFileAndServerTogetherLeaveOneInstance)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "another user's lock file and server need root to be made";
+    enum Runtime { Users, Unset, SomebodyElses };
+    struct Case {
+        const char* name;
+        bool lockFile;      // another user's lock file at the lock's place in the temp folder
+        bool tempWritable;  // else the temp folder can't be written (root writes anywhere else)
+        Runtime runtime;
+        const char* lockIn;  // where the lock goes: "run" or "cache"
+    };
+    const Case cases[] = {
+        {"the lock file and the name, a runtime folder of the user's", true, true, Users, "run"},
+        {"the lock file and the name, no runtime folder", true, true, Unset, "cache"},
+        {"the lock file and the name, a runtime folder somebody else made", true, true, SomebodyElses, "cache"},
+        {"the name, a temp folder that can't be written", false, false, Users, "run"},
+        {"the name, a temp folder that can't be written, no runtime folder", false, false, Unset, "cache"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString key = vb::InstanceKey() + QStringLiteral("-together%1").arg(&c - cases);
+        const QString folder = root() + QStringLiteral("/") + key;
+        const QString run = folder + QStringLiteral("/run");
+        const QString cache = folder + QStringLiteral("/home/.cache/kq-instances");
+        ASSERT_TRUE(QDir().mkpath(run));
+        ASSERT_TRUE(QDir().mkpath(folder + QStringLiteral("/home")));
+        ASSERT_TRUE(QFile::setPermissions(run, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        EnvFor env;
+        env.Set("HOME", folder + QStringLiteral("/home"));
+        env.Unset("XDG_CACHE_HOME");
+        if (c.runtime == Unset)
+            env.Unset("XDG_RUNTIME_DIR");
+        else
+            env.Set("XDG_RUNTIME_DIR", run);
+        if (c.runtime == SomebodyElses)
+            ASSERT_EQ(::chown(run.toLocal8Bit().constData(), 65534, 65534), 0);
+        // A folder nobody may create a file in, root neither.
+        if (!c.tempWritable)
+            env.Set("TMPDIR", QStringLiteral("/proc"));
+        const QString lock = vb::SingleInstance::LockPath(key);
+        if (c.lockFile) {
+            WriteFile(lock, "of somebody else\n");
+            ASSERT_EQ(::chown(lock.toLocal8Bit().constData(), 65534, 65534), 0);
+            QFile::setPermissions(lock, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther |
+                                            QFile::WriteOther);
+        }
+        auto squatter = OtherUsersProbe({"squat", vb::SingleInstance::ServerName(key), kOtherUser});
+        ASSERT_EQ(LineOf(*squatter), "ready");
+
+        vb::SingleInstance first(key);
+        ASSERT_FALSE(first.OtherRunning()) << "the first start stopped";
+        EXPECT_FALSE(first.Listening().isEmpty());
+        Recorder* window = ShowFirstsWindowBehindAnother(first, key).window;
+        for (const char* start : {"second", "third"}) {
+            SCOPED_TRACE(start);
+            vb::SingleInstance next(key);
+            ASSERT_TRUE(next.OtherRunning()) << "a start of its own";
+            next.ActivateOther();
+            EXPECT_TRUE(QTest::qWaitFor([&] { return window->isActiveWindow(); }));
+            auto* other = new Recorder(QStringLiteral("Again") + key + QLatin1String(start));
+            other->Show();
+            other->activateWindow();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return other->isActiveWindow(); }));
+        }
+        const QString place = QLatin1String(c.lockIn) == QLatin1String("run") ? run : cache;
+        EXPECT_EQ(QDir(place).entryList({QStringLiteral("kq-*.lock")}, QDir::Files).size(), 1)
+            << "no lock in " << place.toStdString();
+        if (c.lockFile)
+            EXPECT_EQ(ReadFile(lock), "of somebody else\n");
+        squatter->closeWriteChannel();
+        ASSERT_TRUE(squatter->waitForFinished(10000));
+        EXPECT_EQ(squatter->readAll(), "") << "a start talked to somebody else";
+    }
+}
+
+// A second start that comes while the first holds the lock but listens, or tells its name of
+// chance, a moment later still brings the first forward.
+TEST_F(PlatformTest, ASecondStartBeforeTheFirstListensBringsItForwardAllTheSame)
+{
+    const bool root = ::geteuid() == 0;
+    for (const bool nameOfChance : {false, true}) {
+        SCOPED_TRACE(nameOfChance ? "a name of chance" : "the usual name");
+        if (nameOfChance && !root)
+            continue;
+        const QString key = vb::InstanceKey() + QStringLiteral("-late%1").arg(nameOfChance);
+        std::unique_ptr<QProcess> squatter;
+        if (nameOfChance) {
+            squatter = OtherUsersProbe({"squat", vb::SingleInstance::ServerName(key), kOtherUser});
+            ASSERT_EQ(LineOf(*squatter), "ready");
+        }
+        // The first start, as far as its lock.
+        const int lock = ::open(vb::SingleInstance::LockPath(key).toLocal8Bit().constData(),
+                                O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        ASSERT_EQ(::flock(lock, LOCK_EX), 0);
+        auto second = OtherUsersProbe({"activate", key});
+        ASSERT_EQ(LineOf(*second), "second");
+        // It asks, and nobody answers yet.
+        QTest::qWait(200);
+        ::close(lock);
+        vb::SingleInstance first(key);
+        ASSERT_FALSE(first.OtherRunning());
+        EXPECT_EQ(first.Listening() != vb::SingleInstance::ServerName(key), nameOfChance);
+        Recorder* window = ShowFirstsWindowBehindAnother(first, key).window;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return window->isActiveWindow(); }, 10000))
+            << "the first did not come forward";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return second->state() == QProcess::NotRunning; }, 10000));
+        if (squatter) {
+            squatter->closeWriteChannel();
+            ASSERT_TRUE(squatter->waitForFinished(10000));
+            EXPECT_EQ(squatter->readAll(), "") << "the second start talked to somebody else";
+        }
+    }
+    if (!root)
+        GTEST_SKIP() << "another user's server on the name needs root to be played";
+}
+
 // Another user of the machine, who can see the server's name, can't make the first instance
 // come forward.
 TEST_F(PlatformTest, AnotherUserCanNotBringTheFirstInstanceForward)
@@ -1885,13 +2047,7 @@ TEST_F(PlatformTest, AnotherUserCanNotBringTheFirstInstanceForward)
         GTEST_SKIP() << "another user's program needs root to be played";
     vb::SingleInstance first(vb::InstanceKey());
     ASSERT_FALSE(first.OtherRunning());
-    auto* window = new Recorder;
-    window->Show();
-    first.SetWindow(window);
-    auto* other = new Recorder(QStringLiteral("Other"));
-    other->Show();
-    other->activateWindow();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return other->isActiveWindow(); }));
+    Recorder* other = ShowFirstsWindowBehindAnother(first).other;
 
     auto knock = OtherUsersProbe({"knock", first.Listening(), kOtherUser});
     EXPECT_EQ(LineOf(*knock), "refused");
