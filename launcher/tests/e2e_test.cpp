@@ -248,7 +248,7 @@ protected:
         ::prctl(PR_SET_CHILD_SUBREAPER, 0);
         ::prctl(PR_SET_PDEATHSIG, 0);
         // SIGTERM: the X server takes its socket and lock with it.
-        for (QProcess* p : {&display_, &bus_}) {
+        for (QProcess* p : {&window_, &display_, &bus_}) {
             p->terminate();
             if (!p->waitForFinished(kWaitMs)) {
                 p->kill();
@@ -374,8 +374,25 @@ protected:
         output("xdotool", {"click", "1"});
     }
 
+    // Starts a program that tells on its first line where it can be reached (a server) or what
+    // it shows (a window); that line, or empty when it never comes.
+    static QByteArray firstLineOf(QProcess& server, const QString& program, const QStringList& args)
+    {
+        server.setStandardErrorFile(QProcess::nullDevice());
+        server.start(program, args);
+        QByteArray line;
+        WaitFor([&] {
+            server.waitForReadyRead(100);
+            line += server.readAllStandardOutput();
+            return line.endsWith('\n') || server.state() == QProcess::NotRunning;
+        });
+        return line.endsWith('\n') ? line.trimmed() : QByteArray();
+    }
+
     QString stage;
     QString dataRoot;
+    // A window a test shows on the display, which ends before the display.
+    QProcess window_;
 
 private:
     // Set for this test; TearDown puts back what was there.
@@ -388,21 +405,6 @@ private:
     {
         savedEnv_.emplace_back(name, qgetenv(name));
         qunsetenv(name);
-    }
-
-    // Starts a server that tells where it can be reached on its first line; that line, or empty
-    // when it never comes.
-    static QByteArray firstLineOf(QProcess& server, const QString& program, const QStringList& args)
-    {
-        server.setStandardErrorFile(QProcess::nullDevice());
-        server.start(program, args);
-        QByteArray line;
-        WaitFor([&] {
-            server.waitForReadyRead(100);
-            line += server.readAllStandardOutput();
-            return line.endsWith('\n') || server.state() == QProcess::NotRunning;
-        });
-        return line.endsWith('\n') ? line.trimmed() : QByteArray();
     }
 
     // What a helper program prints, once it has ended.
@@ -457,6 +459,25 @@ TEST_F(e2e, LauncherStartsRechenzug20ForAPupilAndALogoutEndsItWithoutALauncher)
     // A detached start returns once the program runs: a launcher started would be here now.
     EXPECT_TRUE(ProcessesOf([this](const QString& exe) { return exe == stage + "/leitstand_g"; }).empty())
         << "the logout started a launcher";
+}
+
+TEST_F(e2e, SearchWindowsFindsAWindowThroughAFailedSearch)
+{
+    ASSERT_TRUE(programsOnADisplay()) << "Xvfb did not start (scripts/setup.sh installs it)";
+    const QByteArray ready = firstLineOf(window_, DESKTOPWINDOW_PATH, {});
+    ASSERT_TRUE(ready.startsWith("ready ")) << "no window: " << ready.toStdString();
+    // As xdotool writes it.
+    const QString window = QString::number(ready.mid(6).toUInt(nullptr, 16));
+
+    // A window elsewhere that closes meanwhile fails the next search.
+    const QString failsNext = qEnvironmentVariable("XDG_RUNTIME_DIR") + QStringLiteral("/xdotool-fails-next");
+    WriteFile(failsNext, {});
+    QString error;
+    const std::optional<QStringList> found = SearchWindows(
+        {"--onlyvisible", "--pid", QString::number(window_.processId()), "--name", "^Schreibtisch$"}, &error);
+    ASSERT_FALSE(QFileInfo::exists(failsNext)) << "no search failed: the busy desktop's xdotool is not first in PATH";
+    ASSERT_TRUE(found) << "xdotool search failed: " << error.toStdString();
+    EXPECT_EQ(*found, QStringList{window});
 }
 
 }  // namespace

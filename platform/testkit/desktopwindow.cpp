@@ -1,11 +1,13 @@
 // The desktop's own window, as a desktop session has one for its icons: a window of type
 // _NET_WM_WINDOW_TYPE_DESKTOP over the whole screen, which some window managers raise and
-// activate for "show desktop" (kwin). A bare X server has none. Prints "ready ID" (the window's
-// id) once it is mapped, and runs until it is ended.
+// activate for "show desktop" (kwin). A bare X server has none. Its _NET_WM_PID names this
+// process, so a search by pid finds it (the window tests search for it so). Prints "ready ID"
+// (the window's id) once it is mapped, and runs until it is ended.
 // Usage: desktopwindow
 #include "xcbtool.h"
 
 #include <cstdio>
+#include <unistd.h>
 
 int main()
 {
@@ -25,6 +27,9 @@ int main()
     const char name[] = "Schreibtisch";
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8,
                         sizeof name - 1, name);
+    const uint32_t pid = ::getpid();
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, xcbtool::Intern(c, "_NET_WM_PID"), XCB_ATOM_CARDINAL,
+                        32, 1, &pid);
     xcb_map_window(c, window);
     xcb_flush(c);
     bool ready = false;

@@ -19,6 +19,14 @@ clean_environment() {
   exec env -i "${keep[@]}" setpriv --pdeathsig TERM bash "$0" "$@"
 }
 
+# installed TOOL...: each program is in PATH, else the test ends (die of the caller's).
+installed() {
+  local tool
+  for tool; do
+    command -v "$tool" >/dev/null || die "$tool is missing (scripts/setup.sh installs it)"
+  done
+}
+
 # fixed_looks: the fonts and the scaling the tests' checks rely on, whatever the desktop's, as
 # the test main sets them (assets/looks/fixedlooks.h): the packaged fonts, no scaling of Qt's.
 fixed_looks() {
@@ -130,6 +138,30 @@ own_bus() {
   wait_until 30 eval 'test -s "$address" || ! running "$bus_group"' && test -s "$address" || return 1
   DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$address")
   export DBUS_SESSION_BUS_ADDRESS
+}
+
+# own_display SCREEN: an X server for what the test starts, on a display it picks itself (Xvfb
+# -displayfd), with the screen SCREEN (WxHxDEPTH), in DISPLAY; its pid in $xvfb, its output in
+# xvfb.log of the session's folder, and its number in "display" there, for watch_over's
+# watchdog. False when it does not come up.
+own_display() {
+  local fd
+  exec {fd}>"$session_dir/display"
+  # No reset when the last client leaves: a server that resets refuses connections meanwhile.
+  Xvfb -displayfd "$fd" -screen 0 "$1" -nolisten tcp -noreset >"$session_dir/xvfb.log" 2>&1 &
+  xvfb=$!
+  exec {fd}>&-
+  wait_until 30 test -s "$session_dir/display" || return 1
+  export DISPLAY=":$(head -n1 "$session_dir/display")"
+}
+# end_display: own_display's server ends, if it runs; on SIGTERM it takes its lock and socket
+# with it. (No sleeper in the background: it would hold the output open, and the caller waits
+# for it.)
+end_display() {
+  [ -n "${xvfb:-}" ] || return 0
+  kill -TERM "$xvfb" 2>/dev/null
+  wait_until 5 eval '! running "$xvfb"' || kill -KILL "$xvfb" 2>/dev/null
+  wait "$xvfb" 2>/dev/null
 }
 
 # own_group PGID: a process group of the session's, which watch_over ends.

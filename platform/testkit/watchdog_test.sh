@@ -23,7 +23,7 @@ trap cleanup EXIT
 # watchdogs end what they started).
 watch_over "$tmp"
 die() { echo "FAIL: $*"; exit 1; }
-command -v Xvfb >/dev/null || die "Xvfb is missing (scripts/setup.sh installs it)"
+installed Xvfb
 
 # The stand-in: OWNSESSION FOLDER [goes-on]: a watchdog for its folder and, started after it,
 # a program, a wrapper shell, a process group and an X server; "ready" once they run. With

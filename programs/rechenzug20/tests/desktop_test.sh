@@ -47,11 +47,12 @@ set -u
 testkit="$(dirname "${BASH_SOURCE[0]}")/../../../platform/testkit"
 source "$testkit/waits.sh"
 source "$testkit/ownsession.sh"
+# The program's windows ($pid's), with die, $tmp and $wait_s of this test.
+source "$testkit/windows.sh"
 clean_environment "$@"
 wm="$1"; stage="$2"; lockholder="$3"; desktopwindow="$4"; taskbarpick="$5"; pointerwindow="$6"
 tmp="$(mktemp -d)"
 pids=()
-xvfb=""
 wm_group=""   # the process group of the window manager
 bus_group=""  # the process group of the session bus and the services it started
 start_s=60   # a program's first window
@@ -62,13 +63,7 @@ cleanup() {
   for p in "${pids[@]}"; do kill -KILL "$p"; done
   [ -z "$wm_group" ] || kill -KILL -- "-$wm_group"
   [ -z "$bus_group" ] || kill -KILL -- "-$bus_group"
-  # The X server ends on SIGTERM and takes its lock and socket files with it.
-  # (No sleeper in the background: it would hold the output open, and the caller waits for it.)
-  if [ -n "$xvfb" ]; then
-    kill -TERM "$xvfb" 2>/dev/null
-    wait_until 5 eval '! running "$xvfb"' || kill -KILL "$xvfb" 2>/dev/null
-    wait "$xvfb" 2>/dev/null
-  fi
+  end_display
   wait 2>/dev/null
   rm -rf "$tmp"
 }
@@ -98,9 +93,7 @@ die() {
 }
 wm_tool=$wm
 [ "$wm" != kwin ] || wm_tool=kwin_x11
-for tool in Xvfb "$wm_tool" dbus-daemon prlimit xdotool xprop xwininfo wmctrl; do
-  command -v "$tool" >/dev/null || die "$tool is missing (scripts/setup.sh installs it)"
-done
+installed Xvfb "$wm_tool" dbus-daemon prlimit xdotool xprop xwininfo wmctrl
 [ -x "$pointerwindow" ] || die "no $pointerwindow (the build makes it)"
 # A home, settings and fonts of the test's own, for the window manager and the programs alike;
 # what the test starts ends with it, also when a time-out kills it.
@@ -108,13 +101,7 @@ own_home "$tmp"
 watch_over
 
 # ---- the desktop ----------------------------------------------------------------------------
-exec {displayfd}>"$tmp/display"
-# No reset when the last client leaves: a server that resets refuses connections meanwhile.
-Xvfb -displayfd "$displayfd" -screen 0 1024x768x24 -nolisten tcp -noreset >"$tmp/xvfb.log" 2>&1 &
-xvfb=$!
-exec {displayfd}>&-
-wait_until "$wait_s" test -s "$tmp/display" || die "Xvfb did not start: $(cat "$tmp/xvfb.log")"
-export DISPLAY=":$(head -n1 "$tmp/display")"
+own_display 1024x768x24 || die "Xvfb did not start: $(cat "$tmp/xvfb.log")"
 # The session bus, with the display for the services it starts (kwin's shortcuts).
 own_bus || die "no session bus: $(cat "$XDG_RUNTIME_DIR/bus.log")"
 # wm_ready NAME: the window manager of that name runs (the root keeps the check window of one
@@ -191,31 +178,6 @@ start() {
   wait_until "$wait_s" test -e "$tmp/out" && mv "$tmp/out" "$tmp/out.$pid"
   pids+=("$pid")
 }
-# search ARG...: the windows xdotool search ARG... finds, in $found (one id a line; none when no
-# window matches). A window that closes during the search fails it, with Xlib's BadWindow error
-# and the status 1 of a search that found nothing: a search that said something on stderr is
-# tried again. False when it fails every time.
-search() {
-  local try rc
-  for try in 1 2 3 4 5 6 7 8 9 10; do
-    found=$(xdotool search "$@" 2>"$tmp/search.err")
-    rc=$?
-    if [ "$rc" -eq 0 ] || { [ "$rc" -eq 1 ] && [ ! -s "$tmp/search.err" ]; }; then return 0; fi
-    sleep 0.1
-  done
-  return 1
-}
-# searched ARG...: search, and a search that keeps failing ends the test.
-searched() {
-  search "$@" || die "xdotool search $* failed 10 times: $(head -n1 "$tmp/search.err")"
-}
-# has_window NAME-PATTERN: the program has a visible window whose title matches; the first one's
-# id in $REPLY.
-has_window() {
-  searched --all --onlyvisible --pid "$pid" --name "$1"
-  REPLY=${found%%$'\n'*}
-  [ -n "$REPLY" ]
-}
 # await_window NAME-PATTERN: the window shows within the start limit; its id in $REPLY.
 await_window() { wait_until "$start_s" has_window "$1" || die "no window \"$1\"; seen: $(seen)"; }
 # named WINDOW...: each window is given by its id: a helper given none ends the test at once,
@@ -225,25 +187,12 @@ named() {
   for w; do [ -n "$w" ] || die "no window given to ${FUNCNAME[1]}"; done
 }
 hex() { printf '0x%x' "$1"; }
-wm_state() { xprop -id "$1" WM_STATE 2>/dev/null | sed -n 's/.*window state: //p'; }
 # windows_in STATE WINDOW...: the window manager has each window in that state.
 windows_in() {
   local state="$1" w
   shift
   named "$@"
   for w; do [ "$(wm_state "$w")" = "$state" ] || return 1; done
-}
-# seen: the program's windows as the window manager has them, for a failure's message.
-seen() {
-  local w out=""
-  search --all --pid "$pid" --name . || { echo "unknown: xdotool search failed"; return; }
-  for w in $found; do
-    [ -n "$(wm_state "$w")" ] || continue
-    out+="\"$(xdotool getwindowname "$w")\" $(wm_state "$w")"
-    xprop -id "$w" _NET_WM_STATE 2>/dev/null | grep -q MODAL && out+=" modal"
-    out+="; "
-  done
-  echo "${out:-none}; active $(active_window)"
 }
 stacking() { xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*#//; s/,/ /g'; }
 # in_front STACKING A B: in that stacking order, window A is above window B.
@@ -258,8 +207,6 @@ in_front() {
   done
   [ "$pos_a" -ge 0 ] && [ "$pos_b" -ge 0 ] && [ "$pos_a" -gt "$pos_b" ]
 }
-# (xfwm4 writes a second window id after the active one.)
-active_window() { xprop -root _NET_ACTIVE_WINDOW | sed 's/.*# //; s/,.*//'; }
 active() { named "$1"; [ "$(active_window)" = "$(hex "$1")" ]; }
 user_time() { named "$1"; xprop -id "$1" _NET_WM_USER_TIME 2>/dev/null | sed 's/.*= //'; }
 # The test looks before it acts: a click goes out only where the window meant is the one under
@@ -352,12 +299,6 @@ next_task() {
 click_next() { click "$1" 572 $((380 + ${2:-0})); }
 # click_ende MAIN: "Ende", at 7800,4560 twips, 1575 x 615.
 click_ende() { click "$1" 572 324; }
-# windows: how many visible windows the program has.
-windows() {
-  searched --all --onlyvisible --pid "$pid"
-  local ids=($found)
-  echo "${#ids[@]}"
-}
 # open_print_dialog MAIN: teacher menu "Lehrermenü", item "Drucken"; the dialog in $dialog.
 open_print_dialog() {
   local before
@@ -393,11 +334,6 @@ back_in_front() {
   xprop -id "$1" _NET_WM_STATE | grep -q _NET_WM_STATE_MODAL ||
     die "\"$(xdotool getwindowname "$1")\" is no longer modal; seen: $(seen)"
   expect_front "$@"
-}
-# gone PATTERN: the window of that title has closed.
-gone() {
-  local title="$1"
-  wait_until "$wait_s" eval '! has_window "$title"' || die "\"$title\" did not close; seen: $(seen)"
 }
 # digit_judged KEY: a typed digit is judged, the protocol holds one task more.
 digit_judged() {
