@@ -173,6 +173,8 @@ protected:
         // child, in reach of a time-out's kill of its tree.
         ASSERT_TRUE(WatchOver(root())) << "the watchdog did not start";
         setEnv("KQ_OWN_SESSION", root());
+        // Its searches meet a busy desktop's failures: the test kit's xdotool first in PATH.
+        setEnv("PATH", QStringLiteral(BUSY_DESKTOP_DIR ":") + qEnvironmentVariable("PATH"));
         // A killed ctest ends this test too, and the watchdog what it started.
         const pid_t parent = ::getppid();
         ASSERT_EQ(::prctl(PR_SET_PDEATHSIG, SIGTERM), 0);

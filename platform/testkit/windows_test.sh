@@ -5,7 +5,6 @@
 #  - has_window finds the window and gives its id, windows counts it, and gone waits for it in
 #    vain and ends the test: a failed search is no "no window";
 #  - a title nobody has is still no window: has_window is false and gone returns at once.
-# Run with the busy desktop's xdotool first in PATH (platform/testkit/busy_desktop).
 # Usage: windows_test.sh DESKTOPWINDOW
 set -u
 testkit="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
@@ -14,6 +13,8 @@ source "$testkit/ownsession.sh"
 source "$testkit/windows.sh"
 clean_environment "$@"
 desktopwindow="$1"
+# The busy desktop's xdotool first in PATH.
+PATH="$testkit/busy_desktop:$PATH"
 tmp="$(mktemp -d)"
 pid=""
 wait_s=30
