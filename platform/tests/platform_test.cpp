@@ -1932,14 +1932,14 @@ TEST_F(PlatformTest, AnotherUsersLockFileAndServerTogetherLeaveOneInstance)
         bool lockFile;      // another user's lock file at the lock's place in the temp folder
         bool tempWritable;  // else the temp folder can't be written (root writes anywhere else)
         Runtime runtime;
-        const char* lockIn;  // where the lock goes: "run" or "cache"
+        bool inRuntime;  // the lock goes into the runtime folder, else into the user's cache
     };
     const Case cases[] = {
-        {"the lock file and the name, a runtime folder of the user's", true, true, Users, "run"},
-        {"the lock file and the name, no runtime folder", true, true, Unset, "cache"},
-        {"the lock file and the name, a runtime folder somebody else made", true, true, SomebodyElses, "cache"},
-        {"the name, a temp folder that can't be written", false, false, Users, "run"},
-        {"the name, a temp folder that can't be written, no runtime folder", false, false, Unset, "cache"},
+        {"the lock file and the name, a runtime folder of the user's", true, true, Users, true},
+        {"the lock file and the name, no runtime folder", true, true, Unset, false},
+        {"the lock file and the name, a runtime folder somebody else made", true, true, SomebodyElses, false},
+        {"the name, a temp folder that can't be written", false, false, Users, true},
+        {"the name, a temp folder that can't be written, no runtime folder", false, false, Unset, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -1987,7 +1987,7 @@ TEST_F(PlatformTest, AnotherUsersLockFileAndServerTogetherLeaveOneInstance)
             other->activateWindow();
             ASSERT_TRUE(QTest::qWaitFor([&] { return other->isActiveWindow(); }));
         }
-        const QString place = QLatin1String(c.lockIn) == QLatin1String("run") ? run : cache;
+        const QString place = c.inRuntime ? run : cache;
         EXPECT_EQ(QDir(place).entryList({QStringLiteral("kq-*.lock")}, QDir::Files).size(), 1)
             << "no lock in " << place.toStdString();
         if (c.lockFile)
