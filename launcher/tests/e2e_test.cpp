@@ -172,9 +172,9 @@ protected:
         // Before this process becomes a subreaper: the watchdog, detached, would else stay its
         // child, in reach of a time-out's kill of its tree.
         ASSERT_TRUE(WatchOver(root())) << "the watchdog did not start";
-        setEnv("KQ_OWN_SESSION", root());
+        env_.Set("KQ_OWN_SESSION", root());
         // Its searches meet a busy desktop's failures: the test kit's xdotool first in PATH.
-        setEnv("PATH", QStringLiteral(BUSY_DESKTOP_DIR ":") + qEnvironmentVariable("PATH"));
+        env_.Set("PATH", QStringLiteral(BUSY_DESKTOP_DIR ":") + qEnvironmentVariable("PATH"));
         // A killed ctest ends this test too, and the watchdog what it started.
         const pid_t parent = ::getppid();
         ASSERT_EQ(::prctl(PR_SET_PDEATHSIG, SIGTERM), 0);
@@ -195,7 +195,7 @@ protected:
         // apart from any other program of the suite running meanwhile.
         const QString tmpDir = base + QStringLiteral("/tmp");
         QDir().mkpath(tmpDir);
-        setEnv("TMPDIR", tmpDir);
+        env_.Set("TMPDIR", tmpDir);
         // The programs started get a home, settings, cache, runtime folder and session bus of
         // their own, and nothing of the user's desktop session: it does not reach them, and they
         // write nothing to the user's home.
@@ -204,14 +204,14 @@ protected:
         QDir().mkpath(home);
         QDir().mkpath(runtime);
         QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        setEnv("HOME", home);
-        setEnv("XDG_CONFIG_HOME", home + QStringLiteral("/.config"));
-        setEnv("XDG_CACHE_HOME", home + QStringLiteral("/.cache"));
-        setEnv("XDG_RUNTIME_DIR", runtime);
+        env_.Set("HOME", home);
+        env_.Set("XDG_CONFIG_HOME", home + QStringLiteral("/.config"));
+        env_.Set("XDG_CACHE_HOME", home + QStringLiteral("/.cache"));
+        env_.Set("XDG_RUNTIME_DIR", runtime);
         // (Qt's scaling and theme went already: the test main fixes the looks.)
         for (const char* name : {"SESSION_MANAGER", "XAUTHORITY", "XDG_CURRENT_DESKTOP", "XDG_SESSION_TYPE",
                                  "DESKTOP_SESSION", "KDE_FULL_SESSION", "WAYLAND_DISPLAY", "DISPLAY"})
-            unsetEnv(name);
+            env_.Unset(name);
         // In the abstract namespace, as a socket's path in a long temp folder would not fit;
         // the bus lets in only this user.
         const QString address = QStringLiteral("unix:abstract=kq-test-bus-%1")
@@ -220,7 +220,7 @@ protected:
                                            {"--session", "--nofork", "--print-address=1",
                                             "--address=" + address});
         ASSERT_FALSE(bus.isEmpty()) << "no session bus (scripts/setup.sh installs dbus)";
-        setEnv("DBUS_SESSION_BUS_ADDRESS", QString::fromLatin1(bus));
+        env_.Set("DBUS_SESSION_BUS_ADDRESS", QString::fromLatin1(bus));
 
         launcher::ResetLauncherState();
         vb::SetStartHook(nullptr);          // the launcher really starts the staged program
@@ -257,13 +257,7 @@ protected:
                 p->waitForFinished(kWaitMs);
             }
         }
-        for (auto it = savedEnv_.rbegin(); it != savedEnv_.rend(); ++it) {
-            if (it->second.isNull())
-                qunsetenv(it->first.constData());
-            else
-                qputenv(it->first.constData(), it->second);
-        }
-        savedEnv_.clear();
+        env_.Restore();
         GuiTest::TearDown();
         launcher::ResetLauncherState();
     }
@@ -347,8 +341,8 @@ protected:
             return false;
         // The watchdog removes the socket and lock of a killed server by its number.
         WriteFile(root() + QStringLiteral("/display"), number + '\n');
-        setEnv("DISPLAY", ":" + QString::fromLatin1(number));
-        setEnv("QT_QPA_PLATFORM", QStringLiteral("xcb"));
+        env_.Set("DISPLAY", ":" + QString::fromLatin1(number));
+        env_.Set("QT_QPA_PLATFORM", QStringLiteral("xcb"));
         return true;
     }
 
@@ -397,18 +391,6 @@ protected:
     QProcess window_;
 
 private:
-    // Set for this test; TearDown puts back what was there.
-    void setEnv(const char* name, const QString& value)
-    {
-        savedEnv_.emplace_back(name, qgetenv(name));
-        qputenv(name, value.toLocal8Bit());
-    }
-    void unsetEnv(const char* name)
-    {
-        savedEnv_.emplace_back(name, qgetenv(name));
-        qunsetenv(name);
-    }
-
     // What a helper program prints, once it has ended.
     static QString output(const QString& program, const QStringList& args)
     {
@@ -418,7 +400,8 @@ private:
         return QString::fromLatin1(p.readAllStandardOutput());
     }
 
-    std::vector<std::pair<QByteArray, QByteArray>> savedEnv_;
+    // Set for this test; TearDown puts back what was there.
+    testkit::ScopedEnv env_;
     QProcess display_;
     QProcess bus_;
     std::vector<pid_t> known_;

@@ -83,20 +83,41 @@ void FakeClock::Advance(int ms)
     now = until;
 }
 
+void ScopedEnv::Set(const char* name, const QString& value)
+{
+    old_.emplace_back(name, qgetenv(name));
+    qputenv(name, value.toLocal8Bit());
+}
+
+void ScopedEnv::Unset(const char* name)
+{
+    old_.emplace_back(name, qgetenv(name));
+    qunsetenv(name);
+}
+
+void ScopedEnv::Restore()
+{
+    for (auto it = old_.rbegin(); it != old_.rend(); ++it) {
+        if (it->second.isNull())
+            qunsetenv(it->first.constData());
+        else
+            qputenv(it->first.constData(), it->second);
+    }
+    old_.clear();
+}
+
 void GuiTest::SetUp()
 {
     ASSERT_TRUE(tmp_.isValid());
     oldCwd_ = QDir::currentPath();
-    oldXdg_ = qgetenv("XDG_DATA_HOME");
-    oldTmp_ = qgetenv("TMPDIR");
     dataHome = tmp_.path() + QStringLiteral("/data");
     programDir = tmp_.path() + QStringLiteral("/prog");
     tempDir = tmp_.path() + QStringLiteral("/tmp");
     QDir().mkpath(dataHome);
     QDir().mkpath(programDir);
     QDir().mkpath(tempDir);
-    qputenv("XDG_DATA_HOME", dataHome.toLocal8Bit());
-    qputenv("TMPDIR", tempDir.toLocal8Bit());
+    folders_.Set("XDG_DATA_HOME", dataHome);
+    folders_.Set("TMPDIR", tempDir);
 
     vb::ResetAppForTest();
     vb::SetProgramFolder(programDir);
@@ -143,14 +164,7 @@ void GuiTest::TearDown()
     vb::ResetAppForTest();
     vb::EndDesktopViewTest();
     QDir::setCurrent(oldCwd_);
-    if (oldXdg_.isNull())
-        qunsetenv("XDG_DATA_HOME");
-    else
-        qputenv("XDG_DATA_HOME", oldXdg_);
-    if (oldTmp_.isNull())
-        qunsetenv("TMPDIR");
-    else
-        qputenv("TMPDIR", oldTmp_);
+    folders_.Restore();
 }
 
 void GuiTest::AnswerModal(std::function<void(vb::Form*)> script)

@@ -38,6 +38,22 @@ inline void PrintTo(Damage damage, std::ostream* os) { *os << DamageName(damage)
 // "Die Bilddatei X ist beschädigt.".
 QString BrokenPictureMessage(const QString& name, Damage damage);
 
+// Environment variables set for a while; Restore (and the end of its scope) puts back what was
+// there, in the reverse order.
+class ScopedEnv {
+public:
+    ScopedEnv() = default;
+    ScopedEnv(const ScopedEnv&) = delete;
+    ScopedEnv& operator=(const ScopedEnv&) = delete;
+    ~ScopedEnv() { Restore(); }
+    void Set(const char* name, const QString& value);
+    void Unset(const char* name);
+    void Restore();
+
+private:
+    std::vector<std::pair<QByteArray, QByteArray>> old_;
+};
+
 class FakeClock : public vb::Clock {
 public:
     // A pause moves the time on like Advance.
@@ -134,8 +150,7 @@ protected:
 private:
     QTemporaryDir tmp_;
     QString oldCwd_;
-    QByteArray oldXdg_;
-    QByteArray oldTmp_;
+    ScopedEnv folders_;  // the data home and the temp folder of the test's own
 };
 
 }  // namespace testkit

@@ -1671,36 +1671,6 @@ TEST_F(PlatformTest, AFileSizeLimitKillsNothingFromTheFirstStepOfTheStart)
 
 // ---- single instance ------------------------------------------------------------------------
 
-// Environment variables set for a scope; what was there comes back at its end.
-class EnvFor {
-public:
-    EnvFor() = default;
-    EnvFor(const EnvFor&) = delete;
-    EnvFor& operator=(const EnvFor&) = delete;
-    ~EnvFor()
-    {
-        for (auto it = old_.rbegin(); it != old_.rend(); ++it) {
-            if (it->second.isNull())
-                qunsetenv(it->first);
-            else
-                qputenv(it->first, it->second);
-        }
-    }
-    void Set(const char* name, const QString& value)
-    {
-        old_.emplace_back(name, qgetenv(name));
-        qputenv(name, value.toLocal8Bit());
-    }
-    void Unset(const char* name)
-    {
-        old_.emplace_back(name, qgetenv(name));
-        qunsetenv(name);
-    }
-
-private:
-    std::vector<std::pair<const char*, QByteArray>> old_;
-};
-
 // The window of a first instance shown, and another window, active, over it.
 struct FirstsWindow {
     Recorder* window;
@@ -1828,6 +1798,14 @@ QString LineOf(QProcess& p)
     return QString::fromLatin1(p.readLine()).trimmed();
 }
 
+// The other user's server heard from nobody: no start of ours talked to it.
+void ExpectHeardNothing(QProcess& squatter)
+{
+    squatter.closeWriteChannel();
+    ASSERT_TRUE(squatter.waitForFinished(10000));
+    EXPECT_EQ(squatter.readAll(), "") << "a start talked to somebody else";
+}
+
 // What others put where the program keeps its place in the temp folder, or an earlier first
 // instance left there, neither stops the first start nor is touched by it, and a second start
 // finds the first and brings it forward, talking to nobody else.
@@ -1838,7 +1816,7 @@ TEST_F(PlatformTest, WhatOthersPlantedNeitherStopsTheFirstStartNorTakesItsPlace)
     const QString run = root() + QStringLiteral("/run");
     ASSERT_TRUE(QDir().mkpath(run));
     ASSERT_TRUE(QFile::setPermissions(run, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-    EnvFor env;
+    testkit::ScopedEnv env;
     env.Set("XDG_RUNTIME_DIR", run);
     std::unique_ptr<QProcess> squatter;
     struct Case {
@@ -1894,11 +1872,8 @@ TEST_F(PlatformTest, WhatOthersPlantedNeitherStopsTheFirstStartNorTakesItsPlace)
         ASSERT_TRUE(second.OtherRunning());
         second.ActivateOther();
         EXPECT_TRUE(QTest::qWaitFor([&] { return window->isActiveWindow(); }));
-        if (squatter) {
-            squatter->closeWriteChannel();
-            ASSERT_TRUE(squatter->waitForFinished(10000));
-            EXPECT_EQ(squatter->readAll(), "") << "a second start talked to somebody else";
-        }
+        if (squatter)
+            ExpectHeardNothing(*squatter);
     }
     if (!root)
         GTEST_SKIP() << "another user's lock file and server need root to be made";
@@ -1950,7 +1925,7 @@ TEST_F(PlatformTest, AnotherUsersLockFileAndServerTogetherLeaveOneInstance)
         ASSERT_TRUE(QDir().mkpath(run));
         ASSERT_TRUE(QDir().mkpath(folder + QStringLiteral("/home")));
         ASSERT_TRUE(QFile::setPermissions(run, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-        EnvFor env;
+        testkit::ScopedEnv env;
         env.Set("HOME", folder + QStringLiteral("/home"));
         env.Unset("XDG_CACHE_HOME");
         if (c.runtime == Unset)
@@ -1992,9 +1967,7 @@ TEST_F(PlatformTest, AnotherUsersLockFileAndServerTogetherLeaveOneInstance)
             << "no lock in " << place.toStdString();
         if (c.lockFile)
             EXPECT_EQ(ReadFile(lock), "of somebody else\n");
-        squatter->closeWriteChannel();
-        ASSERT_TRUE(squatter->waitForFinished(10000));
-        EXPECT_EQ(squatter->readAll(), "") << "a start talked to somebody else";
+        ExpectHeardNothing(*squatter);
     }
 }
 
@@ -2029,11 +2002,8 @@ TEST_F(PlatformTest, ASecondStartBeforeTheFirstListensBringsItForwardAllTheSame)
         EXPECT_TRUE(QTest::qWaitFor([&] { return window->isActiveWindow(); }, 10000))
             << "the first did not come forward";
         EXPECT_TRUE(QTest::qWaitFor([&] { return second->state() == QProcess::NotRunning; }, 10000));
-        if (squatter) {
-            squatter->closeWriteChannel();
-            ASSERT_TRUE(squatter->waitForFinished(10000));
-            EXPECT_EQ(squatter->readAll(), "") << "the second start talked to somebody else";
-        }
+        if (squatter)
+            ExpectHeardNothing(*squatter);
     }
     if (!root)
         GTEST_SKIP() << "another user's server on the name needs root to be played";
@@ -2067,9 +2037,7 @@ TEST_F(PlatformTest, AnotherUserCanNotBringTheFirstInstanceForward)
     ASSERT_TRUE(second.OtherRunning());
     second.ActivateOther();
     ::close(lock);
-    squatter->closeWriteChannel();
-    ASSERT_TRUE(squatter->waitForFinished(10000));
-    EXPECT_EQ(squatter->readAll(), "") << "a second start talked to somebody else";
+    ExpectHeardNothing(*squatter);
 }
 
 // With no socket to be had, the program runs all the same, and says once on stderr that a
