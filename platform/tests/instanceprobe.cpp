@@ -82,7 +82,10 @@ int Knock(const QString& name)
         return 1;
     s.write("activate\n");
     s.waitForBytesWritten(5000);
-    Say(s.waitForDisconnected(5000) ? "refused" : "heard");
+    // A server that closes the connection at once may have closed it before the write was done:
+    // that too is a refusal.
+    const bool closed = s.state() == QLocalSocket::UnconnectedState || s.waitForDisconnected(5000);
+    Say(closed ? "refused" : "heard");
     return 0;
 }
 
